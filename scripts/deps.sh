@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what Tavirel needs to build, run and test on Debian 12, skipping what is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # look-alike fonts for the faces the window asks for
+  fonts-liberation fonts-comic-neue fonts-wine fonts-adf-gillius fonts-dejavu-core
+  # a display, a tray, a sound server and a printer for running and testing
+  xvfb openbox trayer dbus-x11 xdotool x11-utils imagemagick
+  pulseaudio pulseaudio-utils
+  cups printer-driver-cups-pdf poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,16 @@
+#include "core/error.h"
+
+namespace tavirel {
+
+Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+} // namespace tavirel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace tavirel {
+
+// A failure that ends the running handler and reaches the user in the error box.
+// The message is the French (or, for the date edit, English) text shown to the user.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &message);
+
+    const QString &message() const noexcept { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The error box's text: the message followed by a full stop when its last character
+// sorts after the full stop ("... fichier /x/Notes.not." but "... (3)" unchanged).
+QString errorBoxText(const QString &message);
+
+} // namespace tavirel

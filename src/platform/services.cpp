@@ -1,0 +1,7 @@
+#include "platform/services.h"
+
+namespace tavirel {
+
+TrayIcon::~TrayIcon() = default;
+
+} // namespace tavirel

@@ -1,0 +1,47 @@
+#include "core/day_number.h"
+#include "core/error.h"
+
+#include <gtest/gtest.h>
+
+namespace tavirel {
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
+{
+    struct Case
+    {
+        const char *message;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Impossible d'ouvrir le fichier /tmp/Notes.not", "Impossible d'ouvrir le fichier /tmp/Notes.not."},
+        {"'' n'est pas une date correcte", "'' n'est pas une date correcte."}, // ends with a letter
+        {"Indice de liste hors limites (3)", "Indice de liste hors limites (3)"}, // ')' sorts before '.'
+        {"Invalid Day \"45\"", "Invalid Day \"45\""},                           // '"' sorts before '.'
+        {"Blank Date not Allowed", "Blank Date not Allowed."},
+        {"Fin.", "Fin."},  // the full stop itself does not sort after itself
+        {"Valeur 7", "Valeur 7."}, // digits sort after the full stop
+        {"Fin,", "Fin,"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+TEST(ErrorBoxText, AccentedLastLetterGetsAFullStop)
+{
+    EXPECT_EQ(errorBoxText(QStringLiteral("Date dépassée")), QStringLiteral("Date dépassée."));
+}
+
+TEST(DayNumber, CountsFromTheThirtiethOfDecember1899)
+{
+    EXPECT_EQ(dayNumber(QDate(1899, 12, 30)), 0);
+    EXPECT_EQ(dayNumber(QDate(1900, 1, 1)), 2);
+    EXPECT_EQ(dayNumber(QDate(2004, 12, 25)), 38346);
+    EXPECT_EQ(dateFromDayNumber(38346), QDate(2004, 12, 25));
+    EXPECT_EQ(dayNumber(QDate(1, 1, 1)), -693593);
+    EXPECT_EQ(dayNumber(QDate(9999, 12, 31)), 2958465);
+}
+
+} // namespace
+} // namespace tavirel

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace tavirel::test {
+
+// One log shared by every fake, so a test can check the order of what the program asked:
+// "message: ...", "question: ...", "error: ...", "alarm", "pause: 3500", "open: <url>",
+// "tray: add", "tray: remove", "color dialog", "font dialog", "print dialog", "job: begin",
+// "job: line <text>", "job: end".
+class EventLog
+{
+public:
+    void add(const QString &event) { m_events << event; }
+    const QStringList &events() const { return m_events; }
+    QStringList take();
+    // Events starting with the prefix, in order.
+    QStringList matching(const QString &prefix) const;
+    void clear() { m_events.clear(); }
+
+private:
+    QStringList m_events;
+};
+
+class FakeClock final : public Clock
+{
+public:
+    QDateTime now() const override { return m_now; }
+    void set(const QDateTime &now) { m_now = now; }
+    void setDate(const QDate &date) { m_now = QDateTime(date, QTime(10, 30)); }
+
+private:
+    QDateTime m_now{QDate(2004, 6, 15), QTime(10, 30)};
+};
+
+class FakeDialogs final : public Dialogs
+{
+public:
+    explicit FakeDialogs(EventLog &log) : m_log(log) {}
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &text) override;
+    void showError(const QString &text) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+
+    // Scripted answers, taken in order; an empty queue answers No / cancels.
+    std::deque<bool> answers;
+    std::deque<std::optional<QColor>> colours;
+    std::deque<std::optional<FontChoice>> fonts;
+    // What the dialogs were opened on.
+    QList<QColor> colourInitials;
+    QList<FontChoice> fontInitials;
+    // Runs while a message or error box is "open" (e.g. to check what is on screen then).
+    std::function<void(const QString &)> whileMessageShown;
+
+private:
+    EventLog &m_log;
+};
+
+class FakeSound final : public Sound
+{
+public:
+    explicit FakeSound(EventLog &log) : m_log(log) {}
+    void playAlarm() override { m_log.add(QStringLiteral("alarm")); }
+
+private:
+    EventLog &m_log;
+};
+
+class FakeShell final : public Shell
+{
+public:
+    explicit FakeShell(EventLog &log) : m_log(log) {}
+    void openUrl(const QUrl &url) override;
+    QList<QUrl> opened;
+
+private:
+    EventLog &m_log;
+};
+
+class FakePause final : public Pause
+{
+public:
+    explicit FakePause(EventLog &log) : m_log(log) {}
+    void pause(int milliseconds) override;
+    std::function<void()> whilePaused;
+
+private:
+    EventLog &m_log;
+};
+
+class FakeTray final : public TrayIcon
+{
+public:
+    explicit FakeTray(EventLog &log) : m_log(log) {}
+    void add() override;
+    void remove() override;
+    bool isAvailable() const override { return available; }
+    void pressLeft() { Q_EMIT leftButtonPressed(); }
+
+    bool available = true;
+    bool shown = false;
+
+private:
+    EventLog &m_log;
+};
+
+class FakePrintJob;
+
+class FakePrinting final : public Printing
+{
+public:
+    explicit FakePrinting(EventLog &log) : m_log(log) {}
+    std::optional<int> choosePrinter() override;
+    std::unique_ptr<PrintJob> beginJob() override;
+
+    // Scripted print dialog answers (copies, or nothing for Cancel); empty queue cancels.
+    std::deque<std::optional<int>> answers;
+    // Lines of each finished job.
+    QList<QStringList> jobs;
+    // Failure injection: the job fails on beginning, on the given line (1-based) or on ending.
+    bool failOnBegin = false;
+    int failOnLine = 0;
+    bool failOnEnd = false;
+
+private:
+    friend class FakePrintJob;
+    EventLog &m_log;
+};
+
+// Every fake and the Services that point at them, on a temporary data folder given by the test.
+struct FakeServices
+{
+    explicit FakeServices(const QString &dataFolder);
+    EventLog log;
+    FakeClock clock;
+    FakeDialogs dialogs{log};
+    FakeSound sound{log};
+    FakeShell shell{log};
+    FakePause pause{log};
+    FakeTray tray{log};
+    FakePrinting printing{log};
+    Services services;
+};
+
+} // namespace tavirel::test
