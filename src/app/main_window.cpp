@@ -1,0 +1,273 @@
+#include "app/main_window.h"
+
+#include "app/about_texts.h"
+#include "app/controls/page_control.h"
+#include "app/controls/radio_group.h"
+#include "app/note_box.h"
+#include "app/splash.h"
+#include "dateedit/quick_date_edit.h"
+#include "platform/error_guard.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+namespace tavirel {
+
+TForm1::TForm1(Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services), m_ui(std::make_unique<Ui::TForm1>())
+{
+    m_ui->setupUi(this);
+    setFixedSize(351, 314);
+    move(226, 112);
+
+    m_titles = {m_ui->Titre1, m_ui->Titre2, m_ui->Titre3, m_ui->Titre4,
+                m_ui->Titre5, m_ui->Titre6, m_ui->Titre7};
+    m_dueDates = {m_ui->DatN1, m_ui->DatN2, m_ui->DatN3, m_ui->DatN4,
+                  m_ui->DatN5, m_ui->DatN6, m_ui->DatN7};
+    m_memos = {m_ui->Memo1, m_ui->Memo2, m_ui->Memo3, m_ui->Memo4,
+               m_ui->Memo5, m_ui->Memo6, m_ui->Memo7};
+    m_daysLeft = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4,
+                  m_ui->Edit5, m_ui->Edit6, m_ui->Edit7};
+    m_pages = {m_ui->TabSheet1, m_ui->TabSheet2, m_ui->TabSheet3, m_ui->TabSheet4,
+               m_ui->TabSheet5, m_ui->TabSheet6, m_ui->TabSheet7};
+
+    // The appearance swatches start as the layout has them: button face, and the font
+    // dialog's own font.
+    m_noteColour = kButtonFaceColour;
+    m_noteFontName = QStringLiteral("MS Sans Serif");
+    m_noteFontColour = kWindowTextColour;
+    m_noteFontSize = 8;
+    QFont dialogFont(QStringLiteral("MS Sans Serif"), 8);
+    m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
+
+    m_ui->Droit->setText(QString::fromUtf8(kAuthorshipNotice));
+    m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(kContactAddress));
+    m_ui->Commentaire->setText(QString::fromUtf8(kFreeUseSentence));
+
+    for (int k = 1; k <= kSlots; ++k) {
+        Titre(k)->setValidator(new EditTextValidator(*Titre(k), 12));
+        DatN(k)->setValidator(new EditTextValidator(*DatN(k), 0));
+        keepCp1252Only(*Memo(k));
+    }
+    applyDateServices();
+    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+    connectHandlers();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setSplash(TSplash *splash)
+{
+    m_splash = splash;
+}
+
+QLineEdit *TForm1::Titre(int k) const
+{
+    return m_titles.at(k - 1);
+}
+
+TQuickDateEdit *TForm1::DatN(int k) const
+{
+    return m_dueDates.at(k - 1);
+}
+
+QPlainTextEdit *TForm1::Memo(int k) const
+{
+    return m_memos.at(k - 1);
+}
+
+QLineEdit *TForm1::Edit(int k) const
+{
+    return m_daysLeft.at(k - 1);
+}
+
+QWidget *TForm1::TabSheet(int k) const
+{
+    return m_pages.at(k - 1);
+}
+
+QString TForm1::notesPath() const
+{
+    return QDir::toNativeSeparators(QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Notes.not")));
+}
+
+QString TForm1::settingsPath() const
+{
+    return QDir::toNativeSeparators(QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
+}
+
+void TForm1::applyDateServices()
+{
+    Clock &clock = m_services.clock;
+    const auto today = [&clock] { return clock.now().date(); };
+    QList<TQuickDateEdit *> edits(m_dueDates.begin(), m_dueDates.end());
+    edits << m_ui->Datejour;
+    for (TQuickDateEdit *edit : edits) {
+        edit->setDateLocale(m_services.dateLocale);
+        edit->setTodayProvider(today);
+    }
+}
+
+void TForm1::connectHandlers()
+{
+    const auto guard = [this](void (TForm1::*handler)()) {
+        return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(m_ui->BtConfiguration, &QToolButton::clicked, this, guard(&TForm1::BtConfiguration1Click));
+    connect(m_ui->SbtOptions, &QToolButton::clicked, this, guard(&TForm1::SbtOptionsClick));
+    connect(m_ui->SbtInfos, &QToolButton::clicked, this, guard(&TForm1::SbtInfosClick));
+    connect(m_ui->SbtMinimiser, &QToolButton::clicked, this, guard(&TForm1::SbtMinimiserClick));
+    connect(m_ui->SbtVisutexte, &QToolButton::clicked, this, guard(&TForm1::SbtVisutexteClick));
+    connect(m_ui->Btvalidation, &QToolButton::clicked, this, guard(&TForm1::Btvalidation1Click));
+    connect(m_ui->SbAide, &QToolButton::clicked, this, guard(&TForm1::SbAideClick));
+    connect(m_ui->Mailto, &ClickableLabel::clicked, this, guard(&TForm1::MailtoClick));
+    connect(m_ui->PanColor, &ClickablePanel::clicked, this, guard(&TForm1::PanColorClick));
+    connect(m_ui->PanFont, &ClickablePanel::clicked, this, guard(&TForm1::PanFontClick));
+    connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
+    connect(m_ui->RadioGroup2, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
+    connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this, guard(&TForm1::SbtEffacernotesClick));
+    connect(m_ui->SBtFermerliste, &QToolButton::clicked, this, guard(&TForm1::SBtFermerlisteClick));
+    m_ui->ListBox1->viewport()->installEventFilter(this);
+    connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&TForm1::WMIconeNotification));
+
+    const std::array<QToolButton *, kSlots> clearButtons = {
+        m_ui->SbtsupN1, m_ui->SbtsupN2, m_ui->SbtsupN3, m_ui->SbtsupN4,
+        m_ui->SbtsupN5, m_ui->SbtsupN6, m_ui->SbtsupN7};
+    for (int k = 1; k <= kSlots; ++k) {
+        connect(Titre(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { TitreChange(k); }); });
+        connect(DatN(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { DatNChange(k); }); });
+        connect(clearButtons.at(k - 1), &QToolButton::clicked, this,
+                [this, k] { guarded([this, k] { SbtsupNClick(k); }); });
+    }
+}
+
+// Start-up: both files into the controls, the appearance onto the note boxes, then the
+// notification-area icon.
+void TForm1::FormCreate()
+{
+    LitConfig();
+    ChargerOptionsNotes();
+    m_services.tray.add();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window system restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (FormClose()) {
+        event->accept();
+        QCoreApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+// Saving comes first: a failed save keeps the window (and the tray icon) so the user can try
+// again; nothing is lost.
+bool TForm1::FormClose()
+{
+    if (!guarded([this] { SauveConfig(); }))
+        return false;
+    m_services.tray.remove();
+    return true;
+}
+
+bool TForm1::saveBeforeQuitting()
+{
+    return FormClose();
+}
+
+void TForm1::SbtMinimiserClick()
+{
+    // Without a notification area nothing could bring a hidden window back: minimise instead.
+    if (!m_services.tray.isAvailable()) {
+        showMinimized();
+        return;
+    }
+    hide();
+}
+
+void TForm1::WMIconeNotification()
+{
+    if (isMinimized())
+        showNormal();
+    if (!isVisible())
+        show(); // runs the show handling again
+    raise();
+    activateWindow();
+}
+
+void TForm1::BtConfiguration1Click()
+{
+    m_ui->PageControl1->setActivePage(m_ui->TabSheet8);
+}
+
+void TForm1::SbtOptionsClick()
+{
+    m_ui->PageControl1->setActivePage(m_ui->TabSheet11);
+    for (int k = 1; k <= kSlots; ++k)
+        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+}
+
+void TForm1::SbtInfosClick()
+{
+    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+}
+
+namespace {
+
+// Help files are looked up beside the executable only: a file of that name planted in the
+// current folder must not be opened.
+void openHelp(Shell &shell, const QString &folder, const QString &name)
+{
+    const QString path = QDir(folder).absoluteFilePath(name);
+    if (QFileInfo(path).isFile())
+        shell.openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+void TForm1::SbAideClick()
+{
+    openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.HLP"));
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    // Only F1 received by the window itself, not F1 typed into one of its controls.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->key() == Qt::Key_F1 && (focus == nullptr || focus == this)) {
+        guarded([this] { openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.hlp")); });
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::MailtoClick()
+{
+    m_services.shell.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kContactAddress)));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click anywhere in the due-notes list, on a row or below the last one.
+    if (watched == m_ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        guarded([this] { ListBox1DblClick(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tavirel

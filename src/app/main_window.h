@@ -1,0 +1,147 @@
+#pragma once
+
+#include "platform/services.h"
+#include "printing/notes_text.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tavirel {
+
+class TQuickDateEdit;
+class TSplash;
+
+// The program's one window. Its controls are the data model: the seven note slots, today's
+// date, the reminder lead, the note appearance. Handlers carry the names users of the older
+// program know them by; per-slot handlers take the slot number k (1 to 7).
+class TForm1 final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+public:
+    static constexpr int kSlots = 7;
+
+    // Reads both files and adds the tray icon (FormCreate). The splash window, when given,
+    // is the one the due-date evaluation shows or hides.
+    explicit TForm1(Services &services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void setSplash(TSplash *splash);
+
+    Ui::TForm1 &controls() { return *m_ui; }
+
+    // Start-up, tray and shutdown.
+    void FormCreate();
+    void FormShow();
+    // Saves both files; false (after the error box) when the save failed.
+    bool FormClose();
+    void SbtMinimiserClick();
+    void WMIconeNotification();
+    // Saves as closing does, for a session end or a termination signal; true when saved.
+    bool saveBeforeQuitting();
+
+    // Page commands, help and mail.
+    void BtConfiguration1Click();
+    void SbtOptionsClick();
+    void SbtInfosClick();
+    void SbAideClick();
+    void MailtoClick();
+
+    // Storage.
+    void LitConfig();
+    void SauveConfig();
+    void ChargerNotes();
+    void EnregistrerNotes();
+    void ChargerOptionsNotes();
+    void TitreChange(int k);
+
+    // Appearance.
+    void PanColorClick();
+    void PanFontClick();
+
+    // Reminders.
+    void Btvalidation1Click();
+    void DatNChange(int k);
+    void RadioGroup1Click();
+    void ListBox1DblClick();
+    void SBtFermerlisteClick();
+
+    // Printing, overview, clearing.
+    void RadioGroup2Click();
+    void Imprime(int k);
+    void Imprimetout();
+    void SbtVisutexteClick();
+    void SbtsupNClick(int k);
+    void SbtEffacernotesClick();
+
+    // Slot k's controls (k = 1 to 7).
+    QLineEdit *Titre(int k) const;
+    TQuickDateEdit *DatN(int k) const;
+    QPlainTextEdit *Memo(int k) const;
+    QLineEdit *Edit(int k) const;
+    QWidget *TabSheet(int k) const;
+    // The tab highlight of note k.
+    void setHighlighted(int k, bool highlighted);
+    bool isHighlighted(int k) const;
+
+    // The body's lines as the box lays them out at its width and font.
+    QStringList bodyLines(int k) const;
+    void setBodyLines(int k, const QStringList &lines);
+
+    // The note appearance held by the two swatches, as stored colour values.
+    qint32 noteColour() const { return m_noteColour; }
+    QString noteFontName() const { return m_noteFontName; }
+    qint32 noteFontColour() const { return m_noteFontColour; }
+    qint32 noteFontSize() const { return m_noteFontSize; }
+
+    QString notesPath() const;
+    QString settingsPath() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectHandlers();
+    void setNoteColour(qint32 value);
+    void setNoteFont(const QString &name, qint32 colour, qint32 size);
+    void applyDateServices();
+    // Days left of the seven slots, written into Edit1..Edit7 one by one; a due date that does
+    // not read stops it there.
+    std::array<qint64, kSlots> computeDaysLeft(const QDate &today);
+    void printLines(const QStringList &lines);
+    NoteText noteText(int k) const;
+    AllNotes allNotes() const;
+    QString dateAfterClearing() const;
+
+    Services &m_services;
+    std::unique_ptr<Ui::TForm1> m_ui;
+    TSplash *m_splash = nullptr;
+    std::array<QLineEdit *, kSlots> m_titles{};
+    std::array<TQuickDateEdit *, kSlots> m_dueDates{};
+    std::array<QPlainTextEdit *, kSlots> m_memos{};
+    std::array<QLineEdit *, kSlots> m_daysLeft{};
+    std::array<QWidget *, kSlots> m_pages{};
+
+    // The swatches' values (PanColor's colour, PanFont's face, colour and size).
+    qint32 m_noteColour;
+    QString m_noteFontName;
+    qint32 m_noteFontColour;
+    qint32 m_noteFontSize;
+    // What the colour and font dialogs open on: black and the dialog's own font at first,
+    // then the last confirmed choice.
+    QColor m_colourDialogValue{Qt::black};
+    FontChoice m_fontDialogValue;
+};
+
+} // namespace tavirel

@@ -1,0 +1,77 @@
+// The main window's commands that clear notes and change the notes' colour and font.
+#include "app/main_window.h"
+
+#include "app/controls/radio_group.h"
+#include "dateedit/date_conversions.h"
+#include "dateedit/quick_date_edit.h"
+#include "storage/colour_conversion.h"
+#include "ui_main_window.h"
+
+namespace tavirel {
+
+namespace {
+const QString kNothingToClear = QStringLiteral("Operation Impossible, Aucune note n'est inscrite");
+const QString kClearOneQuestion =
+    QStringLiteral("Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
+const QString kClearAllQuestion = QStringLiteral(
+    "Etes-vous sur de vouloir EFFACER toutes les notes ? \r Vos données seront SUPPRIMEES définitivement !! ");
+constexpr int kDaysAheadAfterClearing = 31;
+} // namespace
+
+QString TForm1::dateAfterClearing() const
+{
+    const QDate due = m_services.clock.now().addDays(kDaysAheadAfterClearing).date();
+    return DateToStr(due, m_services.dateLocale);
+}
+
+void TForm1::SbtsupNClick(int k)
+{
+    // A body of only blanks or of a line break is not empty: only an empty text is.
+    if (Memo(k)->toPlainText().isEmpty()) {
+        m_services.dialogs.showMessage(kNothingToClear);
+        return;
+    }
+    if (!m_services.dialogs.askYesNo(kClearOneQuestion))
+        return;
+    Memo(k)->clear();
+    Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
+    DatN(k)->setText(dateAfterClearing());
+}
+
+void TForm1::SbtEffacernotesClick()
+{
+    if (!m_services.dialogs.askYesNo(kClearAllQuestion))
+        return;
+    for (int k = 1; k <= kSlots; ++k) {
+        Memo(k)->clear();
+        Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
+    }
+    for (int k = 1; k <= kSlots; ++k)
+        DatN(k)->setText(dateAfterClearing());
+    for (int k = 1; k <= kSlots; ++k)
+        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+}
+
+void TForm1::PanColorClick()
+{
+    const std::optional<QColor> chosen = m_services.dialogs.chooseColor(m_colourDialogValue);
+    if (!chosen)
+        return;
+    m_colourDialogValue = *chosen;
+    setNoteColour(colourValueFromQColor(*chosen));
+    ChargerOptionsNotes();
+}
+
+void TForm1::PanFontClick()
+{
+    const std::optional<FontChoice> chosen = m_services.dialogs.chooseFont(m_fontDialogValue);
+    if (!chosen)
+        return;
+    m_fontDialogValue = *chosen;
+    // Only face, colour and size are taken; the style chosen in the dialog is not.
+    setNoteFont(chosen->font.family(), colourValueFromQColor(chosen->colour),
+                chosen->font.pointSize());
+    ChargerOptionsNotes();
+}
+
+} // namespace tavirel

@@ -1,0 +1,73 @@
+// The main window's print commands and the all-notes overview.
+#include "app/main_window.h"
+
+#include "app/controls/page_control.h"
+#include "app/controls/radio_group.h"
+#include "dateedit/quick_date_edit.h"
+#include "printing/notes_text.h"
+#include "ui_main_window.h"
+
+namespace tavirel {
+
+namespace {
+constexpr int kAllNotesItem = 7;
+}
+
+NoteText TForm1::noteText(int k) const
+{
+    return NoteText{Titre(k)->text(), DatN(k)->text(), bodyLines(k)};
+}
+
+AllNotes TForm1::allNotes() const
+{
+    AllNotes notes;
+    for (int k = 1; k <= kSlots; ++k)
+        notes.at(k - 1) = noteText(k);
+    return notes;
+}
+
+void TForm1::RadioGroup2Click()
+{
+    const int item = m_ui->RadioGroup2->itemIndex();
+    if (item >= 0 && item < kSlots)
+        Imprime(item + 1);
+    else if (item == kAllNotesItem)
+        Imprimetout();
+}
+
+void TForm1::Imprime(int k)
+{
+    printLines(noteBlock(noteText(k)));
+}
+
+void TForm1::Imprimetout()
+{
+    printLines(allNotesText(allNotes()));
+}
+
+// Each copy is a print job of its own holding the whole text. A cancelled dialog keeps the
+// chosen item; after printing (or asking for no copy) none is chosen, so the same item can be
+// chosen again. A failure stops everything, the choice kept.
+void TForm1::printLines(const QStringList &lines)
+{
+    m_ui->MemoImprime->setPlainText(lines.join(QLatin1Char('\n')));
+    const std::optional<int> copies = m_services.printing.choosePrinter();
+    if (!copies)
+        return;
+    for (int copy = 0; copy < *copies; ++copy) {
+        const std::unique_ptr<PrintJob> job = m_services.printing.beginJob();
+        for (const QString &line : lines)
+            job->writeLine(line);
+        job->end();
+    }
+    m_ui->RadioGroup2->setItemIndex(-1);
+}
+
+void TForm1::SbtVisutexteClick()
+{
+    m_ui->RichEdit1->clear();
+    m_ui->RichEdit1->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
+    m_ui->PageControl1->setActivePage(m_ui->TabSheet12);
+}
+
+} // namespace tavirel

@@ -1,0 +1,172 @@
+// The main window's due-date handlers: the evaluation at every showing, the confirmation of
+// due dates, the reminder lead and the due-notes list.
+#include "app/main_window.h"
+
+#include "app/controls/page_control.h"
+#include "app/controls/radio_group.h"
+#include "app/splash.h"
+#include "dateedit/date_conversions.h"
+#include "dateedit/quick_date_edit.h"
+#include "platform/error_guard.h"
+#include "reminders/due_dates.h"
+#include "ui_main_window.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+namespace tavirel {
+
+namespace {
+const QString kDueMessage = QStringLiteral("Vous avez au moins 1 note à écheance");
+const QString kPastDateMessage =
+    QStringLiteral("la date sélectionnée est antérieure à la date du jour\r"
+                   "                 Veuillez choisir une autre date");
+constexpr int kSplashMilliseconds = 3500;
+} // namespace
+
+std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
+{
+    std::array<qint64, kSlots> left{};
+    for (int k = 1; k <= kSlots; ++k) {
+        const QDate due = StrToDate(DatN(k)->text(), m_services.dateLocale, today);
+        left.at(k - 1) = daysLeft(due, today);
+        Edit(k)->setText(QString::number(left.at(k - 1)));
+    }
+    return left;
+}
+
+void TForm1::setHighlighted(int k, bool highlighted)
+{
+    m_ui->PageControl1->setHighlighted(TabSheet(k), highlighted);
+}
+
+bool TForm1::isHighlighted(int k) const
+{
+    return m_ui->PageControl1->isHighlighted(TabSheet(k));
+}
+
+void TForm1::FormShow()
+{
+    // However the run ends, the splash window must not stay on screen saying no note is due.
+    bool splashHandled = false;
+    const auto hideSplash = qScopeGuard([this, &splashHandled] {
+        if (!splashHandled && m_splash)
+            m_splash->hide();
+    });
+
+    const QDate clockToday = m_services.clock.now().date();
+    m_ui->Datejour->setText(DateToStr(clockToday, m_services.dateLocale));
+    const int lead = StrToInt(m_ui->Edval->text());
+    m_ui->ListBox1->clear();
+    const QDate today = StrToDate(m_ui->Datejour->text(), m_services.dateLocale, clockToday);
+    const std::array<qint64, kSlots> left = computeDaysLeft(today);
+
+    const int choice = m_ui->RadioGroup1->itemIndex();
+    if (choice < 0 || choice > 4)
+        return;
+
+    const bool anyDue = std::any_of(left.begin(), left.end(),
+                                    [lead](qint64 days) { return isDue(days, lead); });
+    if (!anyDue) {
+        QApplication::processEvents();
+        m_ui->PanListe->hide();
+        if (m_splash)
+            m_splash->showNow();
+        m_services.pause.pause(kSplashMilliseconds);
+        if (m_splash)
+            m_splash->hide();
+        splashHandled = true;
+        for (int k = 1; k <= kSlots; ++k)
+            setHighlighted(k, false);
+        return;
+    }
+
+    QApplication::processEvents();
+    if (m_splash)
+        m_splash->hide();
+    splashHandled = true;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (isDue(left.at(k - 1), lead)) {
+            setHighlighted(k, true);
+            m_ui->ListBox1->insertItem(k - 1, Titre(k)->text());
+        } else {
+            m_ui->ListBox1->insertItem(k - 1, QString());
+        }
+    }
+    m_services.dialogs.showMessage(kDueMessage);
+    m_ui->PanListe->raise();
+    m_ui->PanListe->show();
+    m_services.sound.playAlarm();
+}
+
+void TForm1::Btvalidation1Click()
+{
+    SauveConfig();
+    const int lead = StrToInt(m_ui->Edval->text());
+    const QDate today =
+        StrToDate(m_ui->Datejour->text(), m_services.dateLocale, m_services.clock.now().date());
+    const std::array<qint64, kSlots> left = computeDaysLeft(today);
+
+    if (std::any_of(left.begin(), left.end(), [lead](qint64 days) { return isDue(days, lead); })) {
+        for (int k = 1; k <= kSlots; ++k)
+            if (isDue(left.at(k - 1), lead))
+                setHighlighted(k, true);
+        m_services.dialogs.showMessage(kDueMessage);
+        m_services.sound.playAlarm();
+    } else {
+        for (int k = 1; k <= kSlots; ++k)
+            setHighlighted(k, false);
+    }
+
+    if (std::any_of(left.begin(), left.end(), [](qint64 days) { return days < 0; })) {
+        // A slot exactly at the lead was highlighted above and is cleared again here; the
+        // past ones, below the lead, stay highlighted.
+        for (int k = 1; k <= kSlots; ++k)
+            if (left.at(k - 1) >= lead)
+                setHighlighted(k, false);
+        m_services.dialogs.showMessage(kPastDateMessage);
+    }
+}
+
+// The tab follows a newly typed or picked date at once, as the evaluation would mark it; while
+// the text is not yet a date (typing in progress), or the lead is not a number, it stays as it is.
+void TForm1::DatNChange(int k)
+{
+    const QDate today = m_services.clock.now().date();
+    int lead = 0;
+    QDate due;
+    try {
+        lead = StrToInt(m_ui->Edval->text());
+        due = StrToDate(DatN(k)->text(), m_services.dateLocale, today);
+    } catch (const Error &) {
+        return;
+    }
+    setHighlighted(k, isDue(daysLeft(due, today), lead));
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const std::optional<ReminderLead> choice = reminderLead(m_ui->RadioGroup1->itemIndex());
+    if (!choice)
+        return;
+    m_ui->Edrappel->setText(choice->caption);
+    m_ui->Edval->setText(choice->days);
+}
+
+void TForm1::ListBox1DblClick()
+{
+    // Only the rows the list has: after a failed evaluation it may have none.
+    const int rows = std::min(m_ui->ListBox1->count(), kSlots);
+    for (int i = 0; i < rows; ++i) {
+        if (m_ui->ListBox1->item(i)->isSelected())
+            m_ui->PageControl1->setActivePage(TabSheet(i + 1));
+    }
+    m_ui->PanListe->hide();
+}
+
+void TForm1::SBtFermerlisteClick()
+{
+    m_ui->PanListe->hide();
+}
+
+} // namespace tavirel

@@ -1,0 +1,150 @@
+// The main window's reading and writing of the two files, and the note appearance.
+#include "app/main_window.h"
+
+#include "app/controls/radio_group.h"
+#include "app/note_box.h"
+#include "platform/error_guard.h"
+#include "storage/colour_conversion.h"
+#include "storage/notes_file.h"
+#include "storage/settings.h"
+#include "ui_main_window.h"
+
+namespace tavirel {
+
+QStringList TForm1::bodyLines(int k) const
+{
+    return laidOutLines(*Memo(k));
+}
+
+void TForm1::setBodyLines(int k, const QStringList &lines)
+{
+    setBoxLines(*Memo(k), lines);
+}
+
+void TForm1::ChargerNotes()
+{
+    m_ui->MemoMemoire->clear();
+    const NoteBodies bodies = readNotesFile(notesPath());
+    for (int k = 1; k <= kSlots; ++k)
+        setBodyLines(k, bodies.at(k - 1));
+    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
+}
+
+void TForm1::EnregistrerNotes()
+{
+    m_ui->MemoMemoire->clear();
+    NoteBodies bodies;
+    for (int k = 1; k <= kSlots; ++k)
+        bodies.at(k - 1) = bodyLines(k);
+    writeNotesFile(notesPath(), bodies);
+    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
+}
+
+void TForm1::LitConfig()
+{
+    // A notes file that cannot be opened (the very first start) is reported, and the settings
+    // are read all the same: the next save must keep the stored titles, dates and options.
+    guarded([this] { ChargerNotes(); });
+
+    Settings defaults;
+    defaults.datejour = m_ui->Datejour->text();
+    defaults.valeurEcheance = m_ui->Edval->text();
+    defaults.noteColour = m_noteColour;
+    defaults.fontName = m_noteFontName;
+    defaults.fontColour = m_noteFontColour;
+    defaults.fontSize = m_noteFontSize;
+    for (int k = 1; k <= kSlots; ++k) {
+        defaults.dueDates.at(k - 1) = DatN(k)->text();
+        defaults.titles.at(k - 1) = Titre(k)->text();
+    }
+    defaults.leadIndex = 1;
+    const Settings stored = readSettings(settingsPath(), defaults);
+
+    m_ui->Datejour->setText(stored.datejour);
+    m_ui->Edval->setText(stored.valeurEcheance);
+    setNoteColour(stored.noteColour);
+    setNoteFont(stored.fontName, stored.fontColour, stored.fontSize);
+    // Setting a different text runs the field's change handling, as typing would.
+    for (int k = 1; k <= kSlots; ++k)
+        DatN(k)->setText(stored.dueDates.at(k - 1));
+    for (int k = 1; k <= kSlots; ++k)
+        Titre(k)->setText(stored.titles.at(k - 1));
+    for (int k = 1; k <= kSlots; ++k)
+        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+    // An index outside the five choices leaves none chosen.
+    if (stored.leadIndex >= 0 && stored.leadIndex <= 4)
+        m_ui->RadioGroup1->setItemIndex(stored.leadIndex);
+}
+
+void TForm1::SauveConfig()
+{
+    EnregistrerNotes();
+
+    Settings settings;
+    settings.datejour = m_ui->Datejour->text();
+    settings.valeurEcheance = m_ui->Edval->text();
+    settings.noteColour = m_noteColour;
+    settings.fontName = m_noteFontName;
+    settings.fontColour = m_noteFontColour;
+    settings.fontSize = m_noteFontSize;
+    for (int k = 1; k <= kSlots; ++k) {
+        settings.dueDates.at(k - 1) = DatN(k)->text();
+        settings.titles.at(k - 1) = Titre(k)->text();
+    }
+    const int lead = m_ui->RadioGroup1->itemIndex();
+    settings.leadIndex = lead >= 0 && lead <= 4 ? lead : 1;
+    writeSettings(settingsPath(), settings);
+}
+
+void TForm1::ChargerOptionsNotes()
+{
+    const QColor background = toQColor(m_noteColour, palette());
+    const QColor text = toQColor(m_noteFontColour, palette());
+    for (int k = 1; k <= kSlots; ++k) {
+        QPlainTextEdit *memo = Memo(k);
+        QPalette colours = memo->palette();
+        colours.setColor(QPalette::Base, background);
+        colours.setColor(QPalette::Text, text);
+        memo->setPalette(colours);
+        // The boxes keep their own style (bold): only face, colour and size are the setting.
+        QFont font = memo->font();
+        font.setFamily(m_noteFontName);
+        if (m_noteFontSize > 0)
+            font.setPointSize(m_noteFontSize);
+        else if (m_noteFontSize < 0)
+            font.setPixelSize(-m_noteFontSize);
+        memo->setFont(font);
+    }
+}
+
+void TForm1::TitreChange(int k)
+{
+    TabSheet(k)->setWindowTitle(Titre(k)->text());
+}
+
+void TForm1::setNoteColour(qint32 value)
+{
+    m_noteColour = value;
+    QPalette colours = m_ui->PanColor->palette();
+    colours.setColor(QPalette::Window, toQColor(value, palette()));
+    m_ui->PanColor->setPalette(colours);
+}
+
+void TForm1::setNoteFont(const QString &name, qint32 colour, qint32 size)
+{
+    m_noteFontName = name;
+    m_noteFontColour = colour;
+    m_noteFontSize = size;
+    QFont font = m_ui->PanFont->font();
+    font.setFamily(name);
+    if (size > 0)
+        font.setPointSize(size);
+    else if (size < 0)
+        font.setPixelSize(-size);
+    m_ui->PanFont->setFont(font);
+    QPalette colours = m_ui->PanFont->palette();
+    colours.setColor(QPalette::WindowText, toQColor(colour, palette()));
+    m_ui->PanFont->setPalette(colours);
+}
+
+} // namespace tavirel

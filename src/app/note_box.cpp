@@ -1,0 +1,113 @@
+#include "app/note_box.h"
+
+#include "storage/cp1252.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <limits>
+
+namespace tavirel {
+
+namespace {
+
+// The width the box's text is wrapped at: the box less its frame and vertical scroll bar
+// (always shown), less the document's margin on both sides. Computed rather than read from
+// the viewport, which a box never shown has not been given its size yet.
+qreal textWidth(const QPlainTextEdit &box)
+{
+    const int frame = box.frameWidth();
+    int scrollBar = 0;
+    if (box.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                             box.verticalScrollBar());
+    const qreal margin = box.document()->documentMargin();
+    return box.width() - 2 * frame - scrollBar - 2 * margin;
+}
+
+} // namespace
+
+QStringList laidOutLines(const QPlainTextEdit &box)
+{
+    QStringList lines;
+    const QTextDocument *document = box.document();
+    const bool wraps = box.lineWrapMode() != QPlainTextEdit::NoWrap;
+    const qreal width = wraps ? textWidth(box) : std::numeric_limits<int>::max();
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(wraps ? box.wordWrapMode() : QTextOption::NoWrap);
+
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        // The empty paragraph after a final line break is not a line.
+        if (text.isEmpty() && !block.next().isValid() && block != document->begin()) {
+            break;
+        }
+        if (text.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(text, box.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    if (lines.size() == 1 && lines.front().isEmpty() && document->isEmpty())
+        lines.clear();
+    return lines;
+}
+
+void setBoxLines(QPlainTextEdit &box, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        box.clear();
+    else
+        box.setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void keepCp1252Only(QPlainTextEdit &box)
+{
+    QTextDocument *document = box.document();
+    QObject::connect(document, &QTextDocument::contentsChange, &box,
+                     [document](int position, int, int added) {
+                         if (added <= 0)
+                             return;
+                         // Remove, from the end, every character the code page cannot store.
+                         for (int at = position + added - 1; at >= position; --at) {
+                             const QChar c = document->characterAt(at);
+                             // Paragraph and line separators are the box's own line breaks.
+                             if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
+                                 c.isNull() || isCp1252Storable(c))
+                                 continue;
+                             QTextCursor cursor(document);
+                             cursor.setPosition(at);
+                             cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+                             cursor.removeSelectedText();
+                         }
+                     });
+}
+
+EditTextValidator::EditTextValidator(QLineEdit &edit, int maxTypedLength)
+    : QValidator(&edit), m_edit(edit), m_maxTypedLength(maxTypedLength)
+{
+}
+
+QValidator::State EditTextValidator::validate(QString &input, int &) const
+{
+    if (!isCp1252Storable(QStringView(input)))
+        return Invalid;
+    if (m_maxTypedLength > 0 && input.size() > m_maxTypedLength &&
+        input.size() > m_edit.text().size())
+        return Invalid;
+    return Acceptable;
+}
+
+} // namespace tavirel
