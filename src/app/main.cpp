@@ -1,10 +1,69 @@
+#include "app/fonts.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "app/splash.h"
+#include "app/termination_signals.h"
+#include "platform/error_guard.h"
+#include "platform/qt_printing.h"
+#include "platform/qt_services.h"
+#include "reminders/alarm_sound.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QSessionManager>
+#include <QTranslator>
+
+using namespace tavirel;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(programTitle());
+    // The window hides to the notification area and message boxes may close while it is
+    // hidden: the program ends when its window is closed, not when no window is left.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Only one copy per data folder: a second start brings the running copy back.
+    const QString dataFolder = QCoreApplication::applicationDirPath();
+    SingleInstance instance(dataFolder);
+    if (instance.otherCopyAnswered())
+        return 0;
+
+    installFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavirel/icon.png")));
+    // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
+    QTranslator qtFrench;
+    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+
+    QtClock clock;
+    QtDialogs dialogs;
+    CanberraAlarm alarm;
+    QtShell shell;
+    QtPause pause;
+    QtTrayIcon tray;
+    QtPrinting printing;
+    Services services{clock, dialogs, alarm, shell, pause, tray, printing, dataFolder,
+                      programDateLocale()};
+    setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
+
+    TForm1 form(services);
+    TSplash splash;
+    splash.show(); // on screen from its creation until the first evaluation hides it
+    form.setSplash(&splash);
+
+    QObject::connect(&instance, &SingleInstance::showRequested, &form,
+                     [&form] { guarded([&form] { form.WMIconeNotification(); }); });
+    // Logging out, shutting down or being told to end saves as closing does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.saveBeforeQuitting(); });
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form, [&form] {
+        form.saveBeforeQuitting();
+        QCoreApplication::quit();
+    });
+
+    form.show();
+    return QApplication::exec();
 }
