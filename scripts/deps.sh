@@ -11,7 +11,7 @@ packages=(
   # look-alike fonts for the faces the window asks for
   fonts-liberation fonts-comic-neue fonts-wine fonts-adf-gillius fonts-dejavu-core
   # a display, a tray, a sound server and a printer for running and testing
-  xvfb openbox trayer dbus-x11 xdotool x11-utils imagemagick
+  xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
   cups printer-driver-cups-pdf poppler-utils
 )

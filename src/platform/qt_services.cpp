@@ -96,9 +96,9 @@ QtTrayIcon::~QtTrayIcon() = default;
 void QtTrayIcon::add()
 {
     if (!m_icon) {
-        m_icon = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
         m_icon->setToolTip(QStringLiteral("Montrer Tavirel v1.1 !"));
-        connect(m_icon.get(), &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
+        connect(m_icon, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
     }
     m_icon->show();
 }

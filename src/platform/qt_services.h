@@ -51,7 +51,7 @@ public:
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
-    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QSystemTrayIcon *m_icon = nullptr;
 };
 
 // The program's name, used as the title of every message box.

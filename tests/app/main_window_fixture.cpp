@@ -1,0 +1,53 @@
+#include "main_window_fixture.h"
+
+#include "platform/error_guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tavirel::test {
+
+MainWindowFixture::MainWindowFixture() : fakes(dir.path())
+{
+    setErrorReporter([this](const QString &text) { fakes.dialogs.showError(text); });
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    m_form.reset();
+    setErrorReporter({});
+}
+
+QString MainWindowFixture::path(const QString &name) const
+{
+    return QDir(dir.path()).absoluteFilePath(name);
+}
+
+void MainWindowFixture::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray MainWindowFixture::readFile(const QString &name) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool MainWindowFixture::exists(const QString &name) const
+{
+    return QFile::exists(path(name));
+}
+
+TForm1 &MainWindowFixture::start()
+{
+    m_form = std::make_unique<TForm1>(fakes.services);
+    return *m_form;
+}
+
+} // namespace tavirel::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "support/fake_services.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace tavirel::test {
+
+// A data folder of its own, fake services and the real main window.
+class MainWindowFixture
+{
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    QString path(const QString &name) const;
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+    bool exists(const QString &name) const;
+
+    // Builds the window (reading both files) as the program's start does.
+    TForm1 &start();
+    TForm1 &form() { return *m_form; }
+    void stop() { m_form.reset(); }
+
+    QTemporaryDir dir;
+    FakeServices fakes;
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+} // namespace tavirel::test

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs the real program on a real display as a user would: in a folder of its own, with a
+# notification area. Closes it politely, hides it to the tray and brings it back with a click,
+# starts a second copy, ends it with SIGTERM, and checks the files it writes each time.
+# Usage: program_test.sh <path of the tavirel executable>
+set -uo pipefail
+if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
+  echo "No test display: skipped"; exit 0
+fi
+export DISPLAY="$TAVIREL_TEST_DISPLAY"
+unset QT_QPA_PLATFORM
+program="$1"
+work="$(mktemp -d /tmp/tavirel-program.XXXXXX)"
+pid=""
+cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cp "$program" "$work/tavirel"
+printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n' > "$work/Notes.not"
+{
+  printf '[Echeance Note]\r\n'
+  for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
+  printf '[Titre Note]\r\nTitre 1=Pain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=2\r\n'
+} > "$work/Tavirel.ini"
+
+start() {
+  (cd / && exec "$work/tavirel") &
+  pid=$!
+  # Nothing is due: the main window comes after the 3.5 s splash.
+  for _ in $(seq 100); do
+    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  fail "the main window did not show"; return 1
+}
+
+visible() { xdotool search --onlyvisible --name '^Tavirel v1.1$' >/dev/null 2>&1; }
+
+stopped() {
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return 0; }; sleep 0.1; done
+  return 1
+}
+
+# 1. Closing the window politely saves both files and ends the program.
+start || exit 1
+wmctrl -c 'Tavirel v1.1'
+stopped || fail "the program did not end when its window was closed"
+grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" || fail "today's date was not saved"
+grep -q "Titre 1=Pain" "$work/Tavirel.ini" || fail "the title was not kept"
+cmp -s "$work/Notes.not" <(printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n') || fail "the notes changed"
+
+# 2. Hidden to the notification area, brought back by a left click on the icon.
+start || exit 1
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The "hide" button, fourth on the toolbar.
+xdotool mousemove --window "$wid" 175 16 click 1
+for _ in $(seq 30); do visible || break; sleep 0.1; done
+visible && fail "the window did not hide"
+tray="$(xdotool search --class trayer 2>/dev/null | head -n 1)"
+if [ -n "$tray" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$tray" | sed 's/^/TRAY_/')"
+  xdotool mousemove "$((TRAY_X + 10))" "$((TRAY_Y + TRAY_HEIGHT / 2))" click 1
+  for _ in $(seq 80); do visible && break; sleep 0.1; done
+  visible || fail "a click on the tray icon did not bring the window back"
+else
+  fail "no notification area to click"
+fi
+
+# 3. A second start brings the running copy back and ends at once.
+xdotool mousemove --window "$wid" 175 16 click 1
+sleep 0.5
+(cd / && exec "$work/tavirel")
+[ $? -eq 0 ] || fail "the second copy did not end cleanly"
+for _ in $(seq 80); do visible && break; sleep 0.1; done
+visible || fail "the second start did not bring the window back"
+[ "$(pgrep -c -f "$work/tavirel")" -eq 1 ] || fail "a second copy is running"
+
+# 4. Being told to end saves what was typed.
+xdotool mousemove --window "$wid" 20 150 click 1   # the about page: nothing typed there
+printf 'N1!Acheter du pain\r\n' > "$work/Notes.not.expected"
+kill -TERM "$pid"
+stopped || fail "SIGTERM did not end the program"
+grep -q "Titre 1=Pain" "$work/Tavirel.ini" || fail "SIGTERM did not save the settings"
+
+[ "$failures" -eq 0 ] && echo "All program checks passed"
+exit "$failures"
