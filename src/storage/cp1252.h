@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace tavirel {
+
+// Both data files are Windows-1252 bytes. Every byte 00-FF decodes to one character and
+// encodes back to the same byte; the five bytes the code page leaves undefined (81, 8D, 8F,
+// 90, 9D) stand for the control characters U+0081, U+008D, U+008F, U+0090 and U+009D, so
+// a file read and written again keeps every byte.
+QString fromCp1252(QByteArrayView bytes);
+
+// A character the code page cannot store becomes "?", one per code point, as the Windows
+// conversion did. The controls only accept storable characters, so this is a last resort.
+QByteArray toCp1252(QStringView text);
+
+bool isCp1252Storable(QChar character);
+bool isCp1252Storable(QStringView text);
+
+} // namespace tavirel
