@@ -1,0 +1,31 @@
+#include "app/controls/click_label.h"
+
+#include <QMouseEvent>
+
+namespace tavirel {
+
+TClickLabel::TClickLabel(QWidget *parent) : QLabel(parent) {}
+
+TClickLabel::~TClickLabel() = default;
+
+void TClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    if (m_pressed)
+        event->accept(); // keeps the release for this control
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click is a press and a release of the left button over the label.
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+} // namespace tavirel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace tavirel {
+
+class TPageTabBar;
+
+// A page control in the manner of the older program: a strip of tabs over a stack of pages,
+// where some pages have no tab and are brought forward only from code. The caption of a tab is
+// its page's window title and follows it. A page added with the dynamic property
+// "tabVisible" set to false gets no tab.
+class TPageControl final : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString activePageName READ activePageName WRITE setActivePageName)
+
+public:
+    explicit TPageControl(QWidget *parent = nullptr);
+    ~TPageControl() override;
+    Q_DISABLE_COPY_MOVE(TPageControl)
+
+    void addPage(QWidget *page);
+    int count() const;
+    QWidget *page(int index) const;
+    int indexOf(QWidget *page) const;
+
+    QWidget *activePage() const;
+    void setActivePage(QWidget *page);
+    // Lets a layout name the page to show first, before that page has been added.
+    QString activePageName() const;
+    void setActivePageName(const QString &name);
+
+    bool isTabVisible(QWidget *page) const;
+    void setTabVisible(QWidget *page, bool visible);
+
+    // A highlighted tab is filled with a strong colour, to draw the eye to a due note.
+    bool isHighlighted(QWidget *page) const;
+    void setHighlighted(QWidget *page, bool highlighted);
+
+    QTabBar *tabBar() const;
+    // Where the pages lie, in this control's coordinates.
+    QRect pageRect() const;
+
+signals:
+    void activePageChanged(QWidget *page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int tabIndexOf(QWidget *page) const;
+    void rebuildTabs();
+    void activateTab(int tabIndex);
+    void placeChildren();
+
+    TPageTabBar *m_tabBar;
+    QStackedWidget *m_stack;
+    QList<QWidget *> m_pages;
+    QList<QWidget *> m_tabPages; // the pages that have a tab, in tab order
+    QList<QWidget *> m_highlighted;
+    QString m_pendingActiveName;
+};
+
+} // namespace tavirel
