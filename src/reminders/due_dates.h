@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace tavirel {
+
+// Whole days from today to a due date: 0 when due today, negative once the date has passed.
+// Both dates must be valid (the text-to-date conversion never gives an invalid one).
+qint64 daysLeft(const QDate &dueDate, const QDate &today);
+
+// A note is due once its days left are at most the lead; the lead is inclusive, so a note
+// due in exactly `lead` days counts, and so does every past one.
+bool isDue(qint64 daysLeft, int lead);
+
+// One choice of RadioGroup1: the caption shown in Edrappel and the lead in days as Edval
+// holds it.
+struct ReminderLead
+{
+    QString caption;
+    QString days;
+};
+
+// The choice of item `index` (0 to 4); nothing for any other index, which means that no
+// item is selected.
+std::optional<ReminderLead> reminderLead(int index);
+
+} // namespace tavirel
