@@ -13,6 +13,8 @@ target_sources(tavirel_widgets PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/panel.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_label.h
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_label.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/controls/fit_label.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/controls/fit_label.cpp
 )
 
 # The pictures are compiled into an object library whose objects every program that links

@@ -1,29 +1,768 @@
+// The main window's and the splash window's layouts, their controls, pictures and fonts.
+#include "app/about_texts.h"
+#include "app/controls/click_label.h"
+#include "app/controls/fit_label.h"
 #include "app/controls/page_control.h"
+#include "app/controls/panel.h"
+#include "app/controls/radio_group.h"
 #include "app/fonts.h"
 #include "ui_main_window.h"
 #include "ui_splash.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-TEST(Layout, Shots)
+#include <memory>
+
+namespace {
+
+using tavirel::TPageControl;
+using tavirel::TRadioGroup;
+
+QString operator""_q(const char *text, std::size_t size)
 {
-    tavirel::installFontSubstitutions();
-    const QString dir = qEnvironmentVariable("TAVIREL_LAYOUT_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP();
+    return QString::fromUtf8(text, qsizetype(size));
+}
+
+class LayoutEnvironment final : public testing::Environment
+{
+public:
+    void SetUp() override { tavirel::installFontSubstitutions(); }
+};
+const auto *const kEnvironment = testing::AddGlobalTestEnvironment(new LayoutEnvironment);
+
+// The main window's layout set up on a plain widget, as the main window class does.
+struct MainForm
+{
+    MainForm() { ui.setupUi(&window); }
+    QWidget *find(const QString &name) const
+    {
+        if (name == "TForm1"_q)
+            return const_cast<QWidget *>(&window);
+        return window.findChild<QWidget *>(name);
+    }
     QWidget window;
     Ui::TForm1 ui;
-    ui.setupUi(&window);
-    window.grab().save(dir + "/main.png");
-    for (int i = 0; i < ui.PageControl1->count(); ++i) {
-        ui.PageControl1->setActivePage(ui.PageControl1->page(i));
-        window.grab().save(dir + QStringLiteral("/page%1.png").arg(i + 1));
-    }
-    ui.PanListe->raise();
-    window.grab().save(dir + "/panliste.png");
-    QWidget splash;
-    Ui::TSplash sui;
-    sui.setupUi(&splash);
-    splash.grab().save(dir + "/splash.png");
+};
+
+struct SplashForm
+{
+    SplashForm() { ui.setupUi(&window); }
+    QWidget window;
+    Ui::TSplash ui;
+};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+QString hex(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb).toUpper();
+}
+
+// Saves a picture of the widget when TAVIREL_LAYOUT_SHOTS names a folder, to look at.
+void keepShot(QWidget &widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TAVIREL_LAYOUT_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(QDir(folder).filePath(name + ".png"_q));
+}
+
+struct Place
+{
+    const char *name;
+    const char *parent; // nullptr: a page of PageControl1
+    QRect geometry;     // a width of -1: the width follows the text
+};
+
+const QList<Place> &places()
+{
+    static const QList<Place> table = [] {
+        QList<Place> rows = {
+            {"ToolBar1", "TForm1", {32, 0, 297, 38}},
+            {"BtConfiguration", "ToolBar1", {0, 2, 41, 28}},
+            {"SbtOptions", "ToolBar1", {41, 2, 41, 28}},
+            {"SbtInfos", "ToolBar1", {82, 2, 41, 28}},
+            {"SbtMinimiser", "ToolBar1", {123, 2, 41, 28}},
+            {"SbtVisutexte", "ToolBar1", {164, 2, 41, 28}},
+            {"Btvalidation", "ToolBar1", {205, 2, 41, 28}},
+            {"SbAide", "ToolBar1", {246, 2, 41, 28}},
+            {"Datejour", "TForm1", {128, 38, 97, 21}},
+            {"Edval", "TForm1", {8, 56, 33, 21}},
+            {"Edrappel", "TForm1", {48, 64, 257, 21}},
+            {"PageControl1", "TForm1", {3, 88, 345, 225}},
+            {"PanListe", "TForm1", {4, 38, 344, 275}},
+            {"StaticText3", "PanListe", {56, 8, 223, 31}},
+            {"ListBox1", "PanListe", {40, 40, 257, 185}},
+            {"SBtFermerliste", "PanListe", {112, 232, 97, 31}},
+            {"RadioGroup1", "TabSheet8", {8, 0, 321, 121}},
+            {"Panel3", "TabSheet8", {8, 123, 321, 73}},
+            {"PanColor", "Panel3", {8, 8, 49, 25}},
+            {"PanFont", "Panel3", {8, 40, 49, 25}},
+            {"Panel1", "TabSheet9", {13, 0, 310, 193}},
+            {"Image1", "Panel1", {14, 16, 49, 49}},
+            {"Titre", "Panel1", {88, 4, 118, 31}},
+            {"Version", "Panel1", {225, 11, 66, 16}},
+            {"Droit", "Panel1", {80, 38, 146, 26}},
+            {"Mailto", "Panel1", {80, 72, -1, 16}},
+            {"Label1", "Panel1", {8, 96, 295, 39}},
+            {"Panel2", "Panel1", {40, 145, 241, 41}},
+            {"Commentaire", "Panel2", {2, 4, 233, 31}},
+            {"MemoMemoire", "TabSheet10", {3, 0, 326, 89}},
+            {"MemoImprime", "TabSheet10", {3, 96, 326, 97}},
+            {"RadioGroup2", "TabSheet11", {8, 3, 321, 110}},
+            {"SbtEffacernotes", "TabSheet11", {56, 136, 217, 41}},
+            {"RichEdit1", "TabSheet12", {0, 0, 329, 193}},
+        };
+        static QList<QByteArray> names;
+        for (int k = 1; k <= 7; ++k) {
+            const QByteArray page = "TabSheet" + QByteArray::number(k);
+            names << page;
+            const char *parent = names.constLast().constData();
+            for (const auto &[prefix, geometry] : {std::pair{"Titre", QRect(4, 8, 102, 21)},
+                                                   {"SbtsupN", QRect(144, 2, 41, 29)},
+                                                   {"Edit", QRect(192, 8, 33, 21)},
+                                                   {"DatN", QRect(232, 8, 97, 21)},
+                                                   {"Memo", QRect(3, 35, 326, 158)}}) {
+                names << prefix + QByteArray::number(k);
+                rows.append({names.constLast().constData(), parent, geometry});
+            }
+        }
+        return rows;
+    }();
+    return table;
+}
+
+TEST(MainWindowLayout, WindowIsFixedGreenAndTitled)
+{
+    MainForm form;
+    EXPECT_EQ(form.window.objectName(), "TForm1"_q);
+    EXPECT_EQ(form.window.windowTitle(), "Tavirel v1.1"_q);
+    EXPECT_EQ(form.window.size(), QSize(351, 314));
+    EXPECT_EQ(form.window.minimumSize(), QSize(351, 314));
+    EXPECT_EQ(form.window.maximumSize(), QSize(351, 314));
+    EXPECT_TRUE(form.window.autoFillBackground());
+    EXPECT_EQ(hex(form.window.palette().color(QPalette::Window)), "#00FF00"_q);
+    EXPECT_EQ(form.window.font().family(), "MS Sans Serif"_q);
+    EXPECT_EQ(form.window.font().pointSize(), 8);
+    EXPECT_FALSE(form.window.windowIcon().isNull());
+}
+
+TEST(MainWindowLayout, EveryControlIsInItsPlace)
+{
+    MainForm form;
+    for (const Place &place : places()) {
+        SCOPED_TRACE(place.name);
+        QWidget *control = form.find(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr);
+        if (place.parent != nullptr) {
+            ASSERT_NE(control->parentWidget(), nullptr);
+            EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(place.parent));
+        }
+        QRect expected = place.geometry;
+        if (expected.width() < 0)
+            expected.setWidth(control->width());
+        EXPECT_EQ(describe(control->geometry()), describe(expected));
+    }
+}
+
+TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
+{
+    MainForm form;
+    TPageControl *pages = form.ui.PageControl1;
+    ASSERT_EQ(pages->count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pages->page(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        EXPECT_EQ(pages->isTabVisible(pages->page(i)), i < 7);
+    }
+    ASSERT_EQ(pages->tabBar()->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(pages->tabBar()->tabText(i), QStringLiteral("Note%1").arg(i + 1));
+    // The about page is the one shown at start-up.
+    EXPECT_EQ(pages->activePage(), form.ui.TabSheet9);
+    // The pages leave the in-page places of the older control: 337 x 197 under the tabs.
+    EXPECT_EQ(describe(pages->pageRect()), "4,24 337x197"_q);
+    form.window.show();
+    EXPECT_EQ(form.ui.TabSheet9->size(), QSize(337, 197));
+}
+
+TEST(MainWindowLayout, DueListPanelLiesBeneathTheDateLineAndThePages)
+{
+    MainForm form;
+    const QObjectList &children = form.window.children();
+    const auto order = [&](QWidget *widget) { return children.indexOf(widget); };
+    EXPECT_LT(order(form.ui.PanListe), order(form.ui.Datejour));
+    EXPECT_LT(order(form.ui.PanListe), order(form.ui.Edrappel));
+    EXPECT_LT(order(form.ui.PanListe), order(form.ui.PageControl1));
+    EXPECT_FALSE(form.ui.PanListe->isHidden());
+
+    // Where nothing covers it, its upper strip shows: the desktop colour beside the date.
+    form.window.show();
+    const QImage shot = form.window.grab().toImage();
+    EXPECT_EQ(hex(shot.pixelColor(10, 42)), "#3A6EA5"_q);
+    EXPECT_EQ(hex(shot.pixelColor(2, 2)), "#00FF00"_q);
+}
+
+TEST(MainWindowLayout, TooltipsReadAsTheirHints)
+{
+    struct Row
+    {
+        const char *name;
+        QString tooltip;
+    };
+    const QList<Row> rows = {
+        {"BtConfiguration", "Configurer le Rappel avant échéance"_q},
+        {"SbtOptions", "Options"_q},
+        {"SbtInfos", "Informations sur le programme"_q},
+        {"SbtMinimiser", "Cacher le programme dans\n     la barre des taches"_q},
+        {"SbtVisutexte", "Visualiser toutes les notes"_q},
+        {"Btvalidation", "Valider après la selection de\n  l'échéance d'une note"_q},
+        {"SbAide", "Aide du programme"_q},
+        {"Datejour", "C'est la Date du jour ..."_q},
+        {"ListBox1", "Double cliquez sur une note\n    pour voir son contenu"_q},
+        {"RadioGroup1", "Rappel avant l'échéance d'une note"_q},
+        {"PanColor", "Choisir la couleur du fond des Notes"_q},
+        {"PanFont", "Choisir la police de caractères des Notes"_q},
+        {"Mailto", "CLIQUER 2 FOIS"_q},
+        {"Titre4", "Titre de la note"_q},
+        {"SbtsupN4", "Effacer la note"_q},
+        {"DatN4", "Date d'échéance de la note"_q},
+        {"Edrappel", QString()},
+        {"Memo4", QString()},
+    };
+    MainForm form;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget *control = form.find(QString::fromLatin1(row.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->toolTip(), row.tooltip);
+    }
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(form.find(QStringLiteral("Titre%1").arg(k))->toolTip(), "Titre de la note"_q);
+        EXPECT_EQ(form.find(QStringLiteral("SbtsupN%1").arg(k))->toolTip(), "Effacer la note"_q);
+        EXPECT_EQ(form.find(QStringLiteral("DatN%1").arg(k))->toolTip(),
+                  "Date d'échéance de la note"_q);
+    }
+}
+
+TEST(MainWindowLayout, FontsAreTheLayoutsFaces)
+{
+    struct Row
+    {
+        const char *name;
+        const char *family;
+        int points;
+        bool bold;
+        bool underline;
+    };
+    const QList<Row> rows = {
+        {"Datejour", "MS Sans Serif", 8, true, false},
+        {"Edrappel", "Comic Sans MS", 11, true, false},
+        {"Titre3", "MS Sans Serif", 8, false, false},
+        {"DatN3", "MS Sans Serif", 8, true, false},
+        {"Memo3", "Courier New", 11, true, false},
+        {"RadioGroup1", "MS Sans Serif", 8, true, false},
+        {"StaticText1", "MS Sans Serif", 8, true, false},
+        {"StaticText2", "MS Sans Serif", 8, true, false},
+        {"PanFont", "MS Sans Serif", 8, false, false},
+        {"Titre", "Lucida Bright", 20, true, false},
+        {"Version", "Comic Sans MS", 9, true, false},
+        {"Droit", "MS Sans Serif", 8, true, false},
+        {"Mailto", "MS Sans Serif", 10, false, true},
+        {"Label1", "MS Sans Serif", 8, true, false},
+        {"Commentaire", "MS Sans Serif", 8, false, false},
+        {"RadioGroup2", "MS Sans Serif", 8, true, false},
+        {"StaticText3", "Gill Sans MT", 14, true, false},
+        {"ListBox1", "Tahoma", 14, true, false},
+    };
+    MainForm form;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QFont font = form.find(QString::fromLatin1(row.name))->font();
+        EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
+        EXPECT_EQ(font.pointSize(), row.points);
+        EXPECT_EQ(font.bold(), row.bold);
+        EXPECT_EQ(font.underline(), row.underline);
+    }
+    for (int k = 1; k <= 7; ++k) {
+        const QFont memo = form.find(QStringLiteral("Memo%1").arg(k))->font();
+        EXPECT_EQ(memo.family(), "Courier New"_q);
+        EXPECT_EQ(memo.pointSize(), 11);
+        EXPECT_TRUE(memo.bold());
+        EXPECT_TRUE(form.find(QStringLiteral("DatN%1").arg(k))->font().bold());
+    }
+}
+
+TEST(MainWindowLayout, ColoursAreTheOlderPlatformsOnes)
+{
+    struct Row
+    {
+        const char *name;
+        QPalette::ColorRole role;
+        const char *colour;
+    };
+    const QList<Row> rows = {
+        {"ToolBar1", QPalette::Window, "#00FF00"},
+        {"Datejour", QPalette::Text, "#0000FF"},
+        {"Edval", QPalette::Base, "#00FFFF"},
+        {"Edrappel", QPalette::Base, "#FFFFE1"},
+        {"Edrappel", QPalette::Text, "#FF0000"},
+        {"DatN5", QPalette::Base, "#FFFF00"},
+        {"PageControl1", QPalette::Window, "#F0F0F0"},
+        {"TabSheet5", QPalette::Window, "#F0F0F0"},
+        {"PanListe", QPalette::Window, "#3A6EA5"},
+        {"StaticText3", QPalette::WindowText, "#FFFF00"},
+        {"RadioGroup1", QPalette::Window, "#008080"},
+        {"RadioGroup1", QPalette::WindowText, "#FFFFFF"},
+        {"Panel3", QPalette::Window, "#3A6EA5"},
+        {"PanColor", QPalette::Window, "#F0F0F0"},
+        {"PanFont", QPalette::WindowText, "#000000"},
+        {"StaticText1", QPalette::WindowText, "#FFFFFF"},
+        {"StaticText2", QPalette::WindowText, "#FFFFFF"},
+        {"Panel1", QPalette::Window, "#FF0000"},
+        {"Titre", QPalette::WindowText, "#0000FF"},
+        {"Droit", QPalette::WindowText, "#FFFFFF"},
+        {"Mailto", QPalette::WindowText, "#0000FF"},
+        {"Label1", QPalette::Window, "#FFFF00"},
+        {"Label1", QPalette::WindowText, "#000080"},
+        {"Panel2", QPalette::Window, "#FFFFE1"},
+        {"RadioGroup2", QPalette::Window, "#FFFFE1"},
+    };
+    MainForm form;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(int(row.role)));
+        const QWidget *control = form.find(QString::fromLatin1(row.name));
+        EXPECT_EQ(hex(control->palette().color(row.role)), QString::fromLatin1(row.colour));
+    }
+    // Those whose own colour fills their background, not their parent's.
+    for (const char *name : {"ToolBar1", "Label1", "RadioGroup1", "RadioGroup2", "TabSheet1"})
+        EXPECT_TRUE(form.find(QString::fromLatin1(name))->autoFillBackground()) << name;
+}
+
+TEST(MainWindowLayout, CaptionsAndTexts)
+{
+    MainForm form;
+    const Ui::TForm1 &ui = form.ui;
+    EXPECT_EQ(ui.Edrappel->text(), "Rappel d'écheance : "_q);
+    EXPECT_EQ(ui.StaticText1->text(), "Choisir la couleur du fond des Notes"_q);
+    EXPECT_EQ(ui.StaticText2->text(), "Choisir la police de caractéres des Notes"_q);
+    EXPECT_EQ(ui.StaticText3->text(), "NOTES A ECHEANCES"_q);
+    EXPECT_EQ(ui.SBtFermerliste->text(), "&Fermer la fenetre"_q);
+    EXPECT_EQ(ui.SbtEffacernotes->text(), "Effacer toutes les notes simultanément"_q);
+    EXPECT_EQ(ui.Titre->text(), "Tavirel"_q);
+    EXPECT_EQ(ui.Version->text(), "Version 1.1"_q);
+    EXPECT_EQ(ui.Label1->text(),
+              "Tavirel vous permet de gérer des notes à la volée mais en plus il vous avertit si "
+              "leurs échéances est dépassées (grâce à une petite alarme)"_q);
+    EXPECT_TRUE(ui.Mailto->text().startsWith("Mailto : "_q));
+    EXPECT_EQ(ui.PanFont->caption(), "Font"_q);
+    EXPECT_TRUE(ui.PanColor->caption().isEmpty());
+    EXPECT_EQ(ui.RadioGroup1->title(), "Rappel avant l'échéance d'une note"_q);
+    EXPECT_EQ(ui.RadioGroup1->items(),
+              (QStringList{"1 jour avant"_q, "2 jours avant"_q, "5 jours avant"_q,
+                           "15 jours avant"_q, "30 jours avant"_q}));
+    EXPECT_EQ(ui.RadioGroup1->columns(), 1);
+    EXPECT_EQ(ui.RadioGroup2->title(), "Impression des notes"_q);
+    EXPECT_EQ(ui.RadioGroup2->items(),
+              (QStringList{"Note 1"_q, "Note 2"_q, "Note 3"_q, "Note 4"_q, "Note 5"_q, "Note 6"_q,
+                           "Note 7"_q, "Toutes les Notes"_q}));
+    EXPECT_EQ(ui.RadioGroup2->columns(), 2);
+    EXPECT_EQ(ui.RadioGroup1->itemIndex(), -1);
+    EXPECT_EQ(ui.RadioGroup2->itemIndex(), -1);
+    for (QWidget *text : {static_cast<QWidget *>(ui.Memo1), static_cast<QWidget *>(ui.Titre1),
+                          static_cast<QWidget *>(ui.DatN1), static_cast<QWidget *>(ui.ListBox1)})
+        EXPECT_TRUE(text->property("plainText").toString().isEmpty() &&
+                    text->property("text").toString().isEmpty())
+            << text->objectName().toStdString();
+}
+
+TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
+{
+    MainForm form;
+    const Ui::TForm1 &ui = form.ui;
+    EXPECT_TRUE(ui.Edval->isHidden());
+    EXPECT_TRUE(ui.Datejour->isReadOnly());
+    EXPECT_TRUE(ui.Edrappel->isReadOnly());
+    EXPECT_FALSE(ui.Edrappel->hasFrame());
+    for (int k = 1; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(form.find(QStringLiteral("Edit%1").arg(k))->isHidden());
+        // The title's 12-character limit is for typing only, so the edit keeps no limit.
+        EXPECT_EQ(form.find(QStringLiteral("Titre%1").arg(k))->property("maxLength").toInt(),
+                  32767);
+        auto *memo = qobject_cast<QPlainTextEdit *>(form.find(QStringLiteral("Memo%1").arg(k)));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_FALSE(memo->isReadOnly());
+        EXPECT_EQ(form.find(QStringLiteral("DatN%1").arg(k))->cursor().shape(),
+                  Qt::PointingHandCursor);
+    }
+    for (QPlainTextEdit *buffer : {ui.MemoMemoire, ui.MemoImprime, ui.RichEdit1}) {
+        EXPECT_TRUE(buffer->isReadOnly());
+        EXPECT_EQ(buffer->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    for (const char *name : {"BtConfiguration", "SbtOptions", "SbtInfos", "SbtMinimiser",
+                             "SbtVisutexte", "Btvalidation", "SbAide", "SbtsupN1", "SbtsupN7"}) {
+        SCOPED_TRACE(name);
+        auto *button = qobject_cast<QToolButton *>(form.find(QString::fromLatin1(name)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
+        EXPECT_LE(button->iconSize().height(), button->height());
+    }
+    EXPECT_EQ(ui.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(ui.ListBox1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ui.SBtFermerliste->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+    for (QWidget *hand : {static_cast<QWidget *>(ui.PanColor), static_cast<QWidget *>(ui.PanFont),
+                          static_cast<QWidget *>(ui.Mailto)})
+        EXPECT_EQ(hand->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(MainWindowLayout, PicturesAreLoadedFromTheResources)
+{
+    MainForm form;
+    // The program's picture is drawn unscaled from the top-left corner of its 49 x 49 box.
+    const QPixmap picture = form.ui.Image1->pixmap();
+    EXPECT_EQ(picture.size(), QSize(52, 46));
+    EXPECT_FALSE(form.ui.Image1->hasScaledContents());
+    for (int size : {16, 32, 48}) {
+        const QString path = QStringLiteral(":/icons/tavirel-%1.png").arg(size);
+        EXPECT_EQ(QImage(path).size(), QSize(size, size)) << path.toStdString();
+    }
+    for (const char *name : {"configuration", "options", "infos", "minimiser", "visutexte",
+                             "validation", "aide", "effacer"}) {
+        const QImage image(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+        EXPECT_EQ(image.size(), QSize(24, 24)) << name;
+        EXPECT_TRUE(image.hasAlphaChannel()) << name; // the green toolbar shows around them
+    }
+}
+
+TEST(MainWindowLayout, RendersEveryPage)
+{
+    MainForm form;
+    form.window.show();
+    keepShot(form.window, "main"_q);
+    TPageControl *pages = form.ui.PageControl1;
+    QImage previous;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setActivePage(pages->page(i));
+        const QImage shot = form.window.grab().toImage();
+        EXPECT_NE(shot, previous) << "page " << i + 1;
+        previous = shot;
+        keepShot(form.window, QStringLiteral("page%1").arg(i + 1));
+    }
+    // The about page: the red panel with the picture in its corner.
+    pages->setActivePage(form.ui.TabSheet9);
+    const QImage about = form.window.grab().toImage();
+    const QPoint panel = form.ui.Panel1->mapTo(&form.window, QPoint(0, 0));
+    EXPECT_EQ(hex(about.pixelColor(panel + QPoint(5, 100))), "#FF0000"_q);
+    EXPECT_NE(hex(about.pixelColor(panel + QPoint(30, 45))), "#FF0000"_q);
+    form.ui.PanListe->raise();
+    keepShot(form.window, "panliste"_q);
+}
+
+TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
+{
+    MainForm form;
+    form.window.show();
+    TPageControl *pages = form.ui.PageControl1;
+    QTabBar *tabs = pages->tabBar();
+    QSignalSpy changes(pages, &TPageControl::activePageChanged);
+    const auto clickTab = [&](int index) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    };
+
+    clickTab(2);
+    EXPECT_EQ(pages->activePage(), form.ui.TabSheet3);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.takeFirst().at(0).value<QWidget *>(), form.ui.TabSheet3);
+    clickTab(2); // the page in front already: no change
+    EXPECT_EQ(changes.count(), 0);
+
+    const QImage noteTabs = tabs->grab().toImage();
+    pages->setActivePage(form.ui.TabSheet8);
+    EXPECT_EQ(changes.count(), 1);
+    const QImage noneAfterThree = tabs->grab().toImage();
+    EXPECT_NE(noneAfterThree, noteTabs);
+
+    // The tab that was current before the tabless page came forward brings its note back.
+    clickTab(2);
+    EXPECT_EQ(pages->activePage(), form.ui.TabSheet3);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(tabs->grab().toImage(), noteTabs);
+
+    // No tab is drawn as current, whichever was current before.
+    clickTab(5);
+    pages->setActivePage(form.ui.TabSheet12);
+    EXPECT_EQ(tabs->grab().toImage(), noneAfterThree);
+    clickTab(0);
+    EXPECT_EQ(pages->activePage(), form.ui.TabSheet1);
+}
+
+TEST(PageControl, TabCaptionFollowsThePageTitle)
+{
+    MainForm form;
+    form.ui.TabSheet4->setWindowTitle("Courses"_q);
+    EXPECT_EQ(form.ui.PageControl1->tabBar()->tabText(3), "Courses"_q);
+    form.ui.TabSheet4->setWindowTitle(QString());
+    EXPECT_EQ(form.ui.PageControl1->tabBar()->tabText(3), QString());
+    // A tabless page's title shows nowhere.
+    form.ui.TabSheet9->setWindowTitle("Infos"_q);
+    EXPECT_EQ(form.ui.PageControl1->tabBar()->count(), 7);
+}
+
+TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
+{
+    MainForm form;
+    form.window.show();
+    TPageControl *pages = form.ui.PageControl1;
+    QTabBar *tabs = pages->tabBar();
+    const QImage plain = tabs->grab().toImage();
+    pages->setHighlighted(form.ui.TabSheet3, true);
+    pages->setHighlighted(form.ui.TabSheet6, true);
+    EXPECT_TRUE(pages->isHighlighted(form.ui.TabSheet3));
+    EXPECT_FALSE(pages->isHighlighted(form.ui.TabSheet2));
+    const QImage marked = tabs->grab().toImage();
+    const auto fillAt = [&](const QImage &image, int tab) {
+        const QRect r = tabs->tabRect(tab);
+        return hex(image.pixelColor(r.left() + 4, r.bottom() - 4));
+    };
+    EXPECT_EQ(fillAt(marked, 2), "#316AC5"_q);
+    EXPECT_EQ(fillAt(marked, 5), "#316AC5"_q);
+    EXPECT_NE(fillAt(marked, 1), "#316AC5"_q);
+    // Also when its page is in front.
+    pages->setActivePage(form.ui.TabSheet3);
+    EXPECT_EQ(fillAt(tabs->grab().toImage(), 2), "#316AC5"_q);
+
+    pages->setHighlighted(form.ui.TabSheet3, false);
+    pages->setHighlighted(form.ui.TabSheet6, false);
+    pages->setActivePage(form.ui.TabSheet9);
+    EXPECT_EQ(tabs->grab().toImage(), plain);
+}
+
+TEST(RadioGroup, ClickedTellsEveryChangeOfTheChosenItem)
+{
+    MainForm form;
+    TRadioGroup *group = form.ui.RadioGroup1;
+    QSignalSpy clicked(group, &TRadioGroup::clicked);
+    struct Step
+    {
+        int set;
+        int chosen;
+        int emitted;
+    };
+    // From none chosen: a new index is a change, the same one is not; out of range values
+    // come to the nearest valid one.
+    const QList<Step> steps = {{1, 1, 1},   {1, 1, 0},   {4, 4, 1},   {7, 4, 0},
+                               {-1, -1, 1}, {-1, -1, 0}, {-5, -1, 0}, {9, 4, 1}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.set);
+        group->setItemIndex(step.set);
+        EXPECT_EQ(group->itemIndex(), step.chosen);
+        EXPECT_EQ(clicked.count(), step.emitted);
+        clicked.clear();
+        for (int i = 0; i < group->count(); ++i)
+            EXPECT_EQ(group->button(i)->isChecked(), i == step.chosen);
+    }
+}
+
+TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
+{
+    MainForm form;
+    form.window.show();
+    form.ui.PageControl1->setActivePage(form.ui.TabSheet11);
+    TRadioGroup *group = form.ui.RadioGroup2;
+    QSignalSpy clicked(group, &TRadioGroup::clicked);
+    const auto click = [&](int item) {
+        QRadioButton *button = group->button(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    };
+    click(5);
+    EXPECT_EQ(group->itemIndex(), 5);
+    EXPECT_EQ(clicked.count(), 1);
+    click(5);
+    EXPECT_EQ(group->itemIndex(), 5);
+    EXPECT_EQ(clicked.count(), 1);
+    click(7);
+    EXPECT_EQ(group->itemIndex(), 7);
+    EXPECT_EQ(clicked.count(), 2);
+
+    group->setItem(0, "Courses"_q);
+    group->setItem(1, QString());
+    group->setItem(8, "nowhere"_q);
+    EXPECT_EQ(group->items().mid(0, 3), (QStringList{"Courses"_q, QString(), "Note 3"_q}));
+    EXPECT_EQ(group->count(), 8);
+    EXPECT_EQ(group->itemIndex(), 7);
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
+{
+    MainForm form;
+    TRadioGroup *two = form.ui.RadioGroup2;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(two->button(i)->x(), 8);
+        EXPECT_EQ(two->button(i + 4)->x(), 8 + (321 - 10) / 2);
+        EXPECT_EQ(two->button(i)->y(), two->button(i + 4)->y());
+        if (i > 0) {
+            EXPECT_GT(two->button(i)->y(), two->button(i - 1)->y());
+        }
+    }
+    // Every item lies under the caption and inside the group.
+    for (TRadioGroup *group : {form.ui.RadioGroup1, two}) {
+        for (int i = 0; i < group->count(); ++i) {
+            EXPECT_GE(group->button(i)->y(), QFontMetrics(group->font()).height());
+            EXPECT_LE(group->button(i)->geometry().bottom(), group->height());
+        }
+    }
+}
+
+TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
+{
+    MainForm form;
+    form.window.show();
+    form.ui.PageControl1->setActivePage(form.ui.TabSheet8);
+    QSignalSpy colour(form.ui.PanColor, &tavirel::TPanel::clicked);
+    QSignalSpy font(form.ui.PanFont, &tavirel::TPanel::clicked);
+    QTest::mouseClick(form.ui.PanColor, Qt::LeftButton);
+    QTest::mouseClick(form.ui.PanColor, Qt::RightButton);
+    QTest::mouseClick(form.ui.PanFont, Qt::LeftButton);
+    EXPECT_EQ(colour.count(), 1);
+    EXPECT_EQ(font.count(), 1);
+    // A press that is released outside is no click.
+    QTest::mousePress(form.ui.PanFont, Qt::LeftButton);
+    QTest::mouseRelease(form.ui.PanFont, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(font.count(), 1);
+
+    form.ui.PageControl1->setActivePage(form.ui.TabSheet9);
+    QSignalSpy mail(form.ui.Mailto, &tavirel::TClickLabel::clicked);
+    QTest::mouseClick(form.ui.Mailto, Qt::LeftButton);
+    EXPECT_EQ(mail.count(), 1);
+}
+
+TEST(ClickableControls, MailLinkWidthFollowsItsText)
+{
+    MainForm form;
+    tavirel::TClickLabel *mailto = form.ui.Mailto;
+    mailto->setText("Mailto : a@b.fr"_q);
+    const int shortWidth = mailto->width();
+    mailto->setText("Mailto : quelqu.un.de.tres.loin@exemple.fr"_q);
+    EXPECT_GT(mailto->width(), shortWidth);
+    EXPECT_GE(mailto->width(), mailto->fontMetrics().horizontalAdvance(mailto->text()));
+    EXPECT_EQ(mailto->pos(), QPoint(80, 72));
+    EXPECT_EQ(mailto->height(), 16);
+}
+
+TEST(SplashLayout, PaleYellowWindowWithTheRedMessage)
+{
+    SplashForm splash;
+    const Ui::TSplash &ui = splash.ui;
+    EXPECT_EQ(splash.window.objectName(), "TSplash"_q);
+    EXPECT_EQ(splash.window.size(), QSize(199, 136));
+    EXPECT_EQ(splash.window.maximumSize(), QSize(199, 136));
+    EXPECT_TRUE(splash.window.property("frameless").toBool());
+    EXPECT_EQ(hex(splash.window.palette().color(QPalette::Window)), "#FFFFE1"_q);
+    EXPECT_EQ(describe(ui.Panel1->geometry()), "8,8 185x125"_q);
+    EXPECT_EQ(ui.Panel1->bevelOuter(), tavirel::TPanel::Lowered);
+    EXPECT_EQ(ui.Panel1->bevelInner(), tavirel::TPanel::Raised);
+    EXPECT_EQ(ui.Panel1->bevelWidth(), 4);
+    EXPECT_EQ(ui.Panel1->borderWidth(), 4);
+    EXPECT_TRUE(ui.Panel1->singleBorder());
+    EXPECT_EQ(describe(ui.Label1->geometry()), "18,14 145x87"_q);
+    EXPECT_EQ(ui.Label1->text(), "Vous n'avez aucune note à échéance"_q);
+    EXPECT_EQ(ui.Label1->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(ui.Label1->wordWrap());
+    EXPECT_EQ(ui.Label1->font().family(), "MS Sans Serif"_q);
+    EXPECT_EQ(ui.Label1->font().pointSize(), 18);
+    EXPECT_TRUE(ui.Label1->font().bold());
+    EXPECT_EQ(hex(ui.Label1->palette().color(QPalette::Window)), "#FF0000"_q);
+    EXPECT_EQ(hex(ui.Label1->palette().color(QPalette::WindowText)), "#000000"_q);
+
+    splash.window.show();
+    const QImage shot = splash.window.grab().toImage();
+    keepShot(splash.window, "splash"_q);
+    EXPECT_EQ(hex(shot.pixelColor(2, 2)), "#FFFFE1"_q);
+    EXPECT_EQ(hex(shot.pixelColor(8 + 18 + 2, 8 + 14 + 2)), "#FF0000"_q);
+    // The outer bevel is lowered: its top-left edge is in shadow, inside the single border.
+    EXPECT_EQ(hex(shot.pixelColor(8 + 2, 8 + 20)), "#A0A0A0"_q);
+    EXPECT_EQ(hex(shot.pixelColor(8 + 184 - 2, 8 + 20)), "#FFFFFF"_q);
+}
+
+TEST(FitLabel, KeepsTheWholeMessageInItsBox)
+{
+    SplashForm splash;
+    tavirel::TFitLabel *label = splash.ui.Label1;
+    const auto needed = [&](const QFont &font) {
+        return QFontMetrics(font).boundingRect(label->contentsRect(),
+                                               Qt::AlignCenter | Qt::TextWordWrap, label->text());
+    };
+    const QFont fitted = label->fittedFont();
+    EXPECT_LE(needed(fitted).height(), label->height());
+    EXPECT_LE(needed(fitted).width(), label->width());
+    EXPECT_TRUE(fitted.bold());
+    // A text that fits keeps the layout's font.
+    label->setText("Rien"_q);
+    EXPECT_EQ(label->fittedFont(), label->font());
+}
+
+TEST(Fonts, MissingFacesMapToInstalledOnes)
+{
+    QTemporaryDir empty;
+    EXPECT_TRUE(tavirel::installFontSubstitutions(empty.path()).isEmpty());
+    const QList<std::pair<const char *, const char *>> rows = {
+        {"MS Sans Serif", "Tahoma"},        {"Comic Sans MS", "Comic Neue"},
+        {"Courier New", "Liberation Mono"}, {"Gill Sans MT", "Gillius ADF"},
+        {"Lucida Bright", "DejaVu Serif"},
+    };
+    for (const auto &[face, first] : rows)
+        EXPECT_EQ(QFont::substitutes(QString::fromLatin1(face)).value(0).toLower(),
+                  QString::fromLatin1(first).toLower())
+            << face;
+    // Tahoma never stands in for itself; without Wine's it falls back on an installed face.
+    EXPECT_FALSE(QFont::substitutes("Tahoma"_q).contains("Tahoma"_q, Qt::CaseInsensitive));
+    EXPECT_FALSE(QFont::substitutes("Tahoma"_q).isEmpty());
+
+    const QString wine = "/usr/share/wine/fonts"_q;
+    const QStringList registered = tavirel::installFontSubstitutions(wine);
+    if (QFileInfo::exists(wine + "/tahoma.ttf"_q)) {
+        EXPECT_EQ(registered.size(), 2);
+        QFont layoutFont("MS Sans Serif"_q, 8);
+        layoutFont.setBold(true);
+        EXPECT_EQ(QFontInfo(layoutFont).family(), "Tahoma"_q);
+        EXPECT_TRUE(QFontInfo(layoutFont).bold());
+    }
+    for (const auto &[face, first] : rows) {
+        const QString resolved = QFontInfo(QFont(QString::fromLatin1(face), 10)).family();
+        if (QFontDatabase::hasFamily(QString::fromLatin1(first))) {
+            EXPECT_EQ(resolved, QString::fromLatin1(first)) << face;
+        }
+    }
+}
+
+TEST(AboutTexts, BuildSettingsArePlainStrings)
+{
+    const QString address = QString::fromUtf8(tavirel::about::contactAddress);
+    EXPECT_FALSE(address.isEmpty());
+    EXPECT_FALSE(address.contains("@TAVIREL"_q)); // configured
+    EXPECT_FALSE(QString::fromUtf8(tavirel::about::authorshipNotice).isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(tavirel::about::freeUseSentence).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "app/controls/fit_label.h"
+
+#include <QPainter>
+
+namespace tavirel {
+
+namespace {
+
+constexpr int kSmallestPixelSize = 6;
+
+int flagsOf(const QLabel &label)
+{
+    return int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+} // namespace
+
+TFitLabel::TFitLabel(QWidget *parent) : QLabel(parent) {}
+
+TFitLabel::~TFitLabel() = default;
+
+bool TFitLabel::fits(const QFont &font) const
+{
+    const QRect box = contentsRect();
+    const QRect needed = QFontMetrics(font).boundingRect(box, flagsOf(*this), text());
+    return needed.height() <= box.height() && needed.width() <= box.width();
+}
+
+QFont TFitLabel::fittedFont() const
+{
+    QFont fitted = font();
+    if (text().isEmpty() || fits(fitted))
+        return fitted;
+    int pixels = QFontInfo(fitted).pixelSize();
+    while (pixels > kSmallestPixelSize) {
+        fitted.setPixelSize(--pixels);
+        if (fits(fitted))
+            break;
+    }
+    return fitted;
+}
+
+void TFitLabel::paintEvent(QPaintEvent *event)
+{
+    const QFont fitted = fittedFont();
+    if (fitted == font() || textFormat() == Qt::RichText) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(fitted);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), flagsOf(*this), text());
+}
+
+} // namespace tavirel

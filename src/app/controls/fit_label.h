@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tavirel {
+
+// A word-wrapped label that keeps its whole text in view: when the text does not fit its box
+// in the label's font (a substitute face can be wider than the one the layout was drawn for,
+// and some texts are build settings), it is drawn in the largest smaller size that fits.
+// font() stays the font the layout gave.
+class TFitLabel final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TFitLabel(QWidget *parent = nullptr);
+    ~TFitLabel() override;
+    Q_DISABLE_COPY_MOVE(TFitLabel)
+
+    // The font the text is drawn in now.
+    QFont fittedFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool fits(const QFont &font) const;
+};
+
+} // namespace tavirel
