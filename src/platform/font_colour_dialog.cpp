@@ -75,7 +75,8 @@ FontColourDialog::FontColourDialog(const FontChoice &initial, QWidget *parent)
     m_colourBox->setObjectName(QStringLiteral("colourBox"));
     for (const NamedColour &basic : basicColours()) {
         m_colourBox->addItem(swatch(basic.colour), basic.name, basic.colour);
-        if (m_initialColourIndex < 0 && basic.colour.rgba() == initial.colour.rgba())
+        if (m_initialColourIndex < 0 && initial.colour.isValid() &&
+            basic.colour.rgba() == initial.colour.rgba())
             m_initialColourIndex = m_colourBox->count() - 1;
     }
     // A colour of another kind (the desktop's text colour, a colour from the settings file)
