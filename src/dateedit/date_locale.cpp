@@ -14,6 +14,14 @@ QStringList monthNames(const QLocale &locale, QLocale::FormatType format)
     return names;
 }
 
+QStringList dayNames(const QLocale &locale, QLocale::FormatType format)
+{
+    QStringList names;
+    for (int day = 1; day <= 7; ++day)
+        names << locale.dayName(day, format);
+    return names;
+}
+
 // The order of day, month and year in a Qt date pattern, and the first character that
 // separates two of them.
 bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separator)
@@ -41,6 +49,32 @@ bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separato
     return true;
 }
 
+// Characters Windows-1252 holds: Latin-1 without its C1 controls, the 27 typographic
+// characters of 80 to 9F, and the five bytes of that range the code page leaves undefined
+// (kept as U+0081, U+008D, U+008F, U+0090 and U+009D).
+bool fitsWindows1252(QChar c)
+{
+    static const QString extras = QStringLiteral(
+        u"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
+        u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"
+        u"\u0081\u008D\u008F\u0090\u009D");
+    const char16_t code = c.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return true;
+    return extras.contains(c);
+}
+
+bool fitsWindows1252(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        for (const QChar c : text) {
+            if (!fitsWindows1252(c))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 DateLocale frenchDateLocale()
@@ -52,27 +86,40 @@ DateLocale frenchDateLocale()
     locale.separator = QLatin1Char('/');
     locale.shortMonthNames = monthNames(french, QLocale::ShortFormat);
     locale.longMonthNames = monthNames(french, QLocale::LongFormat);
+    locale.shortDayNames = dayNames(french, QLocale::ShortFormat);
+    locale.longDayNames = dayNames(french, QLocale::LongFormat);
+    return locale;
+}
+
+DateLocale dateLocaleFor(const QLocale &userLocale)
+{
+    TQuickDateOrder order;
+    QChar separator;
+    if (!readPattern(userLocale.dateFormat(QLocale::ShortFormat), order, separator) ||
+        order != TQuickDateOrder::fdo_DMY || separator.isLetterOrNumber() ||
+        !fitsWindows1252(separator))
+        return frenchDateLocale();
+
+    DateLocale locale;
+    locale.shortDateFormat = QStringLiteral("dd") + separator + QStringLiteral("MM") + separator +
+                             QStringLiteral("yyyy");
+    locale.order = order;
+    locale.separator = separator;
+    locale.shortMonthNames = monthNames(userLocale, QLocale::ShortFormat);
+    locale.longMonthNames = monthNames(userLocale, QLocale::LongFormat);
+    locale.shortDayNames = dayNames(userLocale, QLocale::ShortFormat);
+    locale.longDayNames = dayNames(userLocale, QLocale::LongFormat);
+    // The names reach the calendar's header and the notes files' code page: a locale
+    // whose names that code page cannot hold is not used at all, so dates stay in one style.
+    if (!fitsWindows1252(locale.shortMonthNames) || !fitsWindows1252(locale.longMonthNames) ||
+        !fitsWindows1252(locale.shortDayNames) || !fitsWindows1252(locale.longDayNames))
+        return frenchDateLocale();
     return locale;
 }
 
 DateLocale programDateLocale()
 {
-    const QLocale system = QLocale::system();
-    QString pattern = system.dateFormat(QLocale::ShortFormat);
-    TQuickDateOrder order;
-    QChar separator;
-    if (!readPattern(pattern, order, separator) || order != TQuickDateOrder::fdo_DMY)
-        return frenchDateLocale();
-    // Always write four-digit years and two-digit days and months, so a written date reads
-    // back whatever the century.
-    pattern = QStringLiteral("dd") + separator + QStringLiteral("MM") + separator + QStringLiteral("yyyy");
-    DateLocale locale;
-    locale.shortDateFormat = pattern;
-    locale.order = order;
-    locale.separator = separator;
-    locale.shortMonthNames = monthNames(system, QLocale::ShortFormat);
-    locale.longMonthNames = monthNames(system, QLocale::LongFormat);
-    return locale;
+    return dateLocaleFor(QLocale::system());
 }
 
 } // namespace tavirel

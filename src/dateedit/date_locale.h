@@ -4,26 +4,40 @@
 #include <QString>
 #include <QStringList>
 
+class QLocale;
+
 namespace tavirel {
 
 // Field order of a typed date.
-enum class TQuickDateOrder { fdo_MDY = 0, fdo_DMY = 1, fdo_YMD = 2 };
+enum class TQuickDateOrder
+{
+    fdo_MDY = 0,
+    fdo_DMY = 1,
+    fdo_YMD = 2
+};
 
 // What the date code needs of the user's locale. Passed around as a value, never read
 // from globals inside the date code, so tests can give their own.
 struct DateLocale
 {
-    QString shortDateFormat;       // Qt date pattern, e.g. "dd/MM/yyyy"
+    QString shortDateFormat;                          // Qt date pattern, e.g. "dd/MM/yyyy"
     TQuickDateOrder order = TQuickDateOrder::fdo_DMY; // field order of shortDateFormat
     QChar separator = QLatin1Char('/');
-    QStringList shortMonthNames;   // twelve, January first
-    QStringList longMonthNames;    // twelve, January first
+    QStringList shortMonthNames; // twelve, January first
+    QStringList longMonthNames;  // twelve, January first
+    QStringList shortDayNames;   // seven, Monday first (only for "ddd" in a pattern)
+    QStringList longDayNames;    // seven, Monday first (only for "dddd" in a pattern)
 };
 
 // dd/MM/yyyy with "/" and the French month names.
 DateLocale frenchDateLocale();
 
-// The user's locale when its short date format puts the day first, French otherwise.
+// The locale's dates when its short date format puts the day first and everything it
+// writes fits the Windows-1252 files; French otherwise. Days and months are always written
+// with two digits and years with four, so a written date reads back whatever the century.
+DateLocale dateLocaleFor(const QLocale &userLocale);
+
+// dateLocaleFor(QLocale::system()).
 DateLocale programDateLocale();
 
 } // namespace tavirel
