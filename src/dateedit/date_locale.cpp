@@ -93,11 +93,14 @@ DateLocale frenchDateLocale()
 
 DateLocale dateLocaleFor(const QLocale &userLocale)
 {
+    // The C locale (no language set) is no user's choice; a short format that writes month
+    // names, or separates with a blank or a letter, does not make a numeric short date.
+    const QString pattern = userLocale.dateFormat(QLocale::ShortFormat);
     TQuickDateOrder order;
     QChar separator;
-    if (!readPattern(userLocale.dateFormat(QLocale::ShortFormat), order, separator) ||
-        order != TQuickDateOrder::fdo_DMY || separator.isLetterOrNumber() ||
-        !fitsWindows1252(separator))
+    if (userLocale.language() == QLocale::C || pattern.contains(QLatin1String("MMM")) ||
+        !readPattern(pattern, order, separator) || order != TQuickDateOrder::fdo_DMY ||
+        !separator.isPunct() || !fitsWindows1252(separator))
         return frenchDateLocale();
 
     DateLocale locale;

@@ -58,13 +58,18 @@ QFont TfrmQuickDatePopup::calendarFont()
     const QFont original(QStringLiteral("MS Sans Serif"), 6);
     if (QFontInfo(original).family() == original.family())
         return original;
-    // That face only exists as bitmaps whose smallest size is the 8-point one, which is
-    // what 6 points gave; a scalable sans-serif of that size stands in for it.
+    // That face only exists as bitmaps whose smallest size, 11 pixels to the em and 13 high,
+    // is what 6 points gave. A scalable sans-serif of that em stands in for it, made larger
+    // if needed so that rows clear the 16-pixel month buttons (a line of 12 pixels or more).
     QFont substitute;
     substitute.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                            QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+                            QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
+                            QStringLiteral("DejaVu Sans")});
     substitute.setStyleHint(QFont::SansSerif);
-    substitute.setPointSize(7);
+    int pixels = 11;
+    substitute.setPixelSize(pixels);
+    while (QFontMetrics(substitute).height() < 12 && pixels < 16)
+        substitute.setPixelSize(++pixels);
     return substitute;
 }
 

@@ -194,11 +194,18 @@ TEST(CalendarLayout, CellAtPoints)
         int cell;
     };
     const Case cases[] = {
-        {5, 37, 1},     {27, 52, 1},   {28, 40, 1}, // a shared column edge belongs to the left
-                                                    // column
-        {29, 40, 2},    {100, 53, 11},              // a row edge belongs to the lower row
-        {171, 137, 42}, {4, 40, -1},                // the grid's own edges are not inside it
-        {172, 40, -1},  {100, 36, -1}, {100, 138, -1}, {100, 20, -1},
+        {5, 37, 1},
+        {27, 52, 1},
+        {28, 40, 1}, // a shared column edge belongs to the left
+                     // column
+        {29, 40, 2},
+        {100, 53, 11}, // a row edge belongs to the lower row
+        {171, 137, 42},
+        {4, 40, -1}, // the grid's own edges are not inside it
+        {172, 40, -1},
+        {100, 36, -1},
+        {100, 138, -1},
+        {100, 20, -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(layout.CellAt(c.x, c.y), c.cell) << c.x << "," << c.y;

@@ -43,7 +43,9 @@ TEST(DateLocale, TakesDayFirstLocalesAndFallsBackToFrench)
         {"ar_EG", "dd/MM/yyyy", '/', "janvier"}, // separators carry direction marks
     };
     for (const Case &c : cases) {
-        const DateLocale locale = dateLocaleFor(QLocale(QString::fromLatin1(c.locale)));
+        const QLocale userLocale =
+            c.locale[0] == 'C' ? QLocale::c() : QLocale(QString::fromLatin1(c.locale));
+        const DateLocale locale = dateLocaleFor(userLocale);
         EXPECT_EQ(locale.shortDateFormat, QString::fromLatin1(c.format)) << c.locale;
         EXPECT_EQ(locale.order, TQuickDateOrder::fdo_DMY) << c.locale;
         EXPECT_EQ(locale.separator, QLatin1Char(c.separator)) << c.locale;

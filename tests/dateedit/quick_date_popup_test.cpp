@@ -76,10 +76,11 @@ TEST_F(Popup, IsSizedFromTheFontsMetrics)
     EXPECT_EQ(popup.objectName(), QStringLiteral("frmQuickDatePopup"));
     EXPECT_TRUE(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
 
-    // The program's own font gives a calendar big enough to read.
+    // The program's own font leaves the day names clear of the 16-pixel month buttons.
     TfrmQuickDatePopup standard(edit);
-    EXPECT_GE(standard.layout().cellUnit(), 6);
-    EXPECT_GE(standard.layout().rowHeight(), 12);
+    const CalendarLayout &layout = standard.layout();
+    EXPECT_GT(layout.dayNameBox(1).top(), layout.previousButton().bottom());
+    EXPECT_GT(layout.dayNameBox(7).top(), layout.nextButton().bottom());
 }
 
 TEST_F(Popup, PlacedUnderTheEditInsideTheScreen)
