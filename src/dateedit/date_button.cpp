@@ -3,6 +3,7 @@
 #include "dateedit/quick_date_edit.h"
 #include "dateedit/quick_date_popup.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace tavirel {
@@ -60,10 +61,11 @@ void TDateButton::Click()
 
 void TDateButton::mousePressEvent(QMouseEvent *event)
 {
-    // The press gave the button the focus, which made the edit that had it validate its
-    // text. When that failed, the edit took the focus back and showed its message: the
+    // The press gave the button the focus, which made the date edit that had it validate
+    // its text. When that failed, the edit took the focus back and showed its message: the
     // press then opens nothing.
-    if (!hasFocus()) {
+    const auto *focused = qobject_cast<const TQuickDateEdit *>(QApplication::focusWidget());
+    if (focused && focused->exitRefused()) {
         event->accept();
         return;
     }

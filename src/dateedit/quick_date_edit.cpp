@@ -85,7 +85,8 @@ void TQuickDateEdit::validateOnExit()
     } catch (const std::exception &error) {
         message = QString::fromLocal8Bit(error.what());
     }
-    if (message.isNull()) {
+    m_exitRefused = !message.isNull();
+    if (!m_exitRefused) {
         Q_EMIT exited();
         return;
     }

@@ -70,6 +70,9 @@ public:
 
     TDateButton *dateButton() const { return m_button; }
 
+    // The last time the focus left, the text was faulty and the edit took the focus back.
+    bool exitRefused() const { return m_exitRefused; }
+
 Q_SIGNALS:
     // End of SetDate.
     void OnSetDate();
@@ -94,6 +97,7 @@ private:
     DateLocale m_locale;
     std::function<QDate()> m_today;
     bool m_focusEntered = false;
+    bool m_exitRefused = false;
 };
 
 } // namespace tavirel

@@ -453,5 +453,23 @@ TEST_F(DateEditWindow, PressingTheButtonValidatesTheFocusedEditFirst)
     EXPECT_EQ(date->text(), QStringLiteral("03/03/2004"));
 }
 
+// A click on the button of a window that is not the active one opens the calendar at once.
+TEST_F(DateEditWindow, OneClickOpensTheCalendarFromAnotherWindow)
+{
+    typeInto(date, QStringLiteral("xyz")); // faulty, but the focus does not leave it
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    bool opened = false;
+    test::whenPopupOpens(other, [&](TfrmQuickDatePopup &popup) {
+        opened = true;
+        QTest::keyClick(&popup, Qt::Key_Escape);
+    });
+    QTest::mouseClick(other->dateButton(), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
 } // namespace
 } // namespace tavirel
