@@ -1,12 +1,16 @@
 #include "app/main_window.h"
 
 #include "app/about_texts.h"
+#include "app/controls/click_label.h"
 #include "app/controls/page_control.h"
+#include "app/controls/panel.h"
 #include "app/controls/radio_group.h"
 #include "app/note_box.h"
 #include "app/splash.h"
 #include "dateedit/quick_date_edit.h"
 #include "platform/error_guard.h"
+#include "reminders/due_list_delegate.h"
+#include "storage/settings.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -39,23 +43,25 @@ TForm1::TForm1(Services &services, QWidget *parent)
 
     // The appearance swatches start as the layout has them: button face, and the font
     // dialog's own font.
-    m_noteColour = kButtonFaceColour;
-    m_noteFontName = QStringLiteral("MS Sans Serif");
-    m_noteFontColour = kWindowTextColour;
-    m_noteFontSize = 8;
+    m_noteColour = defaultNoteColour;
+    m_noteFontName = defaultFontName;
+    m_noteFontColour = defaultFontColour;
+    m_noteFontSize = defaultFontSize;
     QFont dialogFont(QStringLiteral("MS Sans Serif"), 8);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
-    m_ui->Droit->setText(QString::fromUtf8(kAuthorshipNotice));
-    m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(kContactAddress));
-    m_ui->Commentaire->setText(QString::fromUtf8(kFreeUseSentence));
+    m_ui->Droit->setText(QString::fromUtf8(about::authorshipNotice));
+    m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
+    m_ui->Commentaire->setText(QString::fromUtf8(about::freeUseSentence));
 
     for (int k = 1; k <= kSlots; ++k) {
-        Titre(k)->setValidator(new EditTextValidator(*Titre(k), 12));
-        DatN(k)->setValidator(new EditTextValidator(*DatN(k), 0));
+        Titre(k)->setValidator(new Cp1252Validator(Titre(k)));
+        limitTypedLength(*Titre(k), 12);
+        DatN(k)->setValidator(new Cp1252Validator(DatN(k)));
         keepCp1252Only(*Memo(k));
     }
     applyDateServices();
+    m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
     m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
     connectHandlers();
 
@@ -128,9 +134,9 @@ void TForm1::connectHandlers()
     connect(m_ui->SbtVisutexte, &QToolButton::clicked, this, guard(&TForm1::SbtVisutexteClick));
     connect(m_ui->Btvalidation, &QToolButton::clicked, this, guard(&TForm1::Btvalidation1Click));
     connect(m_ui->SbAide, &QToolButton::clicked, this, guard(&TForm1::SbAideClick));
-    connect(m_ui->Mailto, &ClickableLabel::clicked, this, guard(&TForm1::MailtoClick));
-    connect(m_ui->PanColor, &ClickablePanel::clicked, this, guard(&TForm1::PanColorClick));
-    connect(m_ui->PanFont, &ClickablePanel::clicked, this, guard(&TForm1::PanFontClick));
+    connect(m_ui->Mailto, &TClickLabel::clicked, this, guard(&TForm1::MailtoClick));
+    connect(m_ui->PanColor, &TPanel::clicked, this, guard(&TForm1::PanColorClick));
+    connect(m_ui->PanFont, &TPanel::clicked, this, guard(&TForm1::PanFontClick));
     connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
     connect(m_ui->RadioGroup2, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
     connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this, guard(&TForm1::SbtEffacernotesClick));
@@ -249,7 +255,7 @@ void TForm1::SbAideClick()
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
     // Only F1 received by the window itself, not F1 typed into one of its controls.
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = focusWidget();
     if (event->key() == Qt::Key_F1 && (focus == nullptr || focus == this)) {
         guarded([this] { openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.hlp")); });
         return;
@@ -259,7 +265,7 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
 
 void TForm1::MailtoClick()
 {
-    m_services.shell.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kContactAddress)));
+    m_services.shell.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress)));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 #include "app/controls/page_control.h"
 #include "app/controls/radio_group.h"
 #include "app/splash.h"
+#include "core/error.h"
 #include "dateedit/date_conversions.h"
 #include "dateedit/quick_date_edit.h"
 #include "platform/error_guard.h"

@@ -5,6 +5,7 @@
 #include "app/note_box.h"
 #include "platform/error_guard.h"
 #include "storage/colour_conversion.h"
+#include "storage/cp1252.h"
 #include "storage/notes_file.h"
 #include "storage/settings.h"
 #include "ui_main_window.h"
@@ -47,8 +48,8 @@ void TForm1::LitConfig()
     guarded([this] { ChargerNotes(); });
 
     Settings defaults;
-    defaults.datejour = m_ui->Datejour->text();
-    defaults.valeurEcheance = m_ui->Edval->text();
+    defaults.todayText = m_ui->Datejour->text();
+    defaults.leadText = m_ui->Edval->text();
     defaults.noteColour = m_noteColour;
     defaults.fontName = m_noteFontName;
     defaults.fontColour = m_noteFontColour;
@@ -60,15 +61,15 @@ void TForm1::LitConfig()
     defaults.leadIndex = 1;
     const Settings stored = readSettings(settingsPath(), defaults);
 
-    m_ui->Datejour->setText(stored.datejour);
-    m_ui->Edval->setText(stored.valeurEcheance);
+    m_ui->Datejour->setText(stored.todayText);
+    m_ui->Edval->setText(stored.leadText);
     setNoteColour(stored.noteColour);
     setNoteFont(stored.fontName, stored.fontColour, stored.fontSize);
     // Setting a different text runs the field's change handling, as typing would.
     for (int k = 1; k <= kSlots; ++k)
         DatN(k)->setText(stored.dueDates.at(k - 1));
     for (int k = 1; k <= kSlots; ++k)
-        Titre(k)->setText(stored.titles.at(k - 1));
+        setUncutText(*Titre(k), stored.titles.at(k - 1));
     for (int k = 1; k <= kSlots; ++k)
         m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
     // An index outside the five choices leaves none chosen.
@@ -81,8 +82,8 @@ void TForm1::SauveConfig()
     EnregistrerNotes();
 
     Settings settings;
-    settings.datejour = m_ui->Datejour->text();
-    settings.valeurEcheance = m_ui->Edval->text();
+    settings.todayText = m_ui->Datejour->text();
+    settings.leadText = m_ui->Edval->text();
     settings.noteColour = m_noteColour;
     settings.fontName = m_noteFontName;
     settings.fontColour = m_noteFontColour;

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace tavirel {
@@ -95,19 +96,28 @@ void keepCp1252Only(QPlainTextEdit &box)
                      });
 }
 
-EditTextValidator::EditTextValidator(QLineEdit &edit, int maxTypedLength)
-    : QValidator(&edit), m_edit(edit), m_maxTypedLength(maxTypedLength)
+Cp1252Validator::Cp1252Validator(QObject *parent) : QValidator(parent) {}
+
+QValidator::State Cp1252Validator::validate(QString &input, int &) const
 {
+    return isCp1252Storable(QStringView(input)) ? Acceptable : Invalid;
 }
 
-QValidator::State EditTextValidator::validate(QString &input, int &) const
+void limitTypedLength(QLineEdit &edit, int maxTypedLength)
 {
-    if (!isCp1252Storable(QStringView(input)))
-        return Invalid;
-    if (m_maxTypedLength > 0 && input.size() > m_maxTypedLength &&
-        input.size() > m_edit.text().size())
-        return Invalid;
-    return Acceptable;
+    // The edit's maximum follows its text: a longer text set by the program is kept (and can
+    // be shortened), typing never goes past the limit.
+    edit.setMaxLength(std::max<int>(maxTypedLength, edit.text().size()));
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, maxTypedLength](const QString &text) {
+        edit.setMaxLength(std::max<int>(maxTypedLength, text.size()));
+    });
+}
+
+void setUncutText(QLineEdit &edit, const QString &text)
+{
+    if (text.size() > edit.maxLength())
+        edit.setMaxLength(text.size());
+    edit.setText(text);
 }
 
 } // namespace tavirel

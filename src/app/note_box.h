@@ -20,17 +20,17 @@ void setBoxLines(QPlainTextEdit &box, const QStringList &lines);
 // user sees is lost on saving.
 void keepCp1252Only(QPlainTextEdit &box);
 
-// Accepts only Windows-1252 text, at most maxTypedLength characters when typed; a longer text
-// set by the program stays and can be shortened, never lengthened.
-class EditTextValidator final : public QValidator
+// Accepts only text the Windows-1252 code page can store.
+class Cp1252Validator final : public QValidator
 {
 public:
-    EditTextValidator(QLineEdit &edit, int maxTypedLength);
+    explicit Cp1252Validator(QObject *parent);
     State validate(QString &input, int &pos) const override;
-
-private:
-    QLineEdit &m_edit;
-    int m_maxTypedLength;
 };
+
+// At most maxTypedLength characters can be typed or pasted into the edit; a longer text set
+// with setUncutText stays whole and can be shortened, never lengthened.
+void limitTypedLength(QLineEdit &edit, int maxTypedLength);
+void setUncutText(QLineEdit &edit, const QString &text);
 
 } // namespace tavirel

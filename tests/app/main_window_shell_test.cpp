@@ -114,7 +114,6 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramOnly)
     f.writeFile(QStringLiteral("Tavirel.HLP"), "aide");
     f.writeFile(QStringLiteral("Tavirel.hlp"), "aide");
     form.SbAideClick();
-    form.setFocus();
     QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(f.fakes.shell.opened,
               (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.HLP"))),
@@ -133,10 +132,10 @@ TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
     writeQuietFiles(f);
     TForm1 &form = f.start();
     EXPECT_EQ(form.controls().Mailto->text(),
-              QStringLiteral("Mailto : ") + QString::fromUtf8(kContactAddress));
+              QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
     QTest::mouseClick(form.controls().Mailto, Qt::LeftButton);
     EXPECT_EQ(f.fakes.shell.opened,
-              QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kContactAddress))});
+              QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress))});
 }
 
 TEST(SingleInstance, ASecondStartBringsTheFirstBackAndEnds)

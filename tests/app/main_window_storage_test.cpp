@@ -6,7 +6,9 @@
 #include "dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +17,17 @@ namespace tavirel::test {
 namespace {
 
 const QString kNotes = QStringLiteral("Notes.not");
+
+// Types text as a keyboard would, any character included (QTest knows ASCII keys only).
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
 const QString kSettings = QStringLiteral("Tavirel.ini");
 
 // Settings as the older program wrote them (Windows-1252, CR LF).
@@ -272,7 +285,7 @@ TEST(MainWindowSave, SavingBeforeQuittingWritesAsClosingDoes)
     f.writeFile(kNotes, {});
     TForm1 &form = f.start();
     form.Titre(3)->setText(QStringLiteral("Urgent"));
-    QTest::keyClicks(form.Memo(3), QStringLiteral("tapé juste avant"));
+    type(form.Memo(3), QStringLiteral("tapé juste avant"));
     EXPECT_TRUE(form.saveBeforeQuitting());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N3!tap\xE9 juste avant\r\n"));
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 3=Urgent\r\n"));
@@ -309,9 +322,9 @@ TEST(MainWindowSlots, ControlsAcceptOnlyWhatTheFilesCanStore)
     MainWindowFixture f;
     f.writeFile(kNotes, {});
     TForm1 &form = f.start();
-    QTest::keyClicks(form.Titre(1), QStringLiteral("a€Ωb"));
+    type(form.Titre(1), QStringLiteral("a€Ωb"));
     EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("a€b"));
-    QTest::keyClicks(form.Memo(1), QStringLiteral("x€Ω語y"));
+    type(form.Memo(1), QStringLiteral("x€Ω語y"));
     EXPECT_EQ(form.Memo(1)->toPlainText(), QStringLiteral("x€y"));
     form.Memo(2)->insertPlainText(QStringLiteral("collé Ω ici"));
     EXPECT_EQ(form.Memo(2)->toPlainText(), QStringLiteral("collé  ici"));
