@@ -515,6 +515,18 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
     EXPECT_EQ(pages->activePage(), form.ui.TabSheet1);
 }
 
+TEST(PageControl, ADeletedPageLeavesWithItsTab)
+{
+    MainForm form;
+    TPageControl *pages = form.ui.PageControl1;
+    pages->setHighlighted(form.ui.TabSheet2, true);
+    delete form.ui.TabSheet2;
+    EXPECT_EQ(pages->count(), 11);
+    ASSERT_EQ(pages->tabBar()->count(), 6);
+    EXPECT_EQ(pages->tabBar()->tabText(1), "Note3"_q);
+    EXPECT_EQ(pages->activePage(), form.ui.TabSheet9);
+}
+
 TEST(PageControl, TabCaptionFollowsThePageTitle)
 {
     MainForm form;
@@ -546,8 +558,10 @@ TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
     EXPECT_EQ(fillAt(marked, 2), "#316AC5"_q);
     EXPECT_EQ(fillAt(marked, 5), "#316AC5"_q);
     EXPECT_NE(fillAt(marked, 1), "#316AC5"_q);
+    keepShot(form.window, "highlighted"_q);
     // Also when its page is in front.
     pages->setActivePage(form.ui.TabSheet3);
+    keepShot(form.window, "highlighted-current"_q);
     EXPECT_EQ(fillAt(tabs->grab().toImage(), 2), "#316AC5"_q);
 
     pages->setHighlighted(form.ui.TabSheet3, false);

@@ -123,7 +123,12 @@ TPageControl::TPageControl(QWidget *parent)
     placeChildren();
 }
 
-TPageControl::~TPageControl() = default;
+TPageControl::~TPageControl()
+{
+    // The pages go after this object's members, with the base class's children.
+    for (QWidget *page : std::as_const(m_pages))
+        disconnect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
+}
 
 void TPageControl::addPage(QWidget *page)
 {
@@ -132,6 +137,7 @@ void TPageControl::addPage(QWidget *page)
     m_pages.append(page);
     page->setAutoFillBackground(true);
     page->installEventFilter(this);
+    connect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
     const bool first = m_stack->count() == 0;
     m_stack->addWidget(page); // the stack shows its first page by itself
     rebuildTabs();
@@ -273,6 +279,15 @@ void TPageControl::paintEvent(QPaintEvent *)
 int TPageControl::tabIndexOf(QWidget *page) const
 {
     return int(m_tabPages.indexOf(page));
+}
+
+void TPageControl::pageDestroyed(QObject *page)
+{
+    // Only the pointer is compared: the page is already gone.
+    const auto gone = [page](const QWidget *known) { return known == page; };
+    m_pages.removeIf(gone);
+    m_highlighted.removeIf(gone);
+    rebuildTabs();
 }
 
 void TPageControl::rebuildTabs()

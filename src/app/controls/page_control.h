@@ -55,6 +55,7 @@ protected:
 
 private:
     int tabIndexOf(QWidget *page) const;
+    void pageDestroyed(QObject *page);
     void rebuildTabs();
     void activateTab(int tabIndex);
     void placeChildren();
