@@ -31,7 +31,10 @@ int main(int argc, char **argv)
         return 0;
 
     installFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavirel/icon.png")));
+    QIcon icon;
+    for (const char *size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/icons/tavirel-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon); // the windows' and the notification area's
     // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
     QTranslator qtFrench;
     if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
