@@ -14,4 +14,3 @@ target_sources(tavirel_widgets PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/termination_signals.h
     ${CMAKE_CURRENT_SOURCE_DIR}/termination_signals.cpp
 )
-target_link_libraries(tavirel_widgets PUBLIC Qt6::Network)

@@ -51,9 +51,13 @@ int main(int argc, char **argv)
                       programDateLocale()};
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
-    TForm1 form(services);
+    // The splash window is on screen from its creation until the first evaluation hides it.
+    // It comes first, so something shows while the main window reads its files.
     TSplash splash;
-    splash.show(); // on screen from its creation until the first evaluation hides it
+    splash.show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    TForm1 form(services);
     form.setSplash(&splash);
 
     QObject::connect(&instance, &SingleInstance::showRequested, &form,

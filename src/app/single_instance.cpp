@@ -2,63 +2,134 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tavirel {
 
 namespace {
-const QByteArray kShowRequest = "show\n";
+
+constexpr char kShowRequest[] = "show\n";
+
+bool makeAddress(const QByteArray &path, sockaddr_un &address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
 }
+
+// Serialises two copies started at the same moment, so they cannot both decide to be first.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QByteArray &path)
+        : m_fd(::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QObject(parent)
 {
-    // The socket lives in the user's private runtime folder, named after the data folder.
-    const QString canonical = QDir(dataFolder).canonicalPath();
+    QString canonical = QDir(dataFolder).canonicalPath();
+    if (canonical.isEmpty())
+        canonical = QDir(dataFolder).absolutePath();
     const QByteArray key =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    m_serverPath = folder + QStringLiteral("/tavirel-") + QString::fromLatin1(key);
-    m_lockPath = m_serverPath + QStringLiteral(".lock");
+    m_socketPath = QFile::encodeName(folder + QStringLiteral("/tavirel-")) + key;
+    m_lockPath = m_socketPath + ".lock";
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(m_socketPath.constData());
+    }
+}
 
 bool SingleInstance::otherCopyAnswered()
 {
-    // Two copies started together must not both decide they are the first.
-    QLockFile lock(m_lockPath);
-    lock.tryLock(2000);
+    sockaddr_un address;
+    if (!makeAddress(m_socketPath, address))
+        return false; // no place to meet: run without the guard
+    const FolderLock lock(m_lockPath);
 
-    QLocalSocket socket;
-    socket.connectToServer(m_serverPath);
-    if (socket.waitForConnected(500)) {
-        socket.write(kShowRequest);
-        socket.waitForBytesWritten(500);
-        socket.disconnectFromServer();
-        return true;
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client >= 0) {
+        const bool answered =
+            ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+            ::write(client, kShowRequest, sizeof kShowRequest - 1) ==
+                static_cast<ssize_t>(sizeof kShowRequest - 1);
+        ::close(client);
+        if (answered)
+            return true;
     }
 
-    QLocalServer::removeServer(m_serverPath); // left over from a copy that did not end well
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    m_server->listen(m_serverPath);
+    // No copy answers: a socket left by one that did not end well goes, and this copy listens.
+    ::unlink(m_socketPath.constData());
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_listener < 0)
+        return false;
+    const mode_t previous = ::umask(0077); // only this user may reach it
+    const bool listening =
+        ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+        ::listen(m_listener, 4) == 0;
+    ::umask(previous);
+    if (!listening) {
+        ::close(m_listener);
+        m_listener = -1;
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::onConnection);
     return false;
 }
 
-void SingleInstance::onNewConnection()
+void SingleInstance::onConnection()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kShowRequest))
-                Q_EMIT showRequested();
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    for (;;) {
+        const int peer = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0)
+            return;
+        // The other copy writes its request at once and leaves; wait for it briefly.
+        timeval timeout{0, 500000};
+        ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char buffer[sizeof kShowRequest] = {};
+        const ssize_t received = ::recv(peer, buffer, sizeof kShowRequest - 1, MSG_WAITALL);
+        ::close(peer);
+        if (received == static_cast<ssize_t>(sizeof kShowRequest - 1) &&
+            std::memcmp(buffer, kShowRequest, sizeof kShowRequest - 1) == 0)
+            Q_EMIT showRequested();
     }
 }
 

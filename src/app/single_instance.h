@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tavirel {
 
 // One copy of the program per data folder: two copies would overwrite each other's notes.
-// A second start asks the running copy to bring its window back, then ends.
+// A second start asks the running copy to bring its window back, then ends. The copies meet
+// on a local socket in the user's private runtime folder (plain POSIX, so start-up loads no
+// network library).
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -25,11 +27,12 @@ Q_SIGNALS:
     void showRequested();
 
 private:
-    void onNewConnection();
+    void onConnection();
 
-    QString m_serverPath;
-    QString m_lockPath;
-    QLocalServer *m_server = nullptr;
+    QByteArray m_socketPath;
+    QByteArray m_lockPath;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
 };
 
 } // namespace tavirel

@@ -8,27 +8,34 @@
 
 namespace tavirel {
 
-QtPrinting::QtPrinting() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrinting::QtPrinting() = default;
+
+QPrinter &QtPrinting::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
 
 QtPrinting::~QtPrinting() = default;
 
 std::optional<int> QtPrinting::choosePrinter()
 {
-    QPrintDialog dialog(m_printer.get(), QApplication::activeWindow());
+    QPrintDialog dialog(&printer(), QApplication::activeWindow());
     // The whole text is always printed: no page range to offer.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 
-    const int copies = m_printer->copyCount();
-    m_printer->setCopyCount(1);
-    m_printer->setPrintRange(QPrinter::AllPages);
+    const int copies = printer().copyCount();
+    printer().setCopyCount(1);
+    printer().setPrintRange(QPrinter::AllPages);
     return copies;
 }
 
 std::unique_ptr<PrintJob> QtPrinting::beginJob()
 {
-    return std::make_unique<PrinterTextStream>(*m_printer);
+    return std::make_unique<PrinterTextStream>(printer());
 }
 
 } // namespace tavirel

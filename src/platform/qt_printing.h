@@ -23,8 +23,9 @@ public:
     // A printer text stream on the printer chosen last.
     std::unique_ptr<PrintJob> beginJob() override;
 
-    // The printer the jobs go to.
-    QPrinter &printer() { return *m_printer; }
+    // The printer the jobs go to, made on first use: asking the print system for its printers
+    // takes time that start-up must not spend.
+    QPrinter &printer();
 
 private:
     std::unique_ptr<QPrinter> m_printer;

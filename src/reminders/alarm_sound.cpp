@@ -5,7 +5,57 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QLibrary>
+
 #include <canberra.h>
+
+namespace {
+
+// libcanberra is loaded on the first alarm, not linked: start-up does not pay for the sound
+// library and the codecs it pulls in.
+struct Canberra
+{
+    decltype(&ca_context_create) context_create = nullptr;
+    decltype(&ca_context_destroy) context_destroy = nullptr;
+    decltype(&ca_context_open) context_open = nullptr;
+    decltype(&ca_context_change_props) context_change_props = nullptr;
+    decltype(&ca_context_play_full) context_play_full = nullptr;
+    decltype(&ca_context_cancel) context_cancel = nullptr;
+    decltype(&ca_proplist_create) proplist_create = nullptr;
+    decltype(&ca_proplist_destroy) proplist_destroy = nullptr;
+    decltype(&ca_proplist_sets) proplist_sets = nullptr;
+};
+
+template <typename Function>
+bool resolve(QLibrary &library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+const Canberra *canberra()
+{
+    static const Canberra *const api = []() -> const Canberra * {
+        static QLibrary library(QStringLiteral("canberra"), 0);
+        static Canberra loaded;
+        if (!library.load())
+            return nullptr;
+        const bool complete =
+            resolve(library, "ca_context_create", loaded.context_create) &&
+            resolve(library, "ca_context_destroy", loaded.context_destroy) &&
+            resolve(library, "ca_context_open", loaded.context_open) &&
+            resolve(library, "ca_context_change_props", loaded.context_change_props) &&
+            resolve(library, "ca_context_play_full", loaded.context_play_full) &&
+            resolve(library, "ca_context_cancel", loaded.context_cancel) &&
+            resolve(library, "ca_proplist_create", loaded.proplist_create) &&
+            resolve(library, "ca_proplist_destroy", loaded.proplist_destroy) &&
+            resolve(library, "ca_proplist_sets", loaded.proplist_sets);
+        return complete ? &loaded : nullptr;
+    }();
+    return api;
+}
+
+} // namespace
 
 namespace tavirel {
 
@@ -49,7 +99,7 @@ void CanberraAlarm::playAlarm()
 
     // A later alarm replaces one still playing.
     if (m_playingId != 0) {
-        ca_context_cancel(m_context, m_playingId);
+        canberra()->context_cancel(m_context, m_playingId);
         m_playingId = 0;
     }
 
@@ -69,14 +119,14 @@ bool CanberraAlarm::openContext()
 {
     if (m_context)
         return true;
-    if (ca_context_create(&m_context) != CA_SUCCESS) {
+    if (!canberra() || canberra()->context_create(&m_context) != CA_SUCCESS) {
         m_context = nullptr;
         return false;
     }
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     if (!name.isEmpty())
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
-    if (ca_context_open(m_context) != CA_SUCCESS) {
+        canberra()->context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+    if (canberra()->context_open(m_context) != CA_SUCCESS) {
         closeContext();
         return false;
     }
@@ -87,7 +137,7 @@ void CanberraAlarm::closeContext()
 {
     if (m_context) {
         // Stops what still plays; its callbacks come back here with CA_ERROR_DESTROYED.
-        ca_context_destroy(m_context);
+        canberra()->context_destroy(m_context);
         m_context = nullptr;
     }
     m_playingId = 0;
@@ -106,18 +156,18 @@ QString CanberraAlarm::findAlarmFile() const
 int CanberraAlarm::play(const char *property, const QByteArray &value)
 {
     ca_proplist *properties = nullptr;
-    if (ca_proplist_create(&properties) != CA_SUCCESS)
+    if (canberra()->proplist_create(&properties) != CA_SUCCESS)
         return CA_ERROR_OOM;
-    int result = ca_proplist_sets(properties, property, value.constData());
+    int result = canberra()->proplist_sets(properties, property, value.constData());
     if (result == CA_SUCCESS) {
         if (++m_lastId == 0)
             ++m_lastId;
-        result = ca_context_play_full(m_context, m_lastId, properties,
+        result = canberra()->context_play_full(m_context, m_lastId, properties,
                                       &CanberraAlarm::finishedOnServerThread, this);
         if (result == CA_SUCCESS)
             m_playingId = m_lastId;
     }
-    ca_proplist_destroy(properties);
+    canberra()->proplist_destroy(properties);
     return result;
 }
 
