@@ -7,20 +7,27 @@
 #include "storage/colour_conversion.h"
 #include "ui_main_window.h"
 
+#include <QFontInfo>
+
+#include <algorithm>
+
 namespace tavirel {
 
 namespace {
 const QString kNothingToClear = QStringLiteral("Operation Impossible, Aucune note n'est inscrite");
-const QString kClearOneQuestion =
-    QStringLiteral("Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
-const QString kClearAllQuestion = QStringLiteral(
-    "Etes-vous sur de vouloir EFFACER toutes les notes ? \r Vos données seront SUPPRIMEES définitivement !! ");
+const QString kClearOneQuestion = QStringLiteral(
+    "Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
+const QString kClearAllQuestion =
+    QStringLiteral("Etes-vous sur de vouloir EFFACER toutes les notes ? \r Vos données seront "
+                   "SUPPRIMEES définitivement !! ");
 constexpr int kDaysAheadAfterClearing = 31;
 } // namespace
 
+// Now plus 31 days with the time of day dropped: the calendar date 31 days on, whatever the
+// hour and whatever clock change lies between.
 QString TForm1::dateAfterClearing() const
 {
-    const QDate due = m_services.clock.now().addDays(kDaysAheadAfterClearing).date();
+    const QDate due = m_services.clock.now().date().addDays(kDaysAheadAfterClearing);
     return DateToStr(due, m_services.dateLocale);
 }
 
@@ -68,9 +75,12 @@ void TForm1::PanFontClick()
     if (!chosen)
         return;
     m_fontDialogValue = *chosen;
-    // Only face, colour and size are taken; the style chosen in the dialog is not.
-    setNoteFont(chosen->font.family(), colourValueFromQColor(chosen->colour),
-                chosen->font.pointSize());
+    // Only face, colour and size are taken; the style chosen in the dialog is not. The size is
+    // kept in whole points, even for a font the dialog gave in pixels.
+    int points = chosen->font.pointSize();
+    if (points <= 0)
+        points = qRound(QFontInfo(chosen->font).pointSizeF());
+    setNoteFont(chosen->font.family(), colourValueFromQColor(chosen->colour), std::max(points, 1));
     ChargerOptionsNotes();
 }
 

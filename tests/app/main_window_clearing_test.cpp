@@ -1,0 +1,444 @@
+// Clearing one note or all notes, and choosing the notes' colour and font.
+#include "main_window_fixture.h"
+
+#include "app/controls/page_control.h"
+#include "app/controls/panel.h"
+#include "app/controls/radio_group.h"
+#include "dateedit/quick_date_edit.h"
+#include "ui_main_window.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace tavirel::test {
+namespace {
+
+const QString kNotes = QStringLiteral("Notes.not");
+const QString kSettings = QStringLiteral("Tavirel.ini");
+const QString kNothingToClear =
+    QStringLiteral("message: Operation Impossible, Aucune note n'est inscrite");
+const QString kClearOneQuestion = QStringLiteral(
+    "question: Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
+const QString kClearAllQuestion =
+    QStringLiteral("question: Etes-vous sur de vouloir EFFACER toutes les notes ? \r Vos données "
+                   "seront SUPPRIMEES "
+                   "définitivement !! ");
+// The fake clock's 15 June 2004, plus 31 days.
+const QString kClearedDate = QStringLiteral("16/07/2004");
+
+// Body 1 holds text, body 2 a single line break, body 3 only blanks; note 4 has a title and a
+// due date but no body. Notes 1 is due within the 30-day lead.
+const QByteArray kNotesFile = "N1!texte\r\nN2!\r\nN3!   \r\n";
+QByteArray settingsFile(const QByteArray &options = {})
+{
+    return "[Valeur Notes]\r\nValeurEcheance=30\r\n" + options +
+           "[Echeance Note]\r\nDatN1=20/06/2004\r\nDatN2=25/08/2004\r\nDatN3=30/08/2004\r\n"
+           "DatN4=05/09/2004\r\nDatN5=10/09/2004\r\nDatN6=15/09/2004\r\nDatN7=20/09/2004\r\n"
+           "[Titre Note]\r\nTitre 1=Un\r\nTitre 2=Deux\r\nTitre 3=Trois\r\nTitre 4=Quatre\r\n"
+           "Titre 5=\r\nTitre 6=\r\nTitre 7=\r\n"
+           "[CONFIGURATION]\r\nRappel d'\xE9"
+           "cheance=4\r\n";
+}
+
+QToolButton *clearButton(TForm1 &form, int k)
+{
+    return form.findChild<QToolButton *>(QStringLiteral("SbtsupN%1").arg(k));
+}
+
+struct SlotState
+{
+    QString body;
+    QString title;
+    QString caption;
+    QString dueDate;
+    QString daysLeft;
+    friend bool operator==(const SlotState &, const SlotState &) = default;
+};
+
+SlotState slotState(TForm1 &form, int k)
+{
+    return {form.Memo(k)->toPlainText(), form.Titre(k)->text(), form.TabSheet(k)->windowTitle(),
+            form.DatN(k)->text(), form.Edit(k)->text()};
+}
+
+std::vector<SlotState> allSlots(TForm1 &form)
+{
+    std::vector<SlotState> states;
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        states.push_back(slotState(form, k));
+    return states;
+}
+
+class ClearingTest : public ::testing::Test
+{
+protected:
+    ClearingTest()
+    {
+        f.writeFile(kNotes, kNotesFile);
+        f.writeFile(kSettings, settingsFile());
+        form = &f.start();
+        form->FormShow();
+        f.fakes.log.clear();
+    }
+
+    MainWindowFixture f;
+    TForm1 *form = nullptr;
+};
+
+TEST_F(ClearingTest, ANoteWithoutBodyCannotBeClearedOnItsOwn)
+{
+    const std::vector<SlotState> before = allSlots(*form);
+    f.fakes.dialogs.answers.push_back(true);
+    clearButton(*form, 4)->click();
+    EXPECT_EQ(f.fakes.log.events(), QStringList{kNothingToClear});
+    EXPECT_EQ(allSlots(*form), before);
+    EXPECT_EQ(form->Titre(4)->text(), QStringLiteral("Quatre"));
+}
+
+TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
+{
+    for (int k : {1, 2, 3}) {
+        ASSERT_FALSE(form->Memo(k)->toPlainText().isEmpty()) << k;
+        const std::vector<SlotState> before = allSlots(*form);
+        f.fakes.dialogs.answers.push_back(true);
+        clearButton(*form, k)->click();
+        EXPECT_EQ(f.fakes.log.take(), QStringList{kClearOneQuestion}) << k;
+
+        const QString title = QStringLiteral("Note%1").arg(k);
+        // The days-left cell keeps its value until the next evaluation.
+        const SlotState cleared{QString(), title, title, kClearedDate, before.at(k - 1).daysLeft};
+        EXPECT_EQ(slotState(*form, k), cleared) << k;
+        EXPECT_TRUE(form->bodyLines(k).isEmpty()) << k;
+        for (int other = 1; other <= TForm1::kSlots; ++other) {
+            if (other != k) {
+                EXPECT_EQ(slotState(*form, other), before.at(other - 1)) << k << " " << other;
+            }
+        }
+    }
+    // Nothing is written until the next save.
+    EXPECT_EQ(f.readFile(kNotes), kNotesFile);
+    EXPECT_EQ(f.readFile(kSettings), settingsFile());
+}
+
+TEST_F(ClearingTest, AnyAnswerButYesChangesNothing)
+{
+    const std::vector<SlotState> before = allSlots(*form);
+    f.fakes.dialogs.answers.push_back(false);
+    form->SbtsupNClick(1);
+    form->SbtsupNClick(2); // no answer scripted: the question is dismissed
+    f.fakes.dialogs.answers.push_back(false);
+    form->SbtEffacernotesClick();
+    EXPECT_EQ(f.fakes.log.events(),
+              (QStringList{kClearOneQuestion, kClearOneQuestion, kClearAllQuestion}));
+    EXPECT_EQ(allSlots(*form), before);
+}
+
+TEST_F(ClearingTest, HighlightFollowsTheNewDateWhileTheDueListKeepsItsRows)
+{
+    Ui::TForm1 &ui = form->controls();
+    ASSERT_TRUE(form->isHighlighted(1));
+    ASSERT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+    f.fakes.dialogs.answers.push_back(true);
+    form->SbtsupNClick(1);
+    // 31 days ahead is past the longest lead.
+    EXPECT_FALSE(form->isHighlighted(1));
+    EXPECT_EQ(form->Edit(1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+}
+
+TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
+{
+    Ui::TForm1 &ui = form->controls();
+    ui.SbtOptions->click();
+    ui.RadioGroup2->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
+    f.fakes.log.clear();
+
+    f.fakes.dialogs.answers.push_back(true);
+    ui.SbtEffacernotes->click();
+    EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
+    for (int k = 1; k <= TForm1::kSlots; ++k) {
+        const QString title = QStringLiteral("Note%1").arg(k);
+        EXPECT_EQ(form->Memo(k)->toPlainText(), QString()) << k;
+        EXPECT_EQ(form->Titre(k)->text(), title) << k;
+        EXPECT_EQ(form->TabSheet(k)->windowTitle(), title) << k;
+        EXPECT_EQ(form->DatN(k)->text(), kClearedDate) << k;
+        EXPECT_FALSE(form->isHighlighted(k)) << k;
+        EXPECT_EQ(ui.RadioGroup2->items().at(k - 1), title) << k;
+    }
+    EXPECT_EQ(ui.RadioGroup2->items().at(7), QStringLiteral("Toutes les Notes"));
+    EXPECT_EQ(ui.RadioGroup2->itemIndex(), 3);
+    EXPECT_EQ(form->Edit(1)->text(), QStringLiteral("5"));
+
+    // Closing writes the blank state: no body line, the new titles and dates.
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(f.readFile(kNotes), QByteArray());
+    const QByteArray settings = f.readFile(kSettings);
+    EXPECT_TRUE(settings.contains("Titre 1=Note1\r\n"));
+    EXPECT_TRUE(settings.contains("Titre 7=Note7\r\n"));
+    EXPECT_TRUE(settings.contains("DatN4=16/07/2004\r\n"));
+    EXPECT_TRUE(settings.contains("DatN7=16/07/2004\r\n"));
+}
+
+TEST(Clearing, ClearAllOnBlankSlotsStillAsksAndMovesEveryDate)
+{
+    MainWindowFixture f;
+    f.writeFile(kNotes, {});
+    TForm1 &form = f.start();
+    f.fakes.log.clear();
+    f.fakes.dialogs.answers.push_back(true);
+    form.SbtEffacernotesClick();
+    EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
+    for (int k = 1; k <= TForm1::kSlots; ++k) {
+        EXPECT_EQ(form.DatN(k)->text(), kClearedDate) << k;
+        EXPECT_EQ(form.TabSheet(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
+    }
+}
+
+TEST(Clearing, TheDateIsThirtyOneCalendarDaysOnWhateverTheHour)
+{
+    struct Case
+    {
+        QDateTime now;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2004, 1, 31), QTime(23, 59, 59, 999)), "02/03/2004"}, // leap February
+        {QDateTime(QDate(2003, 1, 31), QTime(0, 0)), "03/03/2003"},
+        {QDateTime(QDate(2004, 11, 30), QTime(23, 59)), "31/12/2004"},
+        {QDateTime(QDate(2004, 12, 31), QTime(12, 0)), "31/01/2005"},
+    };
+    for (const Case &c : cases) {
+        MainWindowFixture f;
+        f.writeFile(kNotes, kNotesFile);
+        f.fakes.clock.set(c.now);
+        TForm1 &form = f.start();
+        f.fakes.dialogs.answers.push_back(true);
+        form.SbtsupNClick(1);
+        EXPECT_EQ(form.DatN(1)->text(), QString::fromLatin1(c.expected)) << c.expected;
+    }
+}
+
+TEST(Clearing, ClearAllReadsTheClockAgainForEachSlot)
+{
+    MainWindowFixture f;
+    f.writeFile(kNotes, {});
+    f.fakes.clock.set(QDateTime(QDate(2004, 6, 30), QTime(23, 59, 59)));
+    TForm1 &form = f.start();
+    // Midnight strikes once slot 3 has its date.
+    QObject::connect(form.DatN(3), &QLineEdit::textChanged, form.DatN(3),
+                     [&f] { f.fakes.clock.set(QDateTime(QDate(2004, 7, 1), QTime(0, 0))); });
+    f.fakes.dialogs.answers.push_back(true);
+    form.SbtEffacernotesClick();
+    const QStringList expected = {QStringLiteral("31/07/2004"), QStringLiteral("31/07/2004"),
+                                  QStringLiteral("31/07/2004"), QStringLiteral("01/08/2004"),
+                                  QStringLiteral("01/08/2004"), QStringLiteral("01/08/2004"),
+                                  QStringLiteral("01/08/2004")};
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        EXPECT_EQ(form.DatN(k)->text(), expected.at(k - 1)) << k;
+}
+
+// Colour and font of the notes.
+
+const QByteArray kRedArialOptions = "[OPTIONS NOTES]\r\nCouleur du Fond=255\r\n"
+                                    "Police de caract\xE9res=Arial\r\n"
+                                    "Couleur de la Police de caract\xE9res=32768\r\n"
+                                    "Taille de la Police de caract\xE9res=12\r\n";
+
+struct Look
+{
+    QColor background;
+    QString family;
+    int pointSize;
+    bool bold;
+    bool italic;
+    bool underline;
+    QColor text;
+    friend bool operator==(const Look &, const Look &) = default;
+};
+
+void PrintTo(const Look &look, std::ostream *out)
+{
+    *out << look.background.name().toStdString() << " " << look.family.toStdString() << " "
+         << look.pointSize << (look.bold ? " bold" : "") << (look.italic ? " italic" : "")
+         << (look.underline ? " underline" : "") << " " << look.text.name().toStdString();
+}
+
+Look memoLook(TForm1 &form, int k)
+{
+    const QPlainTextEdit *memo = form.Memo(k);
+    const QFont font = memo->font();
+    return {memo->palette().color(QPalette::Base),
+            font.family(),
+            font.pointSize(),
+            font.bold(),
+            font.italic(),
+            font.underline(),
+            memo->palette().color(QPalette::Text)};
+}
+
+void expectAllMemos(TForm1 &form, const Look &look)
+{
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        EXPECT_EQ(memoLook(form, k), look) << k;
+}
+
+class AppearanceTest : public ::testing::Test
+{
+protected:
+    AppearanceTest()
+    {
+        f.writeFile(kNotes, kNotesFile);
+        f.writeFile(kSettings, settingsFile(kRedArialOptions));
+        form = &f.start();
+        f.fakes.log.clear();
+    }
+
+    void clickSwatch(QWidget *swatch) { QTest::mouseClick(swatch, Qt::LeftButton); }
+
+    MainWindowFixture f;
+    TForm1 *form = nullptr;
+    const Look stored{QColor(255, 0, 0), QStringLiteral("Arial"), 12, true, false, false,
+                      QColor(0, 128, 0)};
+};
+
+TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
+{
+    Ui::TForm1 &ui = form->controls();
+    expectAllMemos(*form, stored);
+
+    const QColor blue(0, 0, 255);
+    f.fakes.dialogs.colours.push_back(blue);
+    clickSwatch(ui.PanColor);
+    f.fakes.dialogs.colours.push_back(std::nullopt);
+    clickSwatch(ui.PanColor);
+    clickSwatch(ui.PanColor);
+
+    EXPECT_EQ(f.fakes.dialogs.colourInitials, (QList<QColor>{Qt::black, blue, blue}));
+    EXPECT_EQ(form->noteColour(), 0xFF0000);
+    EXPECT_EQ(ui.PanColor->palette().color(QPalette::Window), blue);
+    Look blueLook = stored;
+    blueLook.background = blue;
+    expectAllMemos(*form, blueLook);
+    // The font is not touched by a colour.
+    EXPECT_EQ(form->noteFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(f.fakes.log.events(), QStringList(3, QStringLiteral("color dialog")));
+}
+
+TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
+{
+    Ui::TForm1 &ui = form->controls();
+    QFont chosen(QStringLiteral("Courier New"), 14);
+    chosen.setItalic(true);
+    chosen.setUnderline(true);
+    chosen.setBold(false);
+    const QColor darkRed(128, 0, 0);
+    f.fakes.dialogs.fonts.push_back(FontChoice{chosen, darkRed});
+    clickSwatch(ui.PanFont);
+    f.fakes.dialogs.fonts.push_back(std::nullopt);
+    clickSwatch(ui.PanFont);
+    clickSwatch(ui.PanFont);
+
+    const QList<FontChoice> &initials = f.fakes.dialogs.fontInitials;
+    ASSERT_EQ(initials.size(), 3);
+    // MS Sans Serif 8 pt in the window-text colour, no style, whatever the notes' font.
+    EXPECT_EQ(initials.at(0).font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(initials.at(0).font.pointSize(), 8);
+    EXPECT_FALSE(initials.at(0).font.bold());
+    EXPECT_FALSE(initials.at(0).font.italic());
+    EXPECT_EQ(initials.at(0).colour, form->palette().color(QPalette::WindowText));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(initials.at(i).font, chosen) << i;
+        EXPECT_EQ(initials.at(i).colour, darkRed) << i;
+    }
+
+    // Face, colour and size only: the boxes stay bold and take neither italic nor underline.
+    expectAllMemos(
+        *form, {QColor(255, 0, 0), QStringLiteral("Courier New"), 14, true, false, false, darkRed});
+    EXPECT_EQ(ui.PanFont->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(ui.PanFont->font().pointSize(), 14);
+    EXPECT_FALSE(ui.PanFont->font().italic());
+    EXPECT_EQ(ui.PanFont->palette().color(QPalette::WindowText), darkRed);
+    EXPECT_EQ(form->noteFontColour(), 128);
+    EXPECT_EQ(form->noteFontSize(), 14);
+}
+
+TEST_F(AppearanceTest, CancellingEitherDialogChangesNothingShownOrStored)
+{
+    f.fakes.dialogs.colours.push_back(std::nullopt);
+    f.fakes.dialogs.fonts.push_back(std::nullopt);
+    form->PanColorClick();
+    form->PanFontClick();
+    expectAllMemos(*form, stored);
+    EXPECT_EQ(form->noteColour(), 255);
+    EXPECT_EQ(form->noteFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(form->noteFontColour(), 32768);
+    EXPECT_EQ(form->noteFontSize(), 12);
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_TRUE(f.readFile(kSettings).contains(kRedArialOptions));
+}
+
+TEST_F(AppearanceTest, AChoiceSurvivesARestartWithItsSizeInPoints)
+{
+    QFont arial(QStringLiteral("Arial"), 12);
+    arial.setItalic(true);
+    const QColor darkRed(128, 0, 0);
+    f.fakes.dialogs.fonts.push_back(FontChoice{arial, darkRed});
+    f.fakes.dialogs.colours.push_back(QColor(255, 255, 0));
+    form->PanFontClick();
+    form->PanColorClick();
+    const Look chosen{
+        QColor(255, 255, 0), QStringLiteral("Arial"), 12, true, false, false, darkRed};
+    expectAllMemos(*form, chosen);
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_TRUE(f.readFile(kSettings).contains("[OPTIONS NOTES]\r\nCouleur du Fond=65535\r\n"
+                                               "Police de caract\xE9res=Arial\r\n"
+                                               "Couleur de la Police de caract\xE9res=128\r\n"
+                                               "Taille de la Police de caract\xE9res=12\r\n"));
+
+    f.stop();
+    TForm1 &again = f.start();
+    expectAllMemos(again, chosen);
+    // A new run's dialogs start on their own values again.
+    again.PanColorClick();
+    again.PanFontClick();
+    EXPECT_EQ(f.fakes.dialogs.colourInitials.back(), QColor(Qt::black));
+    EXPECT_EQ(f.fakes.dialogs.fontInitials.back().font.family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST_F(AppearanceTest, AFontGivenInPixelsIsStoredInPoints)
+{
+    QFont pixels(QStringLiteral("Arial"));
+    pixels.setPixelSize(20);
+    f.fakes.dialogs.fonts.push_back(FontChoice{pixels, Qt::black});
+    form->PanFontClick();
+    EXPECT_GT(form->noteFontSize(), 8);
+    EXPECT_EQ(form->Memo(1)->font().pointSize(), form->noteFontSize());
+}
+
+TEST_F(AppearanceTest, ALargerFontWrapsTheBodyAgainAndTheSaveFollows)
+{
+    const QString longLine =
+        QStringLiteral("Une ligne assez longue pour passer sur plusieurs lignes "
+                       "quand la police devient grande");
+    form->Memo(5)->setPlainText(longLine);
+    const QStringList before = form->bodyLines(5);
+
+    f.fakes.dialogs.fonts.push_back(FontChoice{QFont(QStringLiteral("Arial"), 24), Qt::black});
+    form->PanFontClick();
+    const QStringList after = form->bodyLines(5);
+    EXPECT_GT(after.size(), before.size());
+    EXPECT_EQ(after.join(QString()), longLine);
+
+    ASSERT_TRUE(form->FormClose());
+    QByteArray expected = kNotesFile;
+    for (const QString &line : after)
+        expected += "N5!" + line.toLatin1() + "\r\n";
+    EXPECT_EQ(f.readFile(kNotes), expected);
+}
+
+} // namespace
+} // namespace tavirel::test
