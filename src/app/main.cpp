@@ -30,15 +30,6 @@ int main(int argc, char **argv)
     if (instance.otherCopyAnswered())
         return 0;
 
-    installFontSubstitutions();
-    QIcon icon;
-    for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/tavirel-%1.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon); // the windows' and the notification area's
-    // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
-    QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
 
     QtClock clock;
     QtDialogs dialogs;
@@ -53,9 +44,23 @@ int main(int argc, char **argv)
 
     // The splash window is on screen from its creation until the first evaluation hides it.
     // It comes first, so something shows while the main window reads its files.
-    TSplash splash;
+    TSplash splash(nullptr, TSplash::Content::Later);
     splash.show();
+    QGuiApplication::sync(); // on screen now; its text follows
+    // The faces the windows name are found before anything is laid out in them.
+    installFontSubstitutions();
+    splash.buildContent();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // What the first window does not need comes after it.
+    QIcon icon;
+    for (const char *size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/icons/tavirel-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon); // the main window's and the notification area's
+    // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
+    QTranslator qtFrench;
+    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
 
     TForm1 form(services);
     form.setSplash(&splash);

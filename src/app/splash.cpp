@@ -6,14 +6,34 @@
 
 namespace tavirel {
 
-TSplash::TSplash(QWidget *parent)
+TSplash::TSplash(QWidget *parent, Content content)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       m_ui(std::make_unique<Ui::TSplash>())
 {
-    m_ui->setupUi(this);
     setFixedSize(199, 136);
     move(298, 187);
+    // The tooltip colour the layout gives, already there when the window maps.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    if (content == Content::Now)
+        buildContent();
+}
+
+void TSplash::buildContent()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    const bool shown = isVisible();
+    m_ui->setupUi(this);
+    // Children made after their window was shown are not shown with it.
+    if (shown) {
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->show();
+    }
 }
 
 TSplash::~TSplash() = default;

@@ -16,7 +16,12 @@ class TSplash final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSplash)
 public:
-    explicit TSplash(QWidget *parent = nullptr);
+    // The content (panel and text) is laid out at once, or later with buildContent() so that
+    // the window can be on screen before its fonts are looked up.
+    enum class Content { Now, Later };
+    explicit TSplash(QWidget *parent = nullptr, Content content = Content::Now);
+
+    void buildContent();
     ~TSplash() override;
 
     // Shows it in front and paints it at once, so it is really on screen during a pause
@@ -25,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TSplash> m_ui;
+    bool m_built = false;
 };
 
 } // namespace tavirel

@@ -31,12 +31,18 @@ QFont TFitLabel::fittedFont() const
     QFont fitted = font();
     if (text().isEmpty() || fits(fitted))
         return fitted;
-    int pixels = QFontInfo(fitted).pixelSize();
-    while (pixels > kSmallestPixelSize) {
-        fitted.setPixelSize(--pixels);
+    // The largest size that fits, found by halving: each try lays the whole text out.
+    int tooLarge = QFontInfo(fitted).pixelSize();
+    int largestFitting = kSmallestPixelSize;
+    while (tooLarge - largestFitting > 1) {
+        const int middle = (tooLarge + largestFitting) / 2;
+        fitted.setPixelSize(middle);
         if (fits(fitted))
-            break;
+            largestFitting = middle;
+        else
+            tooLarge = middle;
     }
+    fitted.setPixelSize(largestFitting);
     return fitted;
 }
 
