@@ -59,14 +59,17 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove --window "$wid" 175 16 click 1
 for _ in $(seq 30); do visible || break; sleep 0.1; done
 visible && fail "the window did not hide"
-tray="$(xdotool search --class trayer 2>/dev/null | head -n 1)"
-if [ -n "$tray" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$tray" | sed 's/^/TRAY_/')"
-  xdotool mousemove "$((TRAY_X + 10))" "$((TRAY_Y + TRAY_HEIGHT / 2))" click 1
+# The icon is the program's small window embedded in the notification area.
+icon="$(xwininfo -root -tree | grep '("tavirel" "Tavirel")' | grep -E ' [0-9]+x[0-9]+\+0\+0 ' | head -n 1)"
+if [ -n "$icon" ]; then
+  size="$(echo "$icon" | grep -oE '[0-9]+x[0-9]+\+0\+0' | cut -d+ -f1)"
+  place="$(echo "$icon" | awk '{print $NF}')"
+  x="$(echo "$place" | cut -d+ -f2)"; y="$(echo "$place" | cut -d+ -f3)"
+  xdotool mousemove "$((x + ${size%x*} / 2))" "$((y + ${size#*x} / 2))" click 1
   for _ in $(seq 80); do visible && break; sleep 0.1; done
   visible || fail "a click on the tray icon did not bring the window back"
 else
-  fail "no notification area to click"
+  fail "no tray icon to click"
 fi
 
 # 3. A second start brings the running copy back and ends at once.
@@ -78,12 +81,15 @@ for _ in $(seq 80); do visible && break; sleep 0.1; done
 visible || fail "the second start did not bring the window back"
 [ "$(pgrep -c -f "$work/tavirel")" -eq 1 ] || fail "a second copy is running"
 
-# 4. Being told to end saves what was typed.
-xdotool mousemove --window "$wid" 20 150 click 1   # the about page: nothing typed there
-printf 'N1!Acheter du pain\r\n' > "$work/Notes.not.expected"
+# 4. Being told to end saves what was typed: a title for note 2.
+xdotool mousemove --window "$wid" 72 99 click 1     # the "Note2" tab
+sleep 0.3
+xdotool mousemove --window "$wid" 40 130 click 1    # its title
+xdotool type --delay 20 "Lait"
+sleep 0.3
 kill -TERM "$pid"
 stopped || fail "SIGTERM did not end the program"
-grep -q "Titre 1=Pain" "$work/Tavirel.ini" || fail "SIGTERM did not save the settings"
+grep -q "Titre 2=Lait" "$work/Tavirel.ini" || fail "SIGTERM did not save the typed title"
 
 [ "$failures" -eq 0 ] && echo "All program checks passed"
 exit "$failures"
