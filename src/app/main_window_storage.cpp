@@ -12,6 +12,19 @@
 
 namespace tavirel {
 
+namespace {
+
+// A stored size is in points; a negative one, as the older platform allowed, is in pixels.
+void setStoredSize(QFont &font, qint32 size)
+{
+    if (size > 0)
+        font.setPointSize(size);
+    else if (size < 0)
+        font.setPixelSize(-size);
+}
+
+} // namespace
+
 QStringList TForm1::bodyLines(int k) const
 {
     return laidOutLines(*Memo(k));
@@ -110,10 +123,7 @@ void TForm1::ChargerOptionsNotes()
         // The boxes keep their own style (bold): only face, colour and size are the setting.
         QFont font = memo->font();
         font.setFamily(m_noteFontName);
-        if (m_noteFontSize > 0)
-            font.setPointSize(m_noteFontSize);
-        else if (m_noteFontSize < 0)
-            font.setPixelSize(-m_noteFontSize);
+        setStoredSize(font, m_noteFontSize);
         memo->setFont(font);
     }
 }
@@ -138,10 +148,7 @@ void TForm1::setNoteFont(const QString &name, qint32 colour, qint32 size)
     m_noteFontSize = size;
     QFont font = m_ui->PanFont->font();
     font.setFamily(name);
-    if (size > 0)
-        font.setPointSize(size);
-    else if (size < 0)
-        font.setPixelSize(-size);
+    setStoredSize(font, size);
     m_ui->PanFont->setFont(font);
     QPalette colours = m_ui->PanFont->palette();
     colours.setColor(QPalette::WindowText, toQColor(colour, palette()));
