@@ -13,7 +13,12 @@
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QTabBar>
+#include <QThread>
+#include <QWindow>
+#include <algorithm>
 
 namespace tavirel {
 
@@ -23,6 +28,30 @@ const QString kPastDateMessage =
     QStringLiteral("la date sélectionnée est antérieure à la date du jour\r"
                    "                 Veuillez choisir une autre date");
 constexpr int kSplashMilliseconds = 3500;
+// How long the window system may take to put the splash window on screen.
+constexpr int kSplashMapMilliseconds = 1000;
+
+bool isOnScreen(const QWidget &window)
+{
+    return window.isVisible() && window.windowHandle() != nullptr &&
+           window.windowHandle()->isExposed();
+}
+
+// Shows the splash window in front and waits until the window system has it on screen and
+// painted: the pause that follows handles no events, so nothing could draw it then. A window
+// shown again after being hidden is mapped anew, which takes more than one pass of events.
+void showOnScreen(TSplash &splash)
+{
+    splash.showNow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!isOnScreen(splash) && waited.elapsed() < kSplashMapMilliseconds) {
+        QThread::msleep(5);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    splash.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 } // namespace
 
 std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
@@ -39,6 +68,8 @@ std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
 void TForm1::setHighlighted(int k, bool highlighted)
 {
     m_ui->PageControl1->setHighlighted(TabSheet(k), highlighted);
+    // The tab strip does not redraw by itself when a highlight changes.
+    m_ui->PageControl1->tabBar()->update();
 }
 
 bool TForm1::isHighlighted(int k) const
@@ -66,13 +97,13 @@ void TForm1::FormShow()
     if (choice < 0 || choice > 4)
         return;
 
-    const bool anyDue = std::any_of(left.begin(), left.end(),
-                                    [lead](qint64 days) { return isDue(days, lead); });
+    const bool anyDue =
+        std::any_of(left.begin(), left.end(), [lead](qint64 days) { return isDue(days, lead); });
     if (!anyDue) {
         QApplication::processEvents();
         m_ui->PanListe->hide();
         if (m_splash)
-            m_splash->showNow();
+            showOnScreen(*m_splash);
         m_services.pause.pause(kSplashMilliseconds);
         if (m_splash)
             m_splash->hide();
@@ -120,10 +151,10 @@ void TForm1::Btvalidation1Click()
     }
 
     if (std::any_of(left.begin(), left.end(), [](qint64 days) { return days < 0; })) {
-        // A slot exactly at the lead was highlighted above and is cleared again here; the
-        // past ones, below the lead, stay highlighted.
+        // Only the notes that are not due lose their highlight: one due in exactly the lead
+        // is due and keeps it, as the past ones do.
         for (int k = 1; k <= kSlots; ++k)
-            if (left.at(k - 1) >= lead)
+            if (!isDue(left.at(k - 1), lead))
                 setHighlighted(k, false);
         m_services.dialogs.showMessage(kPastDateMessage);
     }

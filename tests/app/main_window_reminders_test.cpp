@@ -1,0 +1,870 @@
+// The reminders in the main window: the evaluation at every showing, the confirmation of due
+// dates, the tab highlights, the due-notes panel and the reminder lead.
+#include "main_window_fixture.h"
+
+#include "app/controls/page_control.h"
+#include "app/controls/radio_group.h"
+#include "app/splash.h"
+#include "dateedit/quick_date_edit.h"
+#include "reminders/due_list_delegate.h"
+#include "storage/cp1252.h"
+#include "ui_main_window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <array>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tavirel::test {
+namespace {
+
+// The fake clock's day.
+const QDate kToday(2004, 6, 15);
+const QString kDueMessage = QStringLiteral("message: Vous avez au moins 1 note à écheance");
+const QString kPastMessage =
+    QStringLiteral("message: la date sélectionnée est antérieure à la date du "
+                   "jour\r                 Veuillez choisir une autre date");
+const QString kPause = QStringLiteral("pause: 3500");
+const QString kAlarm = QStringLiteral("alarm");
+
+// Due date text `days` after the fake clock's day (negative: before it).
+QString in(int days)
+{
+    return kToday.addDays(days).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+const QString kFar = in(400);
+
+struct Stored
+{
+    std::array<QString, TForm1::kSlots> dates{kFar, kFar, kFar, kFar, kFar, kFar, kFar};
+    std::array<QString, TForm1::kSlots> titles{QStringLiteral("Banque"),  QStringLiteral("Garage"),
+                                               QStringLiteral("Médecin"), QStringLiteral("Impôts"),
+                                               QStringLiteral("Cadeau"),  QStringLiteral("Voyage"),
+                                               QStringLiteral("École")};
+    QString leadIndex = QStringLiteral("1"); // two days
+    QString leadText = QStringLiteral("2");
+};
+
+// The settings file as the older program writes it (Windows-1252, CR LF).
+QByteArray settingsFile(const Stored &stored)
+{
+    QString text = QStringLiteral("[Date du jour]\r\nDatejour=01/06/2004\r\n\r\n[Valeur Notes]\r\n"
+                                  "ValeurEcheance=%1\r\n\r\n[Echeance Note]\r\n")
+                       .arg(stored.leadText);
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        text += QStringLiteral("DatN%1=%2\r\n").arg(k).arg(stored.dates.at(k - 1));
+    text += QStringLiteral("\r\n[Titre Note]\r\n");
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        text += QStringLiteral("Titre %1=%2\r\n").arg(k).arg(stored.titles.at(k - 1));
+    text += QStringLiteral("\r\n[CONFIGURATION]\r\nRappel d'écheance=%1\r\n").arg(stored.leadIndex);
+    return toCp1252(text);
+}
+
+QStringList rows(const TForm1 &form)
+{
+    QStringList texts;
+    const QListWidget *list = const_cast<TForm1 &>(form).controls().ListBox1;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+std::array<bool, TForm1::kSlots> highlights(const TForm1 &form)
+{
+    std::array<bool, TForm1::kSlots> marked{};
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        marked.at(k - 1) = form.isHighlighted(k);
+    return marked;
+}
+
+using Marks = std::array<bool, TForm1::kSlots>;
+
+QStringList daysLeftTexts(const TForm1 &form)
+{
+    QStringList texts;
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        texts << form.Edit(k)->text();
+    return texts;
+}
+
+// True when the widget is above all its siblings.
+bool isOnTop(const QWidget *widget)
+{
+    const QObjectList siblings = widget->parentWidget()->children();
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it)
+        if (qobject_cast<QWidget *>(*it) != nullptr)
+            return *it == widget;
+    return false;
+}
+
+bool isOnScreen(const QWidget &window)
+{
+    return window.isVisible() && window.windowHandle() != nullptr &&
+           window.windowHandle()->isExposed();
+}
+
+// Whether the splash window is on screen with its message drawn. On a real display this is
+// what the screen shows where the window stands, read without handling any event, as during
+// the pause that follows; offscreen, that the window system exposes it.
+bool splashDrawn(const TSplash &splash)
+{
+    if (!isOnScreen(splash))
+        return false;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    const QRect area = splash.geometry();
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60 ? 1 : 0;
+        }
+    // The message's red background fills most of the window.
+    return red > area.width() * area.height() / 4;
+}
+
+// A start as the program's: the window built from the files, the splash window on screen from
+// its creation. Loading the due dates marked the due tabs already; they start unmarked here so
+// that what a test sees is what the handler under test did.
+TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, TSplash &splash)
+{
+    fixture.writeFile(QStringLiteral("Notes.not"), {});
+    fixture.writeFile(QStringLiteral("Tavirel.ini"), settingsFile(stored));
+    TForm1 &form = fixture.start();
+    splash.show();
+    form.setSplash(&splash);
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        form.setHighlighted(k, false);
+    fixture.fakes.log.clear();
+    return form;
+}
+
+class Reminders : public testing::Test
+{
+protected:
+    TForm1 &start(const Stored &stored = {}) { return startForm(f, stored, splash); }
+
+    // Hides the window to the notification area and brings it back: a new evaluation.
+    void restore(TForm1 &form)
+    {
+        form.SbtMinimiserClick();
+        ASSERT_FALSE(form.isVisible());
+        f.fakes.tray.pressLeft();
+        ASSERT_TRUE(form.isVisible());
+    }
+
+    MainWindowFixture f;
+    TSplash splash;
+};
+
+// ---- The evaluation at every showing ----
+
+TEST_F(Reminders, LeadIsInclusiveAndTodayAndPastNotesAreDue)
+{
+    Stored stored;
+    stored.dates.at(0) = in(2);  // exactly the lead of 2 days
+    stored.dates.at(1) = in(3);  // one day beyond it
+    stored.dates.at(2) = in(0);  // today
+    stored.dates.at(3) = in(-4); // past
+    TForm1 &form = start(stored);
+    form.show();
+
+    EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("15/06/2004"));
+    EXPECT_EQ(daysLeftTexts(form),
+              (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0"),
+                           QStringLiteral("-4"), QStringLiteral("400"), QStringLiteral("400"),
+                           QStringLiteral("400")}));
+    EXPECT_EQ(rows(form),
+              (QStringList{QStringLiteral("Banque"), QString(), QStringLiteral("Médecin"),
+                           QStringLiteral("Impôts"), QString(), QString(), QString()}));
+    EXPECT_EQ(highlights(form), (Marks{true, false, true, true, false, false, false}));
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+}
+
+TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
+{
+    Stored stored;
+    stored.dates.at(2) = in(1);
+    TForm1 &form = start(stored);
+    Ui::TForm1 &ui = form.controls();
+    form.setHighlighted(5, true); // from an earlier run: left as it is
+    // Shown beneath the pages from the window's creation.
+    ASSERT_FALSE(ui.PanListe->isHidden());
+    ASSERT_FALSE(isOnTop(ui.PanListe));
+
+    bool checkedDuringBox = false;
+    f.fakes.dialogs.whileMessageShown = [&](const QString &) {
+        checkedDuringBox = true;
+        // The box comes before the window is drawn, with the list already filled and the
+        // panel still beneath the pages; the splash window is gone, the alarm not started.
+        EXPECT_FALSE(isOnScreen(form));
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_FALSE(isOnTop(ui.PanListe));
+        EXPECT_EQ(ui.ListBox1->count(), 7);
+        EXPECT_TRUE(form.isHighlighted(3));
+        EXPECT_TRUE(f.fakes.log.matching(kAlarm).isEmpty());
+    };
+    form.show();
+    EXPECT_TRUE(checkedDuringBox);
+
+    EXPECT_EQ(rows(form), (QStringList{QString(), QString(), QStringLiteral("Médecin"), QString(),
+                                       QString(), QString(), QString()}));
+    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, true, false, false}));
+    EXPECT_TRUE(ui.PanListe->isVisible());
+    EXPECT_TRUE(isOnTop(ui.PanListe));
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+}
+
+TEST_F(Reminders, ADueNoteWithoutTitleHasABlankRowButItsTabAndTheAlarm)
+{
+    Stored stored;
+    stored.dates.at(4) = in(-1);
+    stored.titles.at(4).clear();
+    TForm1 &form = start(stored);
+    form.show();
+    EXPECT_EQ(rows(form), QStringList(7, QString()));
+    EXPECT_TRUE(form.isHighlighted(5));
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+}
+
+TEST_F(Reminders, EverySlotDue)
+{
+    Stored stored;
+    for (QString &date : stored.dates)
+        date = in(-30);
+    TForm1 &form = start(stored);
+    form.show();
+    EXPECT_EQ(rows(form), QStringList(stored.titles.begin(), stored.titles.end()));
+    EXPECT_EQ(highlights(form), (Marks{true, true, true, true, true, true, true}));
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+}
+
+TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEveryHighlight)
+{
+    TForm1 &form = start();
+    Ui::TForm1 &ui = form.controls();
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        form.setHighlighted(k, true);
+
+    bool checkedDuringPause = false;
+    f.fakes.pause.whilePaused = [&] {
+        checkedDuringPause = true;
+        EXPECT_TRUE(splashDrawn(splash));
+        EXPECT_FALSE(ui.PanListe->isVisible());
+        // Not yet cleared: that comes after the pause.
+        EXPECT_TRUE(form.isHighlighted(1));
+    };
+    form.show();
+    EXPECT_TRUE(checkedDuringPause);
+
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_EQ(highlights(form), Marks{});
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(f.fakes.log.events(), QStringList{kPause});
+}
+
+TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
+{
+    Stored stored;
+    stored.dates.at(1) = in(10);
+    TForm1 &form = start(stored);
+    form.show();
+    EXPECT_EQ(form.Edit(2)->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kPause});
+
+    f.fakes.clock.setDate(kToday.addDays(9));
+    restore(form);
+    EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("24/06/2004"));
+    EXPECT_EQ(form.Edit(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(rows(form).at(1), QStringLiteral("Garage"));
+    EXPECT_TRUE(form.controls().PanListe->isVisible());
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+
+    // Still due at the next showing: the box and the alarm come again.
+    restore(form);
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+}
+
+// Each showing with nothing due puts the splash window up anew: the window system maps it
+// again, which must be done and drawn before the pause, since the pause handles no events.
+TEST_F(Reminders, TheSplashIsOnScreenAtEveryShowingWithNothingDue)
+{
+    TForm1 &form = start();
+    int drawn = 0;
+    f.fakes.pause.whilePaused = [&] { drawn += splashDrawn(splash) ? 1 : 0; };
+    form.show();
+    restore(form);
+    restore(form);
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kPause, kPause, kPause}));
+    EXPECT_FALSE(splash.isVisible());
+}
+
+// A due date that does not read ends the run there: the days left of the slots before it are
+// written, the rest keeps its old text, the list is empty, nothing else changes, and the
+// splash window does not stay on screen saying that no note is due.
+TEST_F(Reminders, ADueDateThatDoesNotReadEndsTheRunWhereItStands)
+{
+    struct Case
+    {
+        int slot;
+        QString text;
+        const char *error;
+    };
+    const Case cases[] = {
+        {1, QString(), "error: '' n'est pas une date correcte."},
+        {4, QString(), "error: '' n'est pas une date correcte."},
+        {4, QStringLiteral("31/02/2004"), "error: '31/02/2004' n'est pas une date correcte."},
+        {7, QStringLiteral("demain"), "error: 'demain' n'est pas une date correcte."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slot);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.dates.at(0) = in(-2); // a due note before the failing slot changes nothing
+        stored.dates.at(c.slot - 1) = c.text;
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        Ui::TForm1 &ui = form.controls();
+        ui.ListBox1->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            form.Edit(k)->setText(QStringLiteral("avant"));
+        form.setHighlighted(6, true);
+        fixture.fakes.log.clear();
+
+        form.show();
+
+        EXPECT_EQ(fixture.fakes.log.events(), QStringList{QString::fromUtf8(c.error)});
+        QStringList daysLeft = {QStringLiteral("-2"),  QStringLiteral("400"),
+                                QStringLiteral("400"), QStringLiteral("400"),
+                                QStringLiteral("400"), QStringLiteral("400")};
+        daysLeft = daysLeft.mid(0, c.slot - 1);
+        while (daysLeft.size() < TForm1::kSlots)
+            daysLeft << QStringLiteral("avant");
+        EXPECT_EQ(daysLeftTexts(form), daysLeft);
+        EXPECT_EQ(ui.ListBox1->count(), 0);
+        EXPECT_EQ(highlights(form), (Marks{false, false, false, false, false, true, false}));
+        EXPECT_TRUE(ui.PanListe->isVisible());
+        EXPECT_FALSE(isOnTop(ui.PanListe));
+        EXPECT_FALSE(shownSplash.isVisible());
+        EXPECT_EQ(ui.Datejour->text(), QStringLiteral("15/06/2004"));
+    }
+}
+
+TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
+{
+    for (const QString &lead : {QString(), QStringLiteral("deux"), QStringLiteral("2.5")}) {
+        SCOPED_TRACE(lead.toStdString());
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.dates.at(0) = in(-2);
+        stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
+        stored.leadText = lead;
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        form.controls().ListBox1->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
+        form.Edit(1)->setText(QStringLiteral("avant"));
+        fixture.fakes.log.clear();
+
+        form.show();
+
+        EXPECT_EQ(
+            fixture.fakes.log.events(),
+            QStringList{
+                QStringLiteral("error: '%1' n'est pas une valeur entière correcte.").arg(lead)});
+        EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("15/06/2004"));
+        EXPECT_EQ(rows(form), (QStringList{QStringLiteral("ancienne"), QStringLiteral("liste")}));
+        EXPECT_EQ(form.Edit(1)->text(), QStringLiteral("avant"));
+        EXPECT_FALSE(form.isHighlighted(1));
+        EXPECT_FALSE(shownSplash.isVisible());
+    }
+}
+
+TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
+{
+    Stored stored;
+    stored.dates.at(0) = in(-2);
+    stored.dates.at(6) = in(5);
+    stored.leadIndex = QStringLiteral("7");
+    TForm1 &form = start(stored);
+    Ui::TForm1 &ui = form.controls();
+    ASSERT_EQ(ui.RadioGroup1->itemIndex(), -1);
+    ASSERT_EQ(ui.Edval->text(), QStringLiteral("2"));
+    form.setHighlighted(3, true);
+    form.show();
+
+    EXPECT_EQ(daysLeftTexts(form),
+              (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"),
+                           QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400"),
+                           QStringLiteral("5")}));
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, false, false}));
+    EXPECT_FALSE(isOnTop(ui.PanListe));
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+// ---- Tab highlights ----
+
+TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
+{
+    TForm1 &form = start();
+    form.show();
+    QTabBar *tabs = form.controls().PageControl1->tabBar();
+    QApplication::processEvents();
+
+    int paints = 0;
+    struct Counter final : QObject
+    {
+        int &count;
+        explicit Counter(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(paints);
+    tabs->installEventFilter(&counter);
+
+    form.DatN(4)->setText(in(1));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isHighlighted(4));
+    EXPECT_GT(paints, 0);
+
+    paints = 0;
+    form.DatN(4)->setText(in(30));
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isHighlighted(4));
+    EXPECT_GT(paints, 0);
+    tabs->removeEventFilter(&counter);
+}
+
+// The fill of a highlighted tab is the same strong colour in every style.
+TEST_F(Reminders, AHighlightedTabStandsOutInEveryStyle)
+{
+    TForm1 &form = start();
+    form.show();
+    QTabBar *tabs = form.controls().PageControl1->tabBar();
+    const auto strongPixels = [tabs](int tab) {
+        const QImage shot = tabs->grab().toImage().copy(tabs->tabRect(tab));
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == qRgb(0x31, 0x6A, 0xC5) ? 1 : 0;
+        return count;
+    };
+    for (const QString &name : QStyleFactory::keys()) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        tabs->setStyle(style.get());
+        form.setHighlighted(3, true);
+        form.setHighlighted(4, false);
+        EXPECT_GT(strongPixels(2), tabs->tabRect(2).width() * 5);
+        EXPECT_EQ(strongPixels(3), 0);
+        tabs->setStyle(nullptr);
+    }
+}
+
+// ---- Confirming due dates ----
+
+struct Confirmation
+{
+    const char *name;
+    QString leadIndex;
+    std::array<int, TForm1::kSlots> days; // due dates, in days from today
+    Marks before;                         // highlights set just before the click
+    QStringList events;
+    Marks after;
+};
+
+TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
+{
+    const auto farDays = [](std::initializer_list<std::pair<int, int>> set) {
+        std::array<int, TForm1::kSlots> days{400, 400, 400, 400, 400, 400, 400};
+        for (const auto &[slot, value] : set)
+            days.at(slot - 1) = value;
+        return days;
+    };
+    const Confirmation cases[] = {
+        {"three days ahead with a lead of 5",
+         QStringLiteral("2"),
+         farDays({{2, 3}}),
+         Marks{},
+         {kDueMessage, kAlarm},
+         Marks{false, true, false, false, false, false, false}},
+        {"today is due, not past",
+         QStringLiteral("0"),
+         farDays({{3, 0}}),
+         Marks{},
+         {kDueMessage, kAlarm},
+         Marks{false, false, true, false, false, false, false}},
+        {"yesterday: due, alarm, then refused",
+         QStringLiteral("1"),
+         farDays({{6, -1}}),
+         Marks{},
+         {kDueMessage, kAlarm, kPastMessage},
+         Marks{false, false, false, false, false, true, false}},
+        // A past date clears the highlights of the notes that are not due; one due in exactly
+        // the lead is due and keeps its own.
+        {"past date while another is at the lead",
+         QStringLiteral("2"),
+         farDays({{1, -3}, {4, 5}, {2, 6}}),
+         Marks{false, true, false, false, false, false, true},
+         {kDueMessage, kAlarm, kPastMessage},
+         Marks{true, false, false, true, false, false, false}},
+        {"nothing due clears every highlight",
+         QStringLiteral("4"),
+         farDays({{2, 31}}),
+         Marks{true, true, true, true, true, true, true},
+         {},
+         Marks{}},
+        // Due notes are highlighted, the others keep theirs when no date is past.
+        {"others keep their highlight",
+         QStringLiteral("1"),
+         farDays({{5, 2}}),
+         Marks{true, false, false, false, false, false, false},
+         {kDueMessage, kAlarm},
+         Marks{true, false, false, false, true, false, false}},
+    };
+    for (const Confirmation &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.leadIndex = c.leadIndex;
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        form.show();
+        // The window stays shown while the user picks dates; the clock may move on meanwhile,
+        // today is the date the window shows.
+        fixture.fakes.clock.setDate(kToday.addDays(3));
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            form.DatN(k)->setText(in(c.days.at(k - 1)));
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            form.setHighlighted(k, c.before.at(k - 1));
+        form.Memo(2)->setPlainText(QStringLiteral("à garder"));
+        fixture.fakes.log.clear();
+
+        bool savedBeforeTheBox = true;
+        fixture.fakes.dialogs.whileMessageShown = [&](const QString &) {
+            savedBeforeTheBox =
+                savedBeforeTheBox &&
+                fixture.readFile(QStringLiteral("Notes.not")) == QByteArray("N2!\xE0 garder\r\n");
+        };
+        QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
+
+        EXPECT_EQ(fixture.fakes.log.events(), c.events);
+        EXPECT_EQ(highlights(form), c.after);
+        for (int k = 1; k <= TForm1::kSlots; ++k) {
+            EXPECT_EQ(form.Edit(k)->text(), QString::number(c.days.at(k - 1))) << k;
+            // Saved as set, a past date included, and left in its field.
+            EXPECT_EQ(form.DatN(k)->text(), in(c.days.at(k - 1))) << k;
+            EXPECT_TRUE(fixture.readFile(QStringLiteral("Tavirel.ini"))
+                            .contains(toCp1252(
+                                QStringLiteral("DatN%1=%2\r\n").arg(k).arg(in(c.days.at(k - 1))))))
+                << k;
+        }
+        EXPECT_EQ(fixture.readFile(QStringLiteral("Notes.not")), QByteArray("N2!\xE0 garder\r\n"));
+        EXPECT_TRUE(savedBeforeTheBox);
+        // The list and its panel keep what the showing put there.
+        EXPECT_EQ(form.controls().ListBox1->count(), 0);
+        EXPECT_FALSE(form.controls().PanListe->isVisible());
+    }
+}
+
+TEST_F(Reminders, ConfirmingWithoutALeadChosenUsesTheLeadText)
+{
+    Stored stored;
+    stored.leadIndex = QStringLiteral("-3");
+    stored.leadText = QStringLiteral("15");
+    TForm1 &form = start(stored);
+    form.show();
+    form.DatN(2)->setText(in(15));
+    form.setHighlighted(2, false);
+    f.fakes.log.clear();
+    form.Btvalidation1Click();
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_TRUE(form.isHighlighted(2));
+}
+
+TEST_F(Reminders, ConfirmingWithAnEmptyDueDateSavesThenReportsIt)
+{
+    TForm1 &form = start();
+    form.show();
+    form.DatN(3)->setText(in(-1));
+    form.DatN(5)->setText(QString());
+    for (int k = 1; k <= TForm1::kSlots; ++k)
+        form.Edit(k)->setText(QStringLiteral("avant"));
+    form.setHighlighted(6, true);
+    f.fakes.log.clear();
+
+    QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
+
+    EXPECT_EQ(f.fakes.log.events(),
+              QStringList{QStringLiteral("error: '' n'est pas une date correcte.")});
+    EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini"))
+                    .contains("DatN3=" + in(-1).toLatin1() + "\r\nDatN4"));
+    EXPECT_EQ(daysLeftTexts(form),
+              (QStringList{QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("-1"),
+                           QStringLiteral("400"), QStringLiteral("avant"), QStringLiteral("avant"),
+                           QStringLiteral("avant")}));
+    // The typed past date had highlighted its own tab; the run changed none.
+    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, true, false}));
+}
+
+// ---- A due date being typed or picked ----
+
+TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
+{
+    struct Case
+    {
+        QString lead;
+        QString text;
+        bool highlightedBefore;
+        bool highlightedAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("2"), in(2), false, true},  // at the lead
+        {QStringLiteral("2"), in(3), true, false},  // beyond it
+        {QStringLiteral("2"), in(-8), false, true}, // past
+        {QStringLiteral("30"), in(30), false, true},
+        // Not yet a date, or no lead that reads: the tab stays as it is.
+        {QStringLiteral("2"), QStringLiteral("1"), true, true},
+        {QStringLiteral("2"), QStringLiteral("1"), false, false},
+        {QStringLiteral("2"), QString(), true, true},
+        {QStringLiteral("2"), QStringLiteral("17/13/2004"), false, false},
+        {QStringLiteral("x"), in(1), false, false},
+        {QString(), in(1), true, true},
+    };
+    TForm1 &form = start();
+    form.show();
+    f.fakes.log.clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.lead + QLatin1Char(' ') + c.text).toStdString());
+        form.controls().Edval->setText(c.lead);
+        form.DatN(5)->setText(QStringLiteral("01/01/2000"));
+        form.setHighlighted(5, c.highlightedBefore);
+        form.setHighlighted(4, true);
+        form.Edit(5)->setText(QStringLiteral("avant"));
+
+        form.DatN(5)->setText(c.text);
+
+        EXPECT_EQ(form.isHighlighted(5), c.highlightedAfter);
+        // Nothing else: not the other tabs, not the days left, no message.
+        EXPECT_TRUE(form.isHighlighted(4));
+        EXPECT_EQ(form.Edit(5)->text(), QStringLiteral("avant"));
+    }
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+}
+
+// ---- The due-notes panel ----
+
+class DuePanel : public Reminders
+{
+protected:
+    TForm1 &startWithOneDue()
+    {
+        Stored stored;
+        stored.dates.at(1) = in(1);
+        TForm1 &form = start(stored);
+        form.show();
+        form.controls().PageControl1->setActivePage(form.TabSheet(7));
+        return form;
+    }
+
+    static void doubleClickRow(TForm1 &form, int row)
+    {
+        QListWidget *list = form.controls().ListBox1;
+        const QPoint point = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    }
+};
+
+TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
+{
+    for (const int row : {1, 0, 5}) { // the due note, and blank rows
+        SCOPED_TRACE(row);
+        TForm1 &form = startWithOneDue();
+        ASSERT_TRUE(form.controls().PanListe->isVisible());
+        doubleClickRow(form, row);
+        EXPECT_EQ(form.controls().PageControl1->activePage(), form.TabSheet(row + 1));
+        EXPECT_FALSE(form.controls().PanListe->isVisible());
+        EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")), QStringList());
+        form.hide();
+        f.fakes.log.clear();
+    }
+}
+
+TEST_F(DuePanel, ADoubleClickWithNothingSelectedOnlyHidesThePanel)
+{
+    TForm1 &form = startWithOneDue();
+    QListWidget *list = form.controls().ListBox1;
+    // Below the seven rows.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       QPoint(20, list->viewport()->height() - 3));
+    EXPECT_EQ(form.controls().PageControl1->activePage(), form.TabSheet(7));
+    EXPECT_FALSE(form.controls().PanListe->isVisible());
+}
+
+// After a failed evaluation the panel shows an empty list: a double click opens nothing,
+// reports nothing and hides the panel.
+TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
+{
+    Stored stored;
+    stored.dates.at(0).clear();
+    TForm1 &form = start(stored);
+    form.show();
+    Ui::TForm1 &ui = form.controls();
+    ASSERT_EQ(ui.ListBox1->count(), 0);
+    ASSERT_TRUE(ui.PanListe->isVisible());
+    ui.PanListe->raise(); // as a user would see it once the pages are out of the way
+    QWidget *page = ui.PageControl1->activePage();
+    f.fakes.log.clear();
+
+    QTest::mouseDClick(ui.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+    EXPECT_EQ(ui.PageControl1->activePage(), page);
+    EXPECT_FALSE(ui.PanListe->isVisible());
+}
+
+TEST_F(DuePanel, TheCloseButtonHidesThePanelAndKeepsThePageAndTheRows)
+{
+    TForm1 &form = startWithOneDue();
+    Ui::TForm1 &ui = form.controls();
+    ui.ListBox1->setCurrentRow(1);
+    EXPECT_EQ(ui.SBtFermerliste->text(), QStringLiteral("&Fermer la fenetre"));
+    QTest::mouseClick(ui.SBtFermerliste, Qt::LeftButton);
+    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_EQ(ui.PageControl1->activePage(), form.TabSheet(7));
+    EXPECT_EQ(ui.ListBox1->count(), 7);
+    EXPECT_TRUE(ui.ListBox1->item(1)->isSelected());
+}
+
+// The rows are drawn by the due-notes delegate: parity colours, the selected title in red.
+TEST_F(DuePanel, RowsAreDrawnInTheirParityColoursWithTheSelectedTitleInRed)
+{
+    TForm1 &form = startWithOneDue();
+    QListWidget *list = form.controls().ListBox1;
+    ASSERT_NE(dynamic_cast<DueListDelegate *>(list->itemDelegate()), nullptr);
+    list->setCurrentRow(1);
+    const QImage shot = list->viewport()->grab().toImage();
+    const auto rowRect = [list](int row) { return list->visualItemRect(list->item(row)); };
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(rowRect(row).height(), 23) << row;
+        const QColor expected = row % 2 != 0 ? kDueListOddRowColour : kDueListEvenRowColour;
+        EXPECT_EQ(shot.pixelColor(rowRect(row).right() - 4, rowRect(row).center().y()), expected)
+            << row;
+    }
+    int red = 0;
+    const QRect selected = rowRect(1);
+    for (int y = selected.top(); y <= selected.bottom(); ++y)
+        for (int x = selected.left() + 30; x < selected.left() + 120; ++x)
+            red += shot.pixelColor(x, y) == kDueListSelectedTextColour ? 1 : 0;
+    EXPECT_GT(red, 20);
+}
+
+// ---- The reminder lead ----
+
+// A click on the item's round button, as the user would choose it.
+void clickItem(TRadioGroup &group, int index)
+{
+    QRadioButton *item = group.button(index);
+    ASSERT_TRUE(item->isVisible());
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+TEST_F(Reminders, EachLeadChoiceSetsItsCaptionAndLeadWithoutANewEvaluation)
+{
+    struct Case
+    {
+        int index;
+        const char *caption;
+        const char *days;
+    };
+    const Case cases[] = {
+        {3, " Rappel d'écheance 15 jours avant", "15"},
+        {0, " Rappel d'écheance 1 jour avant", "1"},
+        {4, " Rappel d'écheance 30 jours avant", "30"},
+        {1, " Rappel d'écheance 2 jours avant", "2"},
+        {2, " Rappel d'écheance 5 jours avant", "5"},
+    };
+    Stored stored;
+    stored.dates.at(0) = in(10);
+    TForm1 &form = start(stored);
+    form.show();
+    Ui::TForm1 &ui = form.controls();
+    QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton);
+    f.fakes.log.clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        clickItem(*ui.RadioGroup1, c.index);
+        EXPECT_EQ(ui.RadioGroup1->itemIndex(), c.index);
+        EXPECT_EQ(ui.Edrappel->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(ui.Edval->text(), QString::fromUtf8(c.days));
+    }
+    // The 15- and 30-day leads made note 1 due, but only the next showing says so.
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(form.Edit(1)->text(), QStringLiteral("10"));
+}
+
+TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
+{
+    struct Case
+    {
+        int chosen;
+        const char *stored;
+        int reloaded;
+        const char *days;
+    };
+    const Case cases[] = {
+        {3, "3", 3, "15"}, {0, "0", 0, "1"}, {-1, "1", 1, "2"}, // none chosen is stored as two days
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.leadIndex = c.chosen < 0 ? QStringLiteral("12") : QStringLiteral("4");
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        form.show();
+        QTest::mouseClick(form.controls().BtConfiguration, Qt::LeftButton);
+        if (c.chosen >= 0)
+            clickItem(*form.controls().RadioGroup1, c.chosen);
+        ASSERT_TRUE(form.FormClose());
+        const QByteArray saved = fixture.readFile(QStringLiteral("Tavirel.ini"));
+        EXPECT_TRUE(saved.contains(QByteArray("Rappel d'\xE9"
+                                              "cheance=") +
+                                   c.stored + "\r\n"));
+
+        fixture.stop();
+        TForm1 &again = fixture.start();
+        EXPECT_EQ(again.controls().RadioGroup1->itemIndex(), c.reloaded);
+        EXPECT_EQ(again.controls().Edval->text(), QString::fromUtf8(c.days));
+    }
+}
+
+} // namespace
+} // namespace tavirel::test
