@@ -76,10 +76,10 @@ QByteArray settingsFile(const Stored &stored)
     return toCp1252(text);
 }
 
-QStringList rows(const TForm1 &form)
+QStringList rows(TForm1 &form)
 {
     QStringList texts;
-    const QListWidget *list = const_cast<TForm1 &>(form).controls().ListBox1;
+    const QListWidget *list = form.controls().ListBox1;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
