@@ -151,10 +151,11 @@ void TForm1::Btvalidation1Click()
     }
 
     if (std::any_of(left.begin(), left.end(), [](qint64 days) { return days < 0; })) {
-        // Only the notes that are not due lose their highlight: one due in exactly the lead
-        // is due and keeps it, as the past ones do.
+        // Every note at or beyond the lead loses its highlight, one due in exactly the lead
+        // (highlighted just above) included, as the older program did; those below the lead,
+        // the past ones among them, keep it.
         for (int k = 1; k <= kSlots; ++k)
-            if (!isDue(left.at(k - 1), lead))
+            if (left.at(k - 1) >= lead)
                 setHighlighted(k, false);
         m_services.dialogs.showMessage(kPastDateMessage);
     }

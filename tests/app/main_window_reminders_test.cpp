@@ -525,14 +525,14 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
          Marks{},
          {kDueMessage, kAlarm, kPastMessage},
          Marks{false, false, false, false, false, true, false}},
-        // A past date clears the highlights of the notes that are not due; one due in exactly
-        // the lead is due and keeps its own.
+        // A past date clears the highlights of every note at or beyond the lead: the one due
+        // in exactly the lead is highlighted, then cleared again.
         {"past date while another is at the lead",
          QStringLiteral("2"),
          farDays({{1, -3}, {4, 5}, {2, 6}}),
          Marks{false, true, false, false, false, false, true},
          {kDueMessage, kAlarm, kPastMessage},
-         Marks{true, false, false, true, false, false, false}},
+         Marks{true, false, false, false, false, false, false}},
         {"nothing due clears every highlight",
          QStringLiteral("4"),
          farDays({{2, 31}}),
