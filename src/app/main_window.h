@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "printing/notes_text.h"
+#include "storage/settings.h"
 
 #include <QWidget>
 #include <array>
@@ -116,6 +117,8 @@ private:
     void setNoteColour(qint32 value);
     void setNoteFont(const QString &name, qint32 colour, qint32 size);
     void applyDateServices();
+    // The settings file's keys as the controls hold them now.
+    Settings settingsFromControls() const;
     // Days left of the seven slots, written into Edit1..Edit7 one by one; a due date that does
     // not read stops it there.
     std::array<qint64, kSlots> computeDaysLeft(const QDate &today);

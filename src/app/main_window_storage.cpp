@@ -54,24 +54,34 @@ void TForm1::EnregistrerNotes()
     m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
 }
 
+Settings TForm1::settingsFromControls() const
+{
+    Settings settings;
+    settings.todayText = m_ui->Datejour->text();
+    settings.leadText = m_ui->Edval->text();
+    settings.noteColour = m_noteColour;
+    settings.fontName = m_noteFontName;
+    settings.fontColour = m_noteFontColour;
+    settings.fontSize = m_noteFontSize;
+    for (int k = 1; k <= kSlots; ++k) {
+        settings.dueDates.at(k - 1) = DatN(k)->text();
+        settings.titles.at(k - 1) = Titre(k)->text();
+    }
+    // No lead chosen is stored as the second choice.
+    const int lead = m_ui->RadioGroup1->itemIndex();
+    settings.leadIndex = lead >= 0 && lead <= 4 ? lead : defaultLeadIndex;
+    return settings;
+}
+
 void TForm1::LitConfig()
 {
     // A notes file that cannot be opened (the very first start) is reported, and the settings
     // are read all the same: the next save must keep the stored titles, dates and options.
     guarded([this] { ChargerNotes(); });
 
-    Settings defaults;
-    defaults.todayText = m_ui->Datejour->text();
-    defaults.leadText = m_ui->Edval->text();
-    defaults.noteColour = m_noteColour;
-    defaults.fontName = m_noteFontName;
-    defaults.fontColour = m_noteFontColour;
-    defaults.fontSize = m_noteFontSize;
-    for (int k = 1; k <= kSlots; ++k) {
-        defaults.dueDates.at(k - 1) = DatN(k)->text();
-        defaults.titles.at(k - 1) = Titre(k)->text();
-    }
-    defaults.leadIndex = 1;
+    // Every key missing from the file keeps what its control holds now.
+    Settings defaults = settingsFromControls();
+    defaults.leadIndex = defaultLeadIndex;
     const Settings stored = readSettings(settingsPath(), defaults);
 
     m_ui->Datejour->setText(stored.todayText);
@@ -94,20 +104,7 @@ void TForm1::SauveConfig()
 {
     EnregistrerNotes();
 
-    Settings settings;
-    settings.todayText = m_ui->Datejour->text();
-    settings.leadText = m_ui->Edval->text();
-    settings.noteColour = m_noteColour;
-    settings.fontName = m_noteFontName;
-    settings.fontColour = m_noteFontColour;
-    settings.fontSize = m_noteFontSize;
-    for (int k = 1; k <= kSlots; ++k) {
-        settings.dueDates.at(k - 1) = DatN(k)->text();
-        settings.titles.at(k - 1) = Titre(k)->text();
-    }
-    const int lead = m_ui->RadioGroup1->itemIndex();
-    settings.leadIndex = lead >= 0 && lead <= 4 ? lead : 1;
-    writeSettings(settingsPath(), settings);
+    writeSettings(settingsPath(), settingsFromControls());
 }
 
 void TForm1::ChargerOptionsNotes()
