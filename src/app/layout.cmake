@@ -11,6 +11,8 @@ target_sources(tavirel_widgets PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/radio_group.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/panel.h
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/panel.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_tracker.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_tracker.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_label.h
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/click_label.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/controls/fit_label.h

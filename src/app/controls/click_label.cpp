@@ -37,8 +37,7 @@ void TClickLabel::fitWidth()
 
 void TClickLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    if (m_pressed)
+    if (m_click.press(*event))
         event->accept(); // keeps the release for this control
     else
         QLabel::mousePressEvent(event);
@@ -46,10 +45,7 @@ void TClickLabel::mousePressEvent(QMouseEvent *event)
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    // A click is a press and a release of the left button over the label.
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.release(*event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/controls/click_tracker.h"
+
 #include <QLabel>
 
 namespace tavirel {
@@ -35,7 +37,7 @@ private:
     void fitWidth();
 
     bool m_autoSize = false;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 } // namespace tavirel

@@ -103,8 +103,7 @@ void TPanel::paintEvent(QPaintEvent *)
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    if (m_pressed)
+    if (m_click.press(*event))
         event->accept(); // keeps the release for this control
     else
         QWidget::mousePressEvent(event);
@@ -112,9 +111,7 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.release(*event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click)
         emit clicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/controls/click_tracker.h"
+
 #include <QWidget>
 
 namespace tavirel {
@@ -59,7 +61,7 @@ private:
     int m_borderWidth = 0;
     bool m_singleBorder = false;
     QString m_caption;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 } // namespace tavirel
