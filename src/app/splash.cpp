@@ -7,7 +7,7 @@
 namespace tavirel {
 
 TSplash::TSplash(QWidget *parent, Content content)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint |
                           Qt::WindowDoesNotAcceptFocus),
       m_ui(std::make_unique<Ui::TSplash>())
 {
