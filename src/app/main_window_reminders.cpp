@@ -13,11 +13,7 @@
 #include "ui_main_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QTabBar>
-#include <QThread>
-#include <QWindow>
 #include <algorithm>
 
 namespace tavirel {
@@ -28,30 +24,7 @@ const QString kPastDateMessage =
     QStringLiteral("la date sélectionnée est antérieure à la date du jour\r"
                    "                 Veuillez choisir une autre date");
 constexpr int kSplashMilliseconds = 3500;
-// How long the window system may take to put the splash window on screen.
-constexpr int kSplashMapMilliseconds = 1000;
 
-bool isOnScreen(const QWidget &window)
-{
-    return window.isVisible() && window.windowHandle() != nullptr &&
-           window.windowHandle()->isExposed();
-}
-
-// Shows the splash window in front and waits until the window system has it on screen and
-// painted: the pause that follows handles no events, so nothing could draw it then. A window
-// shown again after being hidden is mapped anew, which takes more than one pass of events.
-void showOnScreen(TSplash &splash)
-{
-    splash.showNow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!isOnScreen(splash) && waited.elapsed() < kSplashMapMilliseconds) {
-        QThread::msleep(5);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    splash.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 } // namespace
 
 std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
@@ -68,8 +41,6 @@ std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
 void TForm1::setHighlighted(int k, bool highlighted)
 {
     m_ui->PageControl1->setHighlighted(TabSheet(k), highlighted);
-    // The tab strip does not redraw by itself when a highlight changes.
-    m_ui->PageControl1->tabBar()->update();
 }
 
 bool TForm1::isHighlighted(int k) const
@@ -103,7 +74,7 @@ void TForm1::FormShow()
         QApplication::processEvents();
         m_ui->PanListe->hide();
         if (m_splash)
-            showOnScreen(*m_splash);
+            m_splash->showNow();
         m_services.pause.pause(kSplashMilliseconds);
         if (m_splash)
             m_splash->hide();

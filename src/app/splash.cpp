@@ -3,6 +3,9 @@
 #include "ui_splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 
 namespace tavirel {
 
@@ -38,15 +41,35 @@ void TSplash::buildContent()
 
 TSplash::~TSplash() = default;
 
+namespace {
+
+// How long the window system may take to put the window on screen.
+constexpr int kMapMilliseconds = 1000;
+
+bool isOnScreen(const QWidget &window)
+{
+    return window.isVisible() && window.windowHandle() != nullptr &&
+           window.windowHandle()->isExposed();
+}
+
+} // namespace
+
+// The caller's pause handles no events, so nothing could draw the window then: wait until the
+// window system has it on screen, and paint it. A window shown again after being hidden is
+// mapped anew, which takes more than one pass of events.
 void TSplash::showNow()
 {
     show();
     raise();
-    repaint();
-    // Let the window system map and draw it before the caller blocks.
+    QElapsedTimer waited;
+    waited.start();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QApplication::sync();
+    while (!isOnScreen(*this) && waited.elapsed() < kMapMilliseconds) {
+        QThread::msleep(5);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace tavirel

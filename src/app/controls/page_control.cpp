@@ -226,8 +226,10 @@ void TPageControl::setHighlighted(QWidget *page, bool highlighted)
     else
         m_highlighted.removeAll(page);
     const int tab = tabIndexOf(page);
-    if (tab >= 0)
+    if (tab >= 0) {
         m_tabBar->setTabData(tab, highlighted);
+        m_tabBar->update(); // tab data is no drawing change to the bar itself
+    }
 }
 
 QTabBar *TPageControl::tabBar() const
