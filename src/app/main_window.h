@@ -145,6 +145,8 @@ private:
     // then the last confirmed choice.
     QColor m_colourDialogValue{Qt::black};
     FontChoice m_fontDialogValue;
+    // The notes file was there at start-up but could not be read: saving must not replace it.
+    bool m_keepUnreadNotes = false;
 };
 
 } // namespace tavirel

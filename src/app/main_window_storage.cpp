@@ -4,11 +4,14 @@
 #include "app/controls/radio_group.h"
 #include "app/note_box.h"
 #include "platform/error_guard.h"
+#include "core/error.h"
 #include "storage/colour_conversion.h"
 #include "storage/cp1252.h"
 #include "storage/notes_file.h"
 #include "storage/settings.h"
 #include "ui_main_window.h"
+
+#include <QFileInfo>
 
 namespace tavirel {
 
@@ -38,7 +41,11 @@ void TForm1::setBodyLines(int k, const QStringList &lines)
 void TForm1::ChargerNotes()
 {
     m_ui->MemoMemoire->clear();
+    // A notes file that is there but cannot be read holds notes this run never saw: it must
+    // not be replaced by empty bodies at the next save.
+    m_keepUnreadNotes = QFileInfo::exists(notesPath()) || QFileInfo(notesPath()).isSymLink();
     const NoteBodies bodies = readNotesFile(notesPath());
+    m_keepUnreadNotes = false;
     for (int k = 1; k <= kSlots; ++k)
         setBodyLines(k, bodies.at(k - 1));
     m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
@@ -46,6 +53,8 @@ void TForm1::ChargerNotes()
 
 void TForm1::EnregistrerNotes()
 {
+    if (m_keepUnreadNotes)
+        throw Error(QStringLiteral("Impossible de créer le fichier ") + notesPath());
     m_ui->MemoMemoire->clear();
     NoteBodies bodies;
     for (int k = 1; k <= kSlots; ++k)

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavirel::test {
 namespace {
@@ -277,6 +279,26 @@ TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
                           QStringLiteral(".")});
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
     EXPECT_TRUE(f.fakes.tray.shown);
+}
+
+// The older program replaced such a file with the empty bodies it had read, losing the notes.
+TEST(MainWindowSave, ANotesFileThatCouldNotBeReadIsNeverReplaced)
+{
+    MainWindowFixture f;
+    f.writeFile(kSettings, settingsFile());
+    // Something that is there but is no readable file: a named pipe.
+    ASSERT_EQ(::mkfifo(f.path(kNotes).toLocal8Bit().constData(), 0600), 0);
+    TForm1 &form = f.start();
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")),
+              QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") + f.path(kNotes) +
+                          QStringLiteral(".")});
+    f.fakes.log.clear();
+    EXPECT_FALSE(form.FormClose());
+    EXPECT_EQ(f.fakes.log.events(),
+              QStringList{QStringLiteral("error: Impossible de créer le fichier ") + f.path(kNotes) +
+                          QStringLiteral(".")});
+    EXPECT_FALSE(QFileInfo(f.path(kNotes)).isFile());
+    EXPECT_EQ(f.readFile(kSettings), settingsFile());
 }
 
 TEST(MainWindowSave, SavingBeforeQuittingWritesAsClosingDoes)
