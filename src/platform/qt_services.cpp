@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 namespace tavirel {
 
@@ -29,11 +30,22 @@ QWidget *dialogParent()
     return QApplication::activeWindow();
 }
 
+// A box may come up while no window of ours is active (the window coming back from the
+// notification area): it takes the keyboard itself, so Enter answers it.
+int execInFront(QMessageBox &box)
+{
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
+    return box.exec();
+}
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, programTitle(), text, QMessageBox::NoButton, dialogParent());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    execInFront(box);
 }
 
 // Message texts use a lone carriage return to start a new line, as the older program did.
@@ -57,7 +69,7 @@ bool QtDialogs::askYesNo(const QString &text)
     QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    execInFront(box);
     return box.clickedButton() == yes;
 }
 
