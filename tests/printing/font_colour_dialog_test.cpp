@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "support/modal_dialog.h"
+
 #include <gtest/gtest.h>
 
 namespace tavirel {
@@ -80,17 +82,7 @@ bool complete(const DialogParts &parts)
 // Runs `action` on the font dialog once it is up, from inside its own event loop.
 void whenDialogShows(const std::function<void(QDialog &)> &action)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-    });
-    timer->start();
+    test::whenModalShows<FontColourDialog>([action](FontColourDialog &dialog) { action(dialog); });
 }
 
 // A check box takes clicks on its box and its label only, not on the rest of its width.

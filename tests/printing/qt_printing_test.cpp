@@ -18,25 +18,16 @@
 
 #include <functional>
 
+#include "support/modal_dialog.h"
+
 #include <gtest/gtest.h>
 
 namespace tavirel {
 namespace {
 
-// Runs `action` on the print dialog once it is up, from inside its own event loop.
 void whenPrintDialogShows(const std::function<void(QPrintDialog &)> &action)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-    });
-    timer->start();
+    test::whenModalShows<QPrintDialog>(action);
 }
 
 // Asks for `copies` copies in the dialog's own copies box and confirms.

@@ -8,10 +8,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "support/error_message.h"
+
 #include <gtest/gtest.h>
 
 namespace tavirel {
 namespace {
+
+using test::errorMessageOf;
 
 using testing::fileBytes;
 using testing::folderEntries;
@@ -31,18 +35,6 @@ NoteBodies bodiesWith(std::initializer_list<std::pair<int, QStringList>> filled)
     for (const auto &[slot, body] : filled)
         bodies[slot - 1] = body;
     return bodies;
-}
-
-// Throws what the call throws; fails the test when it throws nothing.
-QString errorMessageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    ADD_FAILURE() << "no error raised";
-    return QString();
 }
 
 TEST(NotesFormat, TakesOnlyLinesWhosePrefixIsExactlyASlot)

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "support/error_message.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 namespace tavirel {
 namespace {
+
+using test::errorMessageOf;
 
 using testing::fileBytes;
 using testing::folderEntries;
@@ -64,17 +68,6 @@ Settings controlDefaults()
     defaults.titles.fill(text("titre"));
     defaults.leadIndex = -1; // no choice yet: still read as 1
     return defaults;
-}
-
-QString errorMessageOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    ADD_FAILURE() << "no error raised";
-    return QString();
 }
 
 class SettingsFile : public ::testing::Test
