@@ -47,7 +47,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_noteFontName = defaultFontName;
     m_noteFontColour = defaultFontColour;
     m_noteFontSize = defaultFontSize;
-    QFont dialogFont(QStringLiteral("MS Sans Serif"), 8);
+    const QFont dialogFont(QString(defaultFontName), defaultFontSize);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
     m_ui->Droit->setText(QString::fromUtf8(about::authorshipNotice));
