@@ -66,20 +66,27 @@ struct FieldReading
     bool malformed = false;
 };
 
-// A number in range, or 0 for out of range (not malformed: an unrequired field then
-// falls back to today's value).
-FieldReading readNumber(const QString &token, int low, int high)
+// The token as a whole number: 0 for an empty token, malformed when it is no integer.
+FieldReading readInteger(const QString &token)
 {
     FieldReading reading;
     if (token.isEmpty())
         return reading;
     const std::optional<int> value = tryStrToInt(token);
-    if (!value) {
-        reading.malformed = true;
-        return reading;
-    }
-    if (*value >= low && *value <= high)
+    if (value)
         reading.value = *value;
+    else
+        reading.malformed = true;
+    return reading;
+}
+
+// A number in range, or 0 for out of range (not malformed: an unrequired field then
+// falls back to today's value).
+FieldReading readNumber(const QString &token, int low, int high)
+{
+    FieldReading reading = readInteger(token);
+    if (reading.value < low || reading.value > high)
+        reading.value = 0;
     return reading;
 }
 
@@ -102,15 +109,9 @@ FieldReading readMonthName(QString &token, const DateLocale &locale)
 
 FieldReading readYear(const QString &token, const QDate &today)
 {
-    FieldReading reading;
-    if (token.isEmpty())
+    FieldReading reading = readInteger(token);
+    if (token.isEmpty() || reading.malformed)
         return reading;
-    const std::optional<int> value = tryStrToInt(token);
-    if (!value) {
-        reading.malformed = true;
-        return reading;
-    }
-    reading.value = *value;
     // One or two digits mean a year of today's century. A longer token is a year as
     // written: the edit writes years with four digits, so "0050" must stay year 50 when
     // the text is read again.
