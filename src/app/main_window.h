@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "printing/notes_text.h"
+#include "reminders/due_dates.h"
 #include "storage/settings.h"
 
 #include <QWidget>
@@ -119,9 +120,11 @@ private:
     void applyDateServices();
     // The settings file's keys as the controls hold them now.
     Settings settingsFromControls() const;
-    // Days left of the seven slots, written into Edit1..Edit7 one by one; a due date that does
-    // not read stops it there.
-    std::array<qint64, kSlots> computeDaysLeft(const QDate &today);
+    // Days left of the seven slots, written into Edit1..Edit7 (empty for a note without one).
+    // The error message of each due-date text that does not read is added to `unreadable`.
+    std::array<DaysLeft, kSlots> computeDaysLeft(const QDate &today, QStringList &unreadable);
+    // The evaluation at a showing; the caller reports the unreadable due dates after it.
+    void evaluateDueDates(QStringList &unreadable);
     void printLines(const QStringList &lines);
     NoteText noteText(int k) const;
     AllNotes allNotes() const;

@@ -27,13 +27,24 @@ constexpr int kSplashMilliseconds = 3500;
 
 } // namespace
 
-std::array<qint64, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today)
+std::array<DaysLeft, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today,
+                                                             QStringList &unreadable)
 {
-    std::array<qint64, kSlots> left{};
+    std::array<DaysLeft, kSlots> left{};
     for (int k = 1; k <= kSlots; ++k) {
-        const QDate due = StrToDate(DatN(k)->text(), m_services.dateLocale, today);
-        left.at(k - 1) = daysLeft(due, today);
-        Edit(k)->setText(QString::number(left.at(k - 1)));
+        // A note without a due date is simply not due. A date text that does not read (only a
+        // settings file edited by hand can hold one) must not keep the other notes from being
+        // warned about: the note counts as not due and its text is reported after the run.
+        const QString text = DatN(k)->text();
+        if (!text.isEmpty()) {
+            try {
+                left.at(k - 1) = daysLeft(StrToDate(text, m_services.dateLocale, today), today);
+            } catch (const Error &error) {
+                unreadable << error.message();
+            }
+        }
+        const DaysLeft days = left.at(k - 1);
+        Edit(k)->setText(days ? QString::number(*days) : QString());
     }
     return left;
 }
@@ -50,6 +61,14 @@ bool TForm1::isHighlighted(int k) const
 
 void TForm1::FormShow()
 {
+    QStringList unreadable;
+    evaluateDueDates(unreadable);
+    if (!unreadable.isEmpty())
+        throw combinedError(unreadable);
+}
+
+void TForm1::evaluateDueDates(QStringList &unreadable)
+{
     // However the run ends, the splash window must not stay on screen saying no note is due.
     bool splashHandled = false;
     const auto hideSplash = qScopeGuard([this, &splashHandled] {
@@ -62,14 +81,14 @@ void TForm1::FormShow()
     const int lead = StrToInt(m_ui->Edval->text());
     m_ui->ListBox1->clear();
     const QDate today = StrToDate(m_ui->Datejour->text(), m_services.dateLocale, clockToday);
-    const std::array<qint64, kSlots> left = computeDaysLeft(today);
+    const std::array<DaysLeft, kSlots> left = computeDaysLeft(today, unreadable);
 
     const int choice = m_ui->RadioGroup1->itemIndex();
     if (choice < 0 || choice > 4)
         return;
 
     const bool anyDue =
-        std::any_of(left.begin(), left.end(), [lead](qint64 days) { return isDue(days, lead); });
+        std::any_of(left.begin(), left.end(), [lead](DaysLeft days) { return isDue(days, lead); });
     if (!anyDue) {
         QApplication::processEvents();
         m_ui->PanListe->hide();
@@ -108,9 +127,10 @@ void TForm1::Btvalidation1Click()
     const int lead = StrToInt(m_ui->Edval->text());
     const QDate today =
         StrToDate(m_ui->Datejour->text(), m_services.dateLocale, m_services.clock.now().date());
-    const std::array<qint64, kSlots> left = computeDaysLeft(today);
+    QStringList unreadable;
+    const std::array<DaysLeft, kSlots> left = computeDaysLeft(today, unreadable);
 
-    if (std::any_of(left.begin(), left.end(), [lead](qint64 days) { return isDue(days, lead); })) {
+    if (std::any_of(left.begin(), left.end(), [lead](DaysLeft days) { return isDue(days, lead); })) {
         for (int k = 1; k <= kSlots; ++k)
             if (isDue(left.at(k - 1), lead))
                 setHighlighted(k, true);
@@ -121,21 +141,32 @@ void TForm1::Btvalidation1Click()
             setHighlighted(k, false);
     }
 
-    if (std::any_of(left.begin(), left.end(), [](qint64 days) { return days < 0; })) {
+    if (std::any_of(left.begin(), left.end(), [](DaysLeft days) { return days && *days < 0; })) {
         // Every note at or beyond the lead loses its highlight, one due in exactly the lead
-        // (highlighted just above) included, as the older program did; those below the lead,
-        // the past ones among them, keep it.
-        for (int k = 1; k <= kSlots; ++k)
-            if (left.at(k - 1) >= lead)
+        // (highlighted just above) included: a past date asks for a new choice, and only the
+        // notes strictly inside the lead stay marked meanwhile. A note without a due date is
+        // beyond any lead.
+        for (int k = 1; k <= kSlots; ++k) {
+            const DaysLeft days = left.at(k - 1);
+            if (!days || *days >= lead)
                 setHighlighted(k, false);
+        }
         m_services.dialogs.showMessage(kPastDateMessage);
     }
+
+    if (!unreadable.isEmpty())
+        throw combinedError(unreadable);
 }
 
 // The tab follows a newly typed or picked date at once, as the evaluation would mark it; while
 // the text is not yet a date (typing in progress), or the lead is not a number, it stays as it is.
+// An erased date leaves a note without a due date, which is not due.
 void TForm1::DatNChange(int k)
 {
+    if (DatN(k)->text().isEmpty()) {
+        setHighlighted(k, false);
+        return;
+    }
     const QDate today = m_services.clock.now().date();
     int lead = 0;
     QDate due;

@@ -26,6 +26,13 @@ void setStoredSize(QFont &font, qint32 size)
         font.setPixelSize(-size);
 }
 
+// A file counts as there even as a link whose target is gone: its notes may come back.
+bool isThere(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
 } // namespace
 
 QStringList TForm1::bodyLines(int k) const
@@ -43,7 +50,7 @@ void TForm1::ChargerNotes()
     m_ui->MemoMemoire->clear();
     // A notes file that is there but cannot be read holds notes this run never saw: it must
     // not be replaced by empty bodies at the next save.
-    m_keepUnreadNotes = QFileInfo::exists(notesPath()) || QFileInfo(notesPath()).isSymLink();
+    m_keepUnreadNotes = isThere(notesPath());
     const NoteBodies bodies = readNotesFile(notesPath());
     m_keepUnreadNotes = false;
     for (int k = 1; k <= kSlots; ++k)
@@ -84,9 +91,15 @@ Settings TForm1::settingsFromControls() const
 
 void TForm1::LitConfig()
 {
-    // A notes file that cannot be opened (the very first start) is reported, and the settings
-    // are read all the same: the next save must keep the stored titles, dates and options.
-    guarded([this] { ChargerNotes(); });
+    // The very first start has neither file: it starts quietly with empty notes and the
+    // defaults, and the first save creates both. A notes file that cannot be opened beside
+    // existing settings is reported (the notes may have been moved or deleted), and the
+    // settings are read all the same: the next save must keep the stored titles, dates and
+    // options.
+    if (isThere(notesPath()) || isThere(settingsPath()))
+        guarded([this] { ChargerNotes(); });
+    else
+        m_ui->MemoMemoire->clear();
 
     // Every key missing from the file keeps what its control holds now.
     Settings defaults = settingsFromControls();

@@ -13,4 +13,12 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
+Error combinedError(const QStringList &messages)
+{
+    QStringList lines;
+    for (const QString &message : messages)
+        lines << errorBoxText(message);
+    return Error(lines.join(QLatin1Char('\r')));
+}
+
 } // namespace tavirel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace tavirel {
@@ -21,5 +22,9 @@ private:
 // The error box's text: the message followed by a full stop when its last character
 // sorts after the full stop ("... fichier /x/Notes.not." but "... (3)" unchanged).
 QString errorBoxText(const QString &message);
+
+// Several failures reported in one box, one line each, every line with the full-stop rule.
+// Lines are separated by a carriage return, as in the program's other multi-line messages.
+Error combinedError(const QStringList &messages);
 
 } // namespace tavirel

@@ -12,9 +12,9 @@ qint64 daysLeft(const QDate &dueDate, const QDate &today)
     return dayNumber(dueDate) - dayNumber(today);
 }
 
-bool isDue(qint64 daysLeft, int lead)
+bool isDue(DaysLeft daysLeft, int lead)
 {
-    return daysLeft <= lead;
+    return daysLeft.has_value() && *daysLeft <= lead;
 }
 
 std::optional<ReminderLead> reminderLead(int index)

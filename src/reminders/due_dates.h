@@ -11,9 +11,14 @@ namespace tavirel {
 // Both dates must be valid (the text-to-date conversion never gives an invalid one).
 qint64 daysLeft(const QDate &dueDate, const QDate &today);
 
+// Days left until a note's due date, or nothing when the note has no due date (or one whose
+// text does not read as a date): such a note is never due.
+using DaysLeft = std::optional<qint64>;
+
 // A note is due once its days left are at most the lead; the lead is inclusive, so a note
-// due in exactly `lead` days counts, and so does every past one.
-bool isDue(qint64 daysLeft, int lead);
+// due in exactly `lead` days counts, and so does every past one. A note without a due date
+// never is.
+bool isDue(DaysLeft daysLeft, int lead);
 
 // One choice of RadioGroup1: the caption shown in Edrappel and the lead in days as Edval
 // holds it.

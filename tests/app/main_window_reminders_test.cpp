@@ -321,55 +321,108 @@ TEST_F(Reminders, TheSplashIsOnScreenAtEveryShowingWithNothingDue)
     EXPECT_FALSE(splash.isVisible());
 }
 
-// A due date that does not read ends the run there: the days left of the slots before it are
-// written, the rest keeps its old text, the list is empty, nothing else changes, and the
-// splash window does not stay on screen saying that no note is due.
-TEST_F(Reminders, ADueDateThatDoesNotReadEndsTheRunWhereItStands)
+// Notes without a due date are simply not due, and a due date that does not read (only an
+// edited settings file can hold one) no longer ends the run: every other note is evaluated
+// as usual and each unreadable text is reported in one box once the run is over.
+TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
 {
+    const QString unreadable31 = QStringLiteral("error: '31/02/2004' n'est pas une date correcte.");
     struct Case
     {
-        int slot;
-        QString text;
-        const char *error;
+        const char *name;
+        std::array<QString, TForm1::kSlots> dates; // empty: no due date
+        QStringList daysLeft;
+        QStringList rows;
+        Marks after;
+        QStringList events;
     };
+    const QString n; // no due date, no days left, blank row
     const Case cases[] = {
-        {1, QString(), "error: '' n'est pas une date correcte."},
-        {4, QString(), "error: '' n'est pas une date correcte."},
-        {4, QStringLiteral("31/02/2004"), "error: '31/02/2004' n'est pas une date correcte."},
-        {7, QStringLiteral("demain"), "error: 'demain' n'est pas une date correcte."},
+        {"only the first note has a date",
+         {in(1), n, n, n, n, n, n},
+         {"1", n, n, n, n, n, n},
+         {"Banque", n, n, n, n, n, n},
+         {true, false, false, false, false, true, false},
+         {kDueMessage, kAlarm}},
+        {"only note 3 has a date",
+         {n, n, in(1), n, n, n, n},
+         {n, n, "1", n, n, n, n},
+         {n, n, "Médecin", n, n, n, n},
+         {false, false, true, false, false, true, false},
+         {kDueMessage, kAlarm}},
+        {"only the last note has a date",
+         {n, n, n, n, n, n, in(-3)},
+         {n, n, n, n, n, n, "-3"},
+         {n, n, n, n, n, n, "École"},
+         {false, false, false, false, false, true, true},
+         {kDueMessage, kAlarm}},
+        {"an unreadable date before the due note",
+         {n, "31/02/2004", n, n, in(2), kFar, n},
+         {n, n, n, n, "2", "400", n},
+         {n, n, n, n, "Cadeau", n, n},
+         {false, false, false, false, true, true, false},
+         {kDueMessage, kAlarm, unreadable31}},
+        {"unreadable dates after the due note, one line each in one box",
+         {in(0), n, n, n, n, "demain", "31/02/2004"},
+         {"0", n, n, n, n, n, n},
+         {"Banque", n, n, n, n, n, n},
+         {true, false, false, false, false, true, false},
+         {kDueMessage, kAlarm,
+          QStringLiteral("error: 'demain' n'est pas une date correcte.\r'31/02/2004' n'est pas "
+                         "une date correcte.")}},
+        {"no date at all: the splash and nothing else",
+         {n, n, n, n, n, n, n},
+         {n, n, n, n, n, n, n},
+         {},
+         {},
+         {kPause}},
+        {"nothing due and an unreadable date: the splash, then the box",
+         {kFar, n, n, "demain", n, n, n},
+         {"400", n, n, n, n, n, n},
+         {},
+         {},
+         {kPause, QStringLiteral("error: 'demain' n'est pas une date correcte.")}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.slot);
+        SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
         TSplash shownSplash;
         Stored stored;
-        stored.dates.at(0) = in(-2); // a due note before the failing slot changes nothing
-        stored.dates.at(c.slot - 1) = c.text;
+        stored.dates = c.dates;
         TForm1 &form = startForm(fixture, stored, shownSplash);
-        Ui::TForm1 &ui = form.controls();
-        ui.ListBox1->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
         for (int k = 1; k <= TForm1::kSlots; ++k)
             form.Edit(k)->setText(QStringLiteral("avant"));
-        form.setHighlighted(6, true);
+        form.setHighlighted(6, true); // from an earlier run
         fixture.fakes.log.clear();
 
         form.show();
 
-        EXPECT_EQ(fixture.fakes.log.events(), QStringList{QString::fromUtf8(c.error)});
-        QStringList daysLeft = {QStringLiteral("-2"),  QStringLiteral("400"),
-                                QStringLiteral("400"), QStringLiteral("400"),
-                                QStringLiteral("400"), QStringLiteral("400")};
-        daysLeft = daysLeft.mid(0, c.slot - 1);
-        while (daysLeft.size() < TForm1::kSlots)
-            daysLeft << QStringLiteral("avant");
-        EXPECT_EQ(daysLeftTexts(form), daysLeft);
-        EXPECT_EQ(ui.ListBox1->count(), 0);
-        EXPECT_EQ(highlights(form), (Marks{false, false, false, false, false, true, false}));
-        EXPECT_TRUE(ui.PanListe->isVisible());
-        EXPECT_FALSE(isOnTop(ui.PanListe));
+        EXPECT_EQ(fixture.fakes.log.events(), c.events);
+        EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
+        EXPECT_EQ(rows(form), c.rows);
+        EXPECT_EQ(highlights(form), c.after);
+        EXPECT_EQ(form.controls().PanListe->isVisible(), !c.rows.isEmpty());
         EXPECT_FALSE(shownSplash.isVisible());
-        EXPECT_EQ(ui.Datejour->text(), QStringLiteral("15/06/2004"));
     }
+}
+
+// Without a lead chosen the run stops after the days left; an unreadable date is still
+// reported.
+TEST_F(Reminders, WithoutALeadChosenAnUnreadableDateIsStillReported)
+{
+    Stored stored;
+    stored.dates.at(0) = in(-2);
+    stored.dates.at(3) = QStringLiteral("demain");
+    stored.leadIndex = QStringLiteral("7");
+    TForm1 &form = start(stored);
+    form.show();
+    EXPECT_EQ(daysLeftTexts(form), (QStringList{QStringLiteral("-2"), QStringLiteral("400"),
+                                                QStringLiteral("400"), QString(),
+                                                QStringLiteral("400"), QStringLiteral("400"),
+                                                QStringLiteral("400")}));
+    EXPECT_EQ(f.fakes.log.events(),
+              QStringList{QStringLiteral("error: 'demain' n'est pas une date correcte.")});
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
@@ -607,29 +660,71 @@ TEST_F(Reminders, ConfirmingWithoutALeadChosenUsesTheLeadText)
     EXPECT_TRUE(form.isHighlighted(2));
 }
 
-TEST_F(Reminders, ConfirmingWithAnEmptyDueDateSavesThenReportsIt)
+// A confirmation with notes left without a date warns about the others; an unreadable date
+// is reported after the confirmation's own messages.
+TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
 {
-    TForm1 &form = start();
-    form.show();
-    form.DatN(3)->setText(in(-1));
-    form.DatN(5)->setText(QString());
-    for (int k = 1; k <= TForm1::kSlots; ++k)
-        form.Edit(k)->setText(QStringLiteral("avant"));
-    form.setHighlighted(6, true);
-    f.fakes.log.clear();
+    struct Case
+    {
+        const char *name;
+        std::array<QString, TForm1::kSlots> dates;
+        QStringList daysLeft;
+        Marks before;
+        Marks after;
+        QStringList events;
+    };
+    const QString n;
+    const Case cases[] = {
+        {"a date typed in note 3, the others without one",
+         {n, n, in(1), n, n, n, n},
+         {n, n, "1", n, n, n, n},
+         Marks{},
+         {false, false, true, false, false, false, false},
+         {kDueMessage, kAlarm}},
+        {"nothing due clears every highlight, those without a date included",
+         {n, kFar, n, n, n, n, n},
+         {n, "400", n, n, n, n, n},
+         {true, true, true, true, true, true, true},
+         Marks{},
+         {}},
+        // A note without a date is beyond any lead: a past date clears its highlight too.
+        {"a past date beside notes without one",
+         {in(-1), n, n, n, in(1), n, n},
+         {"-1", n, n, n, "1", n, n},
+         {false, true, false, false, false, false, false},
+         {true, false, false, false, true, false, false},
+         {kDueMessage, kAlarm, kPastMessage}},
+        {"an unreadable date before the due note",
+         {n, "demain", n, n, in(2), n, n},
+         {n, n, n, n, "2", n, n},
+         Marks{},
+         {false, false, false, false, true, false, false},
+         {kDueMessage, kAlarm, QStringLiteral("error: 'demain' n'est pas une date correcte.")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        TForm1 &form = startForm(fixture, Stored{}, shownSplash);
+        form.show();
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            form.DatN(k)->setText(c.dates.at(k - 1));
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            form.setHighlighted(k, c.before.at(k - 1));
+        fixture.fakes.log.clear();
 
-    QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
+        QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
 
-    EXPECT_EQ(f.fakes.log.events(),
-              QStringList{QStringLiteral("error: '' n'est pas une date correcte.")});
-    EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini"))
-                    .contains("DatN3=" + in(-1).toLatin1() + "\r\nDatN4"));
-    EXPECT_EQ(daysLeftTexts(form),
-              (QStringList{QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("-1"),
-                           QStringLiteral("400"), QStringLiteral("avant"), QStringLiteral("avant"),
-                           QStringLiteral("avant")}));
-    // The typed past date had highlighted its own tab; the run changed none.
-    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, true, false}));
+        EXPECT_EQ(fixture.fakes.log.events(), c.events);
+        EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
+        EXPECT_EQ(highlights(form), c.after);
+        // Saved before anything else, the empty dates as empty keys.
+        const QByteArray settings = fixture.readFile(QStringLiteral("Tavirel.ini"));
+        for (int k = 1; k <= TForm1::kSlots; ++k)
+            EXPECT_TRUE(settings.contains(
+                toCp1252(QStringLiteral("DatN%1=%2\r\n").arg(k).arg(c.dates.at(k - 1)))))
+                << k;
+    }
 }
 
 // ---- A due date being typed or picked ----
@@ -648,10 +743,12 @@ TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
         {QStringLiteral("2"), in(3), true, false},  // beyond it
         {QStringLiteral("2"), in(-8), false, true}, // past
         {QStringLiteral("30"), in(30), false, true},
+        // An erased date leaves the note without one: not due, whatever the lead.
+        {QStringLiteral("2"), QString(), true, false},
+        {QStringLiteral("x"), QString(), true, false},
         // Not yet a date, or no lead that reads: the tab stays as it is.
         {QStringLiteral("2"), QStringLiteral("1"), true, true},
         {QStringLiteral("2"), QStringLiteral("1"), false, false},
-        {QStringLiteral("2"), QString(), true, true},
         {QStringLiteral("2"), QStringLiteral("17/13/2004"), false, false},
         {QStringLiteral("x"), in(1), false, false},
         {QString(), in(1), true, true},
@@ -732,7 +829,8 @@ TEST_F(DuePanel, ADoubleClickWithNothingSelectedOnlyHidesThePanel)
 TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
 {
     Stored stored;
-    stored.dates.at(0).clear();
+    stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
+    stored.leadText = QStringLiteral("deux");
     TForm1 &form = start(stored);
     form.show();
     Ui::TForm1 &ui = form.controls();

@@ -160,8 +160,28 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
 }
 
-// The older program stopped its start-up there; the settings are read all the same, so the
-// next save keeps them.
+// The very first start: no box, the defaults and empty notes, and closing creates both files.
+TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
+{
+    MainWindowFixture f;
+    TForm1 &form = f.start();
+    EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
+    EXPECT_EQ(form.controls().RadioGroup1->itemIndex(), 1);
+    for (int k = 1; k <= TForm1::kSlots; ++k) {
+        EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
+        EXPECT_TRUE(form.DatN(k)->text().isEmpty()) << k;
+    }
+    form.Memo(2)->setPlainText(QStringLiteral("première"));
+
+    ASSERT_TRUE(form.FormClose());
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N2!premi\xE8re\r\n"));
+    const QByteArray settings = f.readFile(kSettings);
+    EXPECT_TRUE(settings.contains("DatN1=\r\n")) << settings.constData();
+    EXPECT_TRUE(settings.contains("Rappel d'\xE9" "cheance=1\r\n")) << settings.constData();
+}
+
+// Settings without their notes file: the notes may have been moved or deleted, so it is
+// reported; the settings are read all the same, so the next save keeps them.
 TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
 {
     MainWindowFixture f;

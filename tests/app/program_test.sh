@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program on a real display as a user would: in a folder of its own, with a
-# notification area. Closes it politely, hides it to the tray and brings it back with a click,
+# notification area. Starts it in an empty folder (no box, both files written at close),
+# with one note due and the others without a date (the due message comes), closes it politely, hides it to the tray and brings it back with a click,
 # starts a second copy, ends it with SIGTERM, and checks the files it writes each time.
 # Usage: program_test.sh <path of the tavirel executable>
 set -uo pipefail
@@ -18,12 +19,13 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cp "$program" "$work/tavirel"
-printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n' > "$work/Notes.not"
-{
-  printf '[Echeance Note]\r\n'
-  for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
-  printf '[Titre Note]\r\nTitre 1=Pain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=2\r\n'
-} > "$work/Tavirel.ini"
+# A box of ours is a dialog window titled as the program (the splash window is no dialog).
+box() {
+  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$w"; return 0; }
+  done
+  return 1
+}
 
 start() {
   (cd / && exec "$work/tavirel") &
@@ -43,6 +45,41 @@ stopped() {
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return 0; }; sleep 0.1; done
   return 1
 }
+
+# 0. The very first start, in an empty folder: no box, the window, both files at close.
+start || exit 1
+box >/dev/null && fail "a box came up at the first start"
+wmctrl -c 'Tavirel v1.1'
+stopped || fail "the program did not end when its window was closed"
+[ -f "$work/Notes.not" ] && [ -f "$work/Tavirel.ini" ] || fail "the first close did not write both files"
+grep -q $'DatN3=\r' "$work/Tavirel.ini" || fail "an empty due date was not kept empty"
+
+# 0b. Note 3 due tomorrow, the others without a date: the due message comes, then the window.
+{
+  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+  printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
+} > "$work/Tavirel.ini"
+(cd / && exec "$work/tavirel") &
+pid=$!
+message=""
+for _ in $(seq 100); do message="$(box)" && break; sleep 0.1; done
+if [ -n "$message" ]; then
+  xdotool windowactivate --sync "$message" key Return 2>/dev/null || xdotool key Return
+  for _ in $(seq 50); do visible && break; sleep 0.1; done
+  visible || fail "the window did not show after the due message"
+  box >/dev/null && fail "a second box (an error) followed the due message"
+else
+  fail "no due message for note 3"
+fi
+wmctrl -c 'Tavirel v1.1'
+stopped || fail "the program did not end when its window was closed"
+
+printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n' > "$work/Notes.not"
+{
+  printf '[Echeance Note]\r\n'
+  for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
+  printf '[Titre Note]\r\nTitre 1=Pain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=2\r\n'
+} > "$work/Tavirel.ini"
 
 # 1. Closing the window politely saves both files and ends the program.
 start || exit 1

@@ -33,6 +33,17 @@ TEST(ErrorBoxText, AccentedLastLetterGetsAFullStop)
     EXPECT_EQ(errorBoxText(QStringLiteral("Date dépassée")), QStringLiteral("Date dépassée."));
 }
 
+TEST(CombinedError, OneLinePerFailureEachWithItsFullStop)
+{
+    const Error error = combinedError({QStringLiteral("'demain' n'est pas une date correcte"),
+                                       QStringLiteral("Fin (3)"), QStringLiteral("'x' n'est pas une date correcte")});
+    EXPECT_EQ(error.message(), QStringLiteral("'demain' n'est pas une date correcte.\rFin (3)\r"
+                                              "'x' n'est pas une date correcte."));
+    // The box adds nothing more to a last line that already ends with its full stop.
+    EXPECT_EQ(errorBoxText(error.message()), error.message());
+    EXPECT_EQ(combinedError({QStringLiteral("Seule")}).message(), QStringLiteral("Seule."));
+}
+
 TEST(DayNumber, CountsFromTheThirtiethOfDecember1899)
 {
     EXPECT_EQ(dayNumber(QDate(1899, 12, 30)), 0);

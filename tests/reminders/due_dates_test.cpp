@@ -49,11 +49,13 @@ TEST(DueTest, TheLeadIsInclusive)
 {
     struct Case
     {
-        qint64 daysLeft;
+        DaysLeft daysLeft;
         int lead;
         bool due;
     };
     const Case cases[] = {
+        {std::nullopt, 30, false}, // no due date: never due, whatever the lead
+        {std::nullopt, std::numeric_limits<int>::max(), false},
         {2, 2, true},  // due in exactly the lead
         {3, 2, false}, // one day beyond it
         {0, 1, true},  // due today
@@ -70,7 +72,8 @@ TEST(DueTest, TheLeadIsInclusive)
         {qint64(std::numeric_limits<int>::max()) + 1, std::numeric_limits<int>::max(), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(isDue(c.daysLeft, c.lead), c.due) << c.daysLeft << " days left, lead " << c.lead;
+        EXPECT_EQ(isDue(c.daysLeft, c.lead), c.due)
+            << c.daysLeft.value_or(-1) << " days left, lead " << c.lead;
 }
 
 TEST(ReminderLeadTest, EachItemGivesItsCaptionAndDays)
