@@ -3,10 +3,10 @@
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/termination_signals.h"
-#include "platform/error_guard.h"
-#include "platform/qt_printing.h"
-#include "platform/qt_services.h"
-#include "reminders/alarm_sound.h"
+#include "gui/platform/error_guard.h"
+#include "gui/printing/qt_printing.h"
+#include "gui/platform/qt_services.h"
+#include "gui/reminders/alarm_sound.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,16 +1,16 @@
 #include "app/main_window.h"
 
 #include "app/about_texts.h"
-#include "app/controls/click_label.h"
-#include "app/controls/page_control.h"
-#include "app/controls/panel.h"
-#include "app/controls/radio_group.h"
-#include "app/note_box.h"
+#include "gui/controls/click_label.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/panel.h"
+#include "gui/controls/radio_group.h"
+#include "gui/controls/note_box.h"
 #include "app/splash.h"
-#include "dateedit/quick_date_edit.h"
-#include "platform/error_guard.h"
-#include "reminders/due_list_delegate.h"
-#include "storage/settings.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/platform/error_guard.h"
+#include "gui/reminders/due_list_delegate.h"
+#include "core/storage/settings.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -54,7 +54,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
     m_ui->Commentaire->setText(QString::fromUtf8(about::freeUseSentence));
 
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         Titre(k)->setValidator(new Cp1252Validator(Titre(k)));
         limitTypedLength(*Titre(k), 12);
         DatN(k)->setValidator(new Cp1252Validator(DatN(k)));
@@ -144,10 +144,10 @@ void TForm1::connectHandlers()
     m_ui->ListBox1->viewport()->installEventFilter(this);
     connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&TForm1::WMIconeNotification));
 
-    const std::array<QToolButton *, kSlots> clearButtons = {
+    const std::array<QToolButton *, noteCount> clearButtons = {
         m_ui->SbtsupN1, m_ui->SbtsupN2, m_ui->SbtsupN3, m_ui->SbtsupN4,
         m_ui->SbtsupN5, m_ui->SbtsupN6, m_ui->SbtsupN7};
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         connect(Titre(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { TitreChange(k); }); });
         connect(DatN(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { DatNChange(k); }); });
         connect(clearButtons.at(k - 1), &QToolButton::clicked, this,
@@ -225,7 +225,7 @@ void TForm1::BtConfiguration1Click()
 void TForm1::SbtOptionsClick()
 {
     m_ui->PageControl1->setActivePage(m_ui->TabSheet11);
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
 }
 

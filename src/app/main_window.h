@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/services.h"
-#include "printing/notes_text.h"
-#include "reminders/due_dates.h"
-#include "storage/settings.h"
+#include "gui/platform/services.h"
+#include "core/printing/notes_text.h"
+#include "core/reminders/due_dates.h"
+#include "core/storage/settings.h"
 
 #include <QWidget>
 #include <array>
@@ -29,8 +29,6 @@ class TForm1 final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 public:
-    static constexpr int kSlots = 7;
-
     // Reads both files and adds the tray icon (FormCreate). The splash window, when given,
     // is the one the due-date evaluation shows or hides.
     explicit TForm1(Services &services, QWidget *parent = nullptr);
@@ -122,7 +120,7 @@ private:
     Settings settingsFromControls() const;
     // Days left of the seven slots, written into Edit1..Edit7 (empty for a note without one).
     // The error message of each due-date text that does not read is added to `unreadable`.
-    std::array<DaysLeft, kSlots> computeDaysLeft(const QDate &today, QStringList &unreadable);
+    std::array<DaysLeft, noteCount> computeDaysLeft(const QDate &today, QStringList &unreadable);
     // The evaluation at a showing; the caller reports the unreadable due dates after it.
     void evaluateDueDates(QStringList &unreadable);
     void printLines(const QStringList &lines);
@@ -133,11 +131,11 @@ private:
     Services &m_services;
     std::unique_ptr<Ui::TForm1> m_ui;
     TSplash *m_splash = nullptr;
-    std::array<QLineEdit *, kSlots> m_titles{};
-    std::array<TQuickDateEdit *, kSlots> m_dueDates{};
-    std::array<QPlainTextEdit *, kSlots> m_memos{};
-    std::array<QLineEdit *, kSlots> m_daysLeft{};
-    std::array<QWidget *, kSlots> m_pages{};
+    std::array<QLineEdit *, noteCount> m_titles{};
+    std::array<TQuickDateEdit *, noteCount> m_dueDates{};
+    std::array<QPlainTextEdit *, noteCount> m_memos{};
+    std::array<QLineEdit *, noteCount> m_daysLeft{};
+    std::array<QWidget *, noteCount> m_pages{};
 
     // The swatches' values (PanColor's colour, PanFont's face, colour and size).
     qint32 m_noteColour;

@@ -1,10 +1,10 @@
 // The main window's commands that clear notes and change the notes' colour and font.
 #include "app/main_window.h"
 
-#include "app/controls/radio_group.h"
-#include "dateedit/date_conversions.h"
-#include "dateedit/quick_date_edit.h"
-#include "storage/colour_conversion.h"
+#include "gui/controls/radio_group.h"
+#include "core/dates/date_conversions.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/appearance/colour_conversion.h"
 #include "ui_main_window.h"
 
 #include <QFontInfo>
@@ -49,13 +49,13 @@ void TForm1::SbtEffacernotesClick()
 {
     if (!m_services.dialogs.askYesNo(kClearAllQuestion))
         return;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         Memo(k)->clear();
         Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
     }
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         DatN(k)->setText(dateAfterClearing());
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
 }
 

@@ -1,10 +1,10 @@
 // The main window's print commands and the all-notes overview.
 #include "app/main_window.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
-#include "dateedit/quick_date_edit.h"
-#include "printing/notes_text.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "core/printing/notes_text.h"
 #include "ui_main_window.h"
 
 namespace tavirel {
@@ -21,7 +21,7 @@ NoteText TForm1::noteText(int k) const
 AllNotes TForm1::allNotes() const
 {
     AllNotes notes;
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         notes.at(k - 1) = noteText(k);
     return notes;
 }
@@ -29,7 +29,7 @@ AllNotes TForm1::allNotes() const
 void TForm1::RadioGroup2Click()
 {
     const int item = m_ui->RadioGroup2->itemIndex();
-    if (item >= 0 && item < kSlots)
+    if (item >= 0 && item < noteCount)
         Imprime(item + 1);
     else if (item == kAllNotesItem)
         Imprimetout();

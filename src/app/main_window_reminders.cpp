@@ -2,14 +2,14 @@
 // due dates, the reminder lead and the due-notes list.
 #include "app/main_window.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
 #include "app/splash.h"
-#include "core/error.h"
-#include "dateedit/date_conversions.h"
-#include "dateedit/quick_date_edit.h"
-#include "platform/error_guard.h"
-#include "reminders/due_dates.h"
+#include "core/common/error.h"
+#include "core/dates/date_conversions.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/platform/error_guard.h"
+#include "core/reminders/due_dates.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -27,11 +27,11 @@ constexpr int kSplashMilliseconds = 3500;
 
 } // namespace
 
-std::array<DaysLeft, TForm1::kSlots> TForm1::computeDaysLeft(const QDate &today,
+std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today,
                                                              QStringList &unreadable)
 {
-    std::array<DaysLeft, kSlots> left{};
-    for (int k = 1; k <= kSlots; ++k) {
+    std::array<DaysLeft, noteCount> left{};
+    for (int k = 1; k <= noteCount; ++k) {
         // A note without a due date is simply not due. A date text that does not read (only a
         // settings file edited by hand can hold one) must not keep the other notes from being
         // warned about: the note counts as not due and its text is reported after the run.
@@ -81,7 +81,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
     const int lead = StrToInt(m_ui->Edval->text());
     m_ui->ListBox1->clear();
     const QDate today = StrToDate(m_ui->Datejour->text(), m_services.dateLocale, clockToday);
-    const std::array<DaysLeft, kSlots> left = computeDaysLeft(today, unreadable);
+    const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
     const int choice = m_ui->RadioGroup1->itemIndex();
     if (choice < 0 || choice > 4)
@@ -98,7 +98,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
         if (m_splash)
             m_splash->hide();
         splashHandled = true;
-        for (int k = 1; k <= kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             setHighlighted(k, false);
         return;
     }
@@ -107,7 +107,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
     if (m_splash)
         m_splash->hide();
     splashHandled = true;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         if (isDue(left.at(k - 1), lead)) {
             setHighlighted(k, true);
             m_ui->ListBox1->insertItem(k - 1, Titre(k)->text());
@@ -128,16 +128,16 @@ void TForm1::Btvalidation1Click()
     const QDate today =
         StrToDate(m_ui->Datejour->text(), m_services.dateLocale, m_services.clock.now().date());
     QStringList unreadable;
-    const std::array<DaysLeft, kSlots> left = computeDaysLeft(today, unreadable);
+    const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
     if (std::any_of(left.begin(), left.end(), [lead](DaysLeft days) { return isDue(days, lead); })) {
-        for (int k = 1; k <= kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             if (isDue(left.at(k - 1), lead))
                 setHighlighted(k, true);
         m_services.dialogs.showMessage(kDueMessage);
         m_services.sound.playAlarm();
     } else {
-        for (int k = 1; k <= kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             setHighlighted(k, false);
     }
 
@@ -146,7 +146,7 @@ void TForm1::Btvalidation1Click()
         // (highlighted just above) included: a past date asks for a new choice, and only the
         // notes strictly inside the lead stay marked meanwhile. A note without a due date is
         // beyond any lead.
-        for (int k = 1; k <= kSlots; ++k) {
+        for (int k = 1; k <= noteCount; ++k) {
             const DaysLeft days = left.at(k - 1);
             if (!days || *days >= lead)
                 setHighlighted(k, false);
@@ -191,7 +191,7 @@ void TForm1::RadioGroup1Click()
 void TForm1::ListBox1DblClick()
 {
     // Only the rows the list has: after a failed evaluation it may have none.
-    const int rows = std::min(m_ui->ListBox1->count(), kSlots);
+    const int rows = std::min(m_ui->ListBox1->count(), noteCount);
     for (int i = 0; i < rows; ++i) {
         if (m_ui->ListBox1->item(i)->isSelected())
             m_ui->PageControl1->setActivePage(TabSheet(i + 1));

@@ -1,14 +1,14 @@
 // The main window's reading and writing of the two files, and the note appearance.
 #include "app/main_window.h"
 
-#include "app/controls/radio_group.h"
-#include "app/note_box.h"
-#include "platform/error_guard.h"
-#include "core/error.h"
-#include "storage/colour_conversion.h"
-#include "storage/cp1252.h"
-#include "storage/notes_file.h"
-#include "storage/settings.h"
+#include "gui/controls/radio_group.h"
+#include "gui/controls/note_box.h"
+#include "gui/platform/error_guard.h"
+#include "core/common/error.h"
+#include "gui/appearance/colour_conversion.h"
+#include "core/text/cp1252.h"
+#include "core/storage/notes_file.h"
+#include "core/storage/settings.h"
 #include "ui_main_window.h"
 
 #include <QFileInfo>
@@ -53,7 +53,7 @@ void TForm1::ChargerNotes()
     m_keepUnreadNotes = isThere(notesPath());
     const NoteBodies bodies = readNotesFile(notesPath());
     m_keepUnreadNotes = false;
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         setBodyLines(k, bodies.at(k - 1));
     m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
 }
@@ -64,7 +64,7 @@ void TForm1::EnregistrerNotes()
         throw Error(QStringLiteral("Impossible de créer le fichier ") + notesPath());
     m_ui->MemoMemoire->clear();
     NoteBodies bodies;
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         bodies.at(k - 1) = bodyLines(k);
     writeNotesFile(notesPath(), bodies);
     m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
@@ -79,7 +79,7 @@ Settings TForm1::settingsFromControls() const
     settings.fontName = m_noteFontName;
     settings.fontColour = m_noteFontColour;
     settings.fontSize = m_noteFontSize;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         settings.dueDates.at(k - 1) = DatN(k)->text();
         settings.titles.at(k - 1) = Titre(k)->text();
     }
@@ -111,11 +111,11 @@ void TForm1::LitConfig()
     setNoteColour(stored.noteColour);
     setNoteFont(stored.fontName, stored.fontColour, stored.fontSize);
     // Setting a different text runs the field's change handling, as typing would.
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         DatN(k)->setText(stored.dueDates.at(k - 1));
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         setUncutText(*Titre(k), stored.titles.at(k - 1));
-    for (int k = 1; k <= kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
     // An index outside the five choices leaves none chosen.
     if (stored.leadIndex >= 0 && stored.leadIndex <= 4)
@@ -133,7 +133,7 @@ void TForm1::ChargerOptionsNotes()
 {
     const QColor background = toQColor(m_noteColour, palette());
     const QColor text = toQColor(m_noteFontColour, palette());
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         QPlainTextEdit *memo = Memo(k);
         QPalette colours = memo->palette();
         colours.setColor(QPalette::Base, background);

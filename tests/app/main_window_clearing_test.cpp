@@ -1,10 +1,10 @@
 // Clearing one note or all notes, and choosing the notes' colour and font.
 #include "main_window_fixture.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/panel.h"
-#include "app/controls/radio_group.h"
-#include "dateedit/quick_date_edit.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/panel.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
 
 #include <QListWidget>
@@ -68,7 +68,7 @@ SlotState slotState(TForm1 &form, int k)
 std::vector<SlotState> allSlots(TForm1 &form)
 {
     std::vector<SlotState> states;
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         states.push_back(slotState(form, k));
     return states;
 }
@@ -113,7 +113,7 @@ TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
         const SlotState cleared{QString(), title, title, kClearedDate, before.at(k - 1).daysLeft};
         EXPECT_EQ(slotState(*form, k), cleared) << k;
         EXPECT_TRUE(form->bodyLines(k).isEmpty()) << k;
-        for (int other = 1; other <= TForm1::kSlots; ++other) {
+        for (int other = 1; other <= noteCount; ++other) {
             if (other != k) {
                 EXPECT_EQ(slotState(*form, other), before.at(other - 1)) << k << " " << other;
             }
@@ -160,7 +160,7 @@ TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
     f.fakes.dialogs.answers.push_back(true);
     ui.SbtEffacernotes->click();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         const QString title = QStringLiteral("Note%1").arg(k);
         EXPECT_EQ(form->Memo(k)->toPlainText(), QString()) << k;
         EXPECT_EQ(form->Titre(k)->text(), title) << k;
@@ -192,7 +192,7 @@ TEST(Clearing, ClearAllOnBlankSlotsStillAsksAndMovesEveryDate)
     f.fakes.dialogs.answers.push_back(true);
     form.SbtEffacernotesClick();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         EXPECT_EQ(form.DatN(k)->text(), kClearedDate) << k;
         EXPECT_EQ(form.TabSheet(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
     }
@@ -237,7 +237,7 @@ TEST(Clearing, ClearAllReadsTheClockAgainForEachSlot)
                                   QStringLiteral("31/07/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004")};
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         EXPECT_EQ(form.DatN(k)->text(), expected.at(k - 1)) << k;
 }
 
@@ -282,7 +282,7 @@ Look memoLook(TForm1 &form, int k)
 
 void expectAllMemos(TForm1 &form, const Look &look)
 {
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         EXPECT_EQ(memoLook(form, k), look) << k;
 }
 

@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "platform/error_guard.h"
+#include "gui/platform/error_guard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Printing one note or all notes from the print choice, and the all-notes overview.
 #include "main_window_fixture.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
-#include "dateedit/quick_date_edit.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
 
 #include <QPlainTextEdit>
@@ -52,7 +52,7 @@ QStringList expectedBlock(int k)
 QStringList expectedAllNotes()
 {
     QStringList lines;
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         if (k > 1)
             lines << kSeparator;
         lines << expectedBlock(k);

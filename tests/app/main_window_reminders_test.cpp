@@ -2,12 +2,12 @@
 // dates, the tab highlights, the due-notes panel and the reminder lead.
 #include "main_window_fixture.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
 #include "app/splash.h"
-#include "dateedit/quick_date_edit.h"
-#include "reminders/due_list_delegate.h"
-#include "storage/cp1252.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/reminders/due_list_delegate.h"
+#include "core/text/cp1252.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -52,8 +52,8 @@ const QString kFar = in(400);
 
 struct Stored
 {
-    std::array<QString, TForm1::kSlots> dates{kFar, kFar, kFar, kFar, kFar, kFar, kFar};
-    std::array<QString, TForm1::kSlots> titles{QStringLiteral("Banque"),  QStringLiteral("Garage"),
+    std::array<QString, noteCount> dates{kFar, kFar, kFar, kFar, kFar, kFar, kFar};
+    std::array<QString, noteCount> titles{QStringLiteral("Banque"),  QStringLiteral("Garage"),
                                                QStringLiteral("Médecin"), QStringLiteral("Impôts"),
                                                QStringLiteral("Cadeau"),  QStringLiteral("Voyage"),
                                                QStringLiteral("École")};
@@ -67,10 +67,10 @@ QByteArray settingsFile(const Stored &stored)
     QString text = QStringLiteral("[Date du jour]\r\nDatejour=01/06/2004\r\n\r\n[Valeur Notes]\r\n"
                                   "ValeurEcheance=%1\r\n\r\n[Echeance Note]\r\n")
                        .arg(stored.leadText);
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         text += QStringLiteral("DatN%1=%2\r\n").arg(k).arg(stored.dates.at(k - 1));
     text += QStringLiteral("\r\n[Titre Note]\r\n");
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         text += QStringLiteral("Titre %1=%2\r\n").arg(k).arg(stored.titles.at(k - 1));
     text += QStringLiteral("\r\n[CONFIGURATION]\r\nRappel d'écheance=%1\r\n").arg(stored.leadIndex);
     return toCp1252(text);
@@ -85,20 +85,20 @@ QStringList rows(TForm1 &form)
     return texts;
 }
 
-std::array<bool, TForm1::kSlots> highlights(const TForm1 &form)
+std::array<bool, noteCount> highlights(const TForm1 &form)
 {
-    std::array<bool, TForm1::kSlots> marked{};
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    std::array<bool, noteCount> marked{};
+    for (int k = 1; k <= noteCount; ++k)
         marked.at(k - 1) = form.isHighlighted(k);
     return marked;
 }
 
-using Marks = std::array<bool, TForm1::kSlots>;
+using Marks = std::array<bool, noteCount>;
 
 QStringList daysLeftTexts(const TForm1 &form)
 {
     QStringList texts;
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         texts << form.Edit(k)->text();
     return texts;
 }
@@ -152,7 +152,7 @@ TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, TSplash &spl
     TForm1 &form = fixture.start();
     splash.show();
     form.setSplash(&splash);
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         form.setHighlighted(k, false);
     fixture.fakes.log.clear();
     return form;
@@ -263,7 +263,7 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
 {
     TForm1 &form = start();
     Ui::TForm1 &ui = form.controls();
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         form.setHighlighted(k, true);
 
     bool checkedDuringPause = false;
@@ -330,7 +330,7 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
     struct Case
     {
         const char *name;
-        std::array<QString, TForm1::kSlots> dates; // empty: no due date
+        std::array<QString, noteCount> dates; // empty: no due date
         QStringList daysLeft;
         QStringList rows;
         Marks after;
@@ -390,7 +390,7 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         Stored stored;
         stored.dates = c.dates;
         TForm1 &form = startForm(fixture, stored, shownSplash);
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             form.Edit(k)->setText(QStringLiteral("avant"));
         form.setHighlighted(6, true); // from an earlier run
         fixture.fakes.log.clear();
@@ -545,7 +545,7 @@ struct Confirmation
 {
     const char *name;
     QString leadIndex;
-    std::array<int, TForm1::kSlots> days; // due dates, in days from today
+    std::array<int, noteCount> days; // due dates, in days from today
     Marks before;                         // highlights set just before the click
     QStringList events;
     Marks after;
@@ -554,7 +554,7 @@ struct Confirmation
 TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
 {
     const auto farDays = [](std::initializer_list<std::pair<int, int>> set) {
-        std::array<int, TForm1::kSlots> days{400, 400, 400, 400, 400, 400, 400};
+        std::array<int, noteCount> days{400, 400, 400, 400, 400, 400, 400};
         for (const auto &[slot, value] : set)
             days.at(slot - 1) = value;
         return days;
@@ -611,9 +611,9 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         // The window stays shown while the user picks dates; the clock may move on meanwhile,
         // today is the date the window shows.
         fixture.fakes.clock.setDate(kToday.addDays(3));
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             form.DatN(k)->setText(in(c.days.at(k - 1)));
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             form.setHighlighted(k, c.before.at(k - 1));
         form.Memo(2)->setPlainText(QStringLiteral("à garder"));
         fixture.fakes.log.clear();
@@ -628,7 +628,7 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(highlights(form), c.after);
-        for (int k = 1; k <= TForm1::kSlots; ++k) {
+        for (int k = 1; k <= noteCount; ++k) {
             EXPECT_EQ(form.Edit(k)->text(), QString::number(c.days.at(k - 1))) << k;
             // Saved as set, a past date included, and left in its field.
             EXPECT_EQ(form.DatN(k)->text(), in(c.days.at(k - 1))) << k;
@@ -667,7 +667,7 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
     struct Case
     {
         const char *name;
-        std::array<QString, TForm1::kSlots> dates;
+        std::array<QString, noteCount> dates;
         QStringList daysLeft;
         Marks before;
         Marks after;
@@ -707,9 +707,9 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
         TSplash shownSplash;
         TForm1 &form = startForm(fixture, Stored{}, shownSplash);
         form.show();
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             form.DatN(k)->setText(c.dates.at(k - 1));
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             form.setHighlighted(k, c.before.at(k - 1));
         fixture.fakes.log.clear();
 
@@ -720,7 +720,7 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
         EXPECT_EQ(highlights(form), c.after);
         // Saved before anything else, the empty dates as empty keys.
         const QByteArray settings = fixture.readFile(QStringLiteral("Tavirel.ini"));
-        for (int k = 1; k <= TForm1::kSlots; ++k)
+        for (int k = 1; k <= noteCount; ++k)
             EXPECT_TRUE(settings.contains(
                 toCp1252(QStringLiteral("DatN%1=%2\r\n").arg(k).arg(c.dates.at(k - 1)))))
                 << k;

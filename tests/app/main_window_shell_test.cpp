@@ -2,10 +2,10 @@
 #include "main_window_fixture.h"
 
 #include "app/about_texts.h"
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
 #include "app/single_instance.h"
-#include "platform/qt_services.h"
+#include "gui/platform/qt_services.h"
 #include "ui_main_window.h"
 
 #include <QPlainTextEdit>

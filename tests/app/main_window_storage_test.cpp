@@ -1,9 +1,9 @@
 // Start-up from the two files, the seven slots, and saving at close.
 #include "main_window_fixture.h"
 
-#include "app/controls/page_control.h"
-#include "app/controls/radio_group.h"
-#include "dateedit/quick_date_edit.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -84,7 +84,7 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     EXPECT_EQ(ui.Edval->text(), QStringLiteral("30"));
     EXPECT_EQ(ui.Edrappel->text(), QStringLiteral(" Rappel d'écheance 30 jours avant"));
 
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         const QPlainTextEdit *memo = form.Memo(k);
         EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 0, 0)) << k;
         EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(128, 0, 0)) << k;
@@ -143,7 +143,7 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
     f.writeFile(kNotes, "N1!une note\r\n");
     TForm1 &form = f.start();
     Ui::TForm1 &ui = form.controls();
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         EXPECT_EQ(form.Titre(k)->text(), QString()) << k;
         EXPECT_EQ(form.TabSheet(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
         EXPECT_EQ(form.DatN(k)->text(), QString()) << k;
@@ -167,7 +167,7 @@ TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
     TForm1 &form = f.start();
     EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
     EXPECT_EQ(form.controls().RadioGroup1->itemIndex(), 1);
-    for (int k = 1; k <= TForm1::kSlots; ++k) {
+    for (int k = 1; k <= noteCount; ++k) {
         EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
         EXPECT_TRUE(form.DatN(k)->text().isEmpty()) << k;
     }
@@ -193,7 +193,7 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
                            QStringLiteral("tray: add")}));
     EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("Café"));
     EXPECT_EQ(form.controls().RadioGroup1->itemIndex(), 4);
-    for (int k = 1; k <= TForm1::kSlots; ++k)
+    for (int k = 1; k <= noteCount; ++k)
         EXPECT_TRUE(form.bodyLines(k).isEmpty());
 
     ASSERT_TRUE(form.FormClose());

@@ -1,6 +1,6 @@
 #include "support/error_message.h"
 
-#include "core/error.h"
+#include "core/common/error.h"
 
 #include <gtest/gtest.h>
 

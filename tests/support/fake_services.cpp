@@ -1,6 +1,6 @@
 #include "support/fake_services.h"
 
-#include "core/error.h"
+#include "core/common/error.h"
 
 namespace tavirel::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "gui/platform/services.h"
 
 #include <QStringList>
 #include <deque>

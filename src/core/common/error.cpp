@@ -1,0 +1,24 @@
+#include "core/common/error.h"
+
+namespace tavirel {
+
+Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+Error combinedError(const QStringList &messages)
+{
+    QStringList lines;
+    for (const QString &message : messages)
+        lines << errorBoxText(message);
+    return Error(lines.join(QLatin1Char('\r')));
+}
+
+} // namespace tavirel

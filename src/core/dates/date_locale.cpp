@@ -1,0 +1,128 @@
+#include "core/dates/date_locale.h"
+
+#include <QLocale>
+
+namespace tavirel {
+
+namespace {
+
+QStringList monthNames(const QLocale &locale, QLocale::FormatType format)
+{
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names << locale.standaloneMonthName(month, format);
+    return names;
+}
+
+QStringList dayNames(const QLocale &locale, QLocale::FormatType format)
+{
+    QStringList names;
+    for (int day = 1; day <= 7; ++day)
+        names << locale.dayName(day, format);
+    return names;
+}
+
+// The order of day, month and year in a Qt date pattern, and the first character that
+// separates two of them.
+bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separator)
+{
+    const qsizetype day = pattern.indexOf(QLatin1Char('d'));
+    const qsizetype month = pattern.indexOf(QLatin1Char('M'));
+    const qsizetype year = pattern.indexOf(QLatin1Char('y'));
+    if (day < 0 || month < 0 || year < 0)
+        return false;
+    if (day < month && month < year)
+        order = TQuickDateOrder::fdo_DMY;
+    else if (month < day && day < year)
+        order = TQuickDateOrder::fdo_MDY;
+    else if (year < month && month < day)
+        order = TQuickDateOrder::fdo_YMD;
+    else
+        return false;
+    separator = QLatin1Char('/');
+    for (const QChar c : pattern) {
+        if (c != QLatin1Char('d') && c != QLatin1Char('M') && c != QLatin1Char('y')) {
+            separator = c;
+            break;
+        }
+    }
+    return true;
+}
+
+// Characters Windows-1252 holds: Latin-1 without its C1 controls, the 27 typographic
+// characters of 80 to 9F, and the five bytes of that range the code page leaves undefined
+// (kept as U+0081, U+008D, U+008F, U+0090 and U+009D).
+bool fitsWindows1252(QChar c)
+{
+    static const QString extras = QStringLiteral(
+        u"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
+        u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"
+        u"\u0081\u008D\u008F\u0090\u009D");
+    const char16_t code = c.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return true;
+    return extras.contains(c);
+}
+
+bool fitsWindows1252(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        for (const QChar c : text) {
+            if (!fitsWindows1252(c))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+DateLocale frenchDateLocale()
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    DateLocale locale;
+    locale.shortDateFormat = QStringLiteral("dd/MM/yyyy");
+    locale.order = TQuickDateOrder::fdo_DMY;
+    locale.separator = QLatin1Char('/');
+    locale.shortMonthNames = monthNames(french, QLocale::ShortFormat);
+    locale.longMonthNames = monthNames(french, QLocale::LongFormat);
+    locale.shortDayNames = dayNames(french, QLocale::ShortFormat);
+    locale.longDayNames = dayNames(french, QLocale::LongFormat);
+    return locale;
+}
+
+DateLocale dateLocaleFor(const QLocale &userLocale)
+{
+    // The C locale (no language set) is no user's choice; a short format that writes month
+    // names, or separates with a blank or a letter, does not make a numeric short date.
+    const QString pattern = userLocale.dateFormat(QLocale::ShortFormat);
+    TQuickDateOrder order;
+    QChar separator;
+    if (userLocale.language() == QLocale::C || pattern.contains(QLatin1String("MMM")) ||
+        !readPattern(pattern, order, separator) || order != TQuickDateOrder::fdo_DMY ||
+        !separator.isPunct() || !fitsWindows1252(separator))
+        return frenchDateLocale();
+
+    DateLocale locale;
+    locale.shortDateFormat = QStringLiteral("dd") + separator + QStringLiteral("MM") + separator +
+                             QStringLiteral("yyyy");
+    locale.order = order;
+    locale.separator = separator;
+    locale.shortMonthNames = monthNames(userLocale, QLocale::ShortFormat);
+    locale.longMonthNames = monthNames(userLocale, QLocale::LongFormat);
+    locale.shortDayNames = dayNames(userLocale, QLocale::ShortFormat);
+    locale.longDayNames = dayNames(userLocale, QLocale::LongFormat);
+    // The names reach the calendar's header and the notes files' code page: a locale
+    // whose names that code page cannot hold is not used at all, so dates stay in one style.
+    if (!fitsWindows1252(locale.shortMonthNames) || !fitsWindows1252(locale.longMonthNames) ||
+        !fitsWindows1252(locale.shortDayNames) || !fitsWindows1252(locale.longDayNames))
+        return frenchDateLocale();
+    return locale;
+}
+
+DateLocale programDateLocale()
+{
+    return dateLocaleFor(QLocale::system());
+}
+
+} // namespace tavirel

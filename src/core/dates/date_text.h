@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/dates/date_locale.h"
+
+#include <QDate>
+#include <QFlags>
+#include <QString>
+
+namespace tavirel {
+
+// Fields that typed date text must supply; the others default to today's.
+enum class TQuickDateRequiredField
+{
+    fdr_Year = 0x1,
+    fdr_Month = 0x2,
+    fdr_Day = 0x4
+};
+Q_DECLARE_FLAGS(TQuickDateRequiredFields, TQuickDateRequiredField)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TQuickDateRequiredFields)
+
+// The date edit's settings that decide how its text reads and writes.
+struct DateTextSettings
+{
+    TQuickDateOrder order = TQuickDateOrder::fdo_DMY;
+    TQuickDateRequiredFields requiredFields =
+        TQuickDateRequiredField::fdr_Month | TQuickDateRequiredField::fdr_Day;
+    QString todayString = QStringLiteral("/");
+    bool allowBlank = true;
+    QString dateFormat; // empty: the locale's short date format
+};
+
+// What a successful validation leaves in the edit: the date (null for a blank text) and
+// the text to show.
+struct ValidatedDate
+{
+    QDate date;
+    QString text;
+};
+
+// Reads free-form typed date text: any separators, a missing or short year, a month
+// name. Raises tavirel::Error with the date edit's English message naming the first faulty
+// part ("Invalid Day \"45\"", "Invalid Date \"12\"", "Blank Date not Allowed", ...).
+ValidatedDate validateDateText(const QString &text, const DateTextSettings &settings,
+                               const QDate &today, const DateLocale &locale);
+
+// Writes a date with a Qt-style pattern: d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy and
+// 'quoted text' ('' for a quote); names come from the locale. Other characters are copied.
+QString formatDate(const QDate &date, const QString &pattern, const DateLocale &locale);
+
+// The text a date edit shows for a date: empty for a null date, otherwise the date in
+// dateFormat, or in the locale's short date format when dateFormat is empty.
+QString writeDateText(const QDate &date, const QString &dateFormat, const DateLocale &locale);
+
+} // namespace tavirel

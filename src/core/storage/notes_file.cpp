@@ -1,0 +1,95 @@
+#include "core/storage/notes_file.h"
+
+#include "core/common/error.h"
+#include "core/text/cp1252.h"
+#include "core/storage/safe_file.h"
+#include "core/text/text_lines.h"
+
+#include <QDir>
+
+namespace tavirel {
+namespace {
+
+// The slot a line's prefix names, or -1. The prefix must be "N1" to "N7" exactly: no
+// lower-case letter, no blank, no leading zero.
+int slotIndexOfPrefix(QByteArrayView prefix)
+{
+    if (prefix.size() != 2 || prefix[0] != 'N')
+        return -1;
+    const char digit = prefix[1];
+    if (digit < '1' || digit > '0' + noteCount)
+        return -1;
+    return digit - '1';
+}
+
+void appendLine(QByteArray &bytes, int slotIndex, QStringView text)
+{
+    bytes.append('N');
+    bytes.append(static_cast<char>('1' + slotIndex));
+    bytes.append('!');
+    bytes.append(toCp1252(text));
+    bytes.append("\r\n", 2);
+}
+
+} // namespace
+
+NoteBodies parseNotes(QByteArrayView bytes)
+{
+    NoteBodies bodies;
+    LineSplitter lines(bytes);
+    QByteArrayView line;
+    while (lines.next(line)) {
+        const qsizetype mark = line.indexOf('!');
+        if (mark < 0)
+            continue;
+        const int slotIndex = slotIndexOfPrefix(line.first(mark));
+        if (slotIndex < 0)
+            continue;
+        bodies[slotIndex].append(fromCp1252(line.sliced(mark + 1)));
+    }
+    return bodies;
+}
+
+QByteArray formatNotes(const NoteBodies &bodies)
+{
+    QByteArray bytes;
+    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex) {
+        for (const QString &text : bodies[slotIndex]) {
+            if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+                appendLine(bytes, slotIndex, text);
+                continue;
+            }
+            // Split as the reader will, so the text cannot forge a line of another slot.
+            const QByteArray encoded = toCp1252(text);
+            LineSplitter pieces(encoded);
+            QByteArrayView piece;
+            while (pieces.next(piece))
+                appendLine(bytes, slotIndex, fromCp1252(piece));
+        }
+    }
+    return bytes;
+}
+
+NoteBodies readNotesFile(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") +
+                    QDir::toNativeSeparators(path));
+    return parseNotes(*bytes);
+}
+
+void writeNotesFile(const QString &path, const NoteBodies &bodies)
+{
+    switch (saveWholeFile(path, formatNotes(bodies))) {
+    case SaveResult::Saved:
+        return;
+    case SaveResult::CannotCreate:
+        throw Error(QStringLiteral("Impossible de créer le fichier ") +
+                    QDir::toNativeSeparators(path));
+    case SaveResult::CannotWrite:
+        throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
+    }
+}
+
+} // namespace tavirel

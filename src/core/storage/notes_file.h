@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/common/note_slots.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tavirel {
+
+// The seven note bodies, slot 1 at index 0, each an ordered list of lines.
+using NoteBodies = std::array<QStringList, noteCount>;
+
+// Reads the notes file's bytes. Lines end at CR LF, a lone CR or a lone LF; a line belongs
+// to slot k when the text before its first "!" is exactly "N<k>" (k = 1 to 7), and the rest
+// of the line, "!" characters included, is the body line. Every other line is skipped.
+NoteBodies parseNotes(QByteArrayView bytes);
+
+// The notes file's bytes: slot by slot, each line as "N<k>!" + text + CR LF; nothing at all
+// when every body is empty. A line holding a line break of its own is stored as the lines
+// it reads back as, in the same slot, so no text can reach another slot.
+QByteArray formatNotes(const NoteBodies &bodies);
+
+// Throws Error("Impossible d'ouvrir le fichier <path>") when the file cannot be read.
+NoteBodies readNotesFile(const QString &path);
+
+// Replaces the file whole. Throws Error("Impossible de créer le fichier <path>") when the file
+// or its folder may not be written (the old file is untouched), and Error("Erreur d'écriture
+// dans le flux") when storing the bytes fails (the old file is kept too).
+void writeNotesFile(const QString &path, const NoteBodies &bodies);
+
+} // namespace tavirel

@@ -1,0 +1,96 @@
+#include "core/storage/settings.h"
+
+#include "core/common/error.h"
+#include "core/storage/profile_file.h"
+#include "core/storage/safe_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavirel {
+namespace {
+
+const QString todaySection = QStringLiteral("Date du jour");
+const QString todayKey = QStringLiteral("Datejour");
+const QString leadTextSection = QStringLiteral("Valeur Notes");
+const QString leadTextKey = QStringLiteral("ValeurEcheance");
+const QString optionsSection = QStringLiteral("OPTIONS NOTES");
+const QString noteColourKey = QStringLiteral("Couleur du Fond");
+const QString fontNameKey = QStringLiteral("Police de caractéres");
+const QString fontColourKey = QStringLiteral("Couleur de la Police de caractéres");
+const QString fontSizeKey = QStringLiteral("Taille de la Police de caractéres");
+const QString dueDateSection = QStringLiteral("Echeance Note");
+const QString titleSection = QStringLiteral("Titre Note");
+const QString configurationSection = QStringLiteral("CONFIGURATION");
+const QString leadIndexKey = QStringLiteral("Rappel d'écheance");
+
+QString dueDateKey(int slotIndex)
+{
+    return QStringLiteral("DatN%1").arg(slotIndex + 1);
+}
+
+QString titleKey(int slotIndex)
+{
+    return QStringLiteral("Titre %1").arg(slotIndex + 1);
+}
+
+bool isLeadIndex(qint32 index)
+{
+    return index >= 0 && index <= 4;
+}
+
+} // namespace
+
+Settings readSettings(const QString &path, const Settings &defaults)
+{
+    const ProfileFile profile = ProfileFile::fromPath(path);
+    Settings settings;
+    settings.todayText = profile.readString(todaySection, todayKey, defaults.todayText);
+    settings.leadText = profile.readString(leadTextSection, leadTextKey, defaults.leadText);
+    settings.noteColour = profile.readInteger(optionsSection, noteColourKey, defaults.noteColour);
+    settings.fontName = profile.readString(optionsSection, fontNameKey, defaults.fontName);
+    settings.fontColour = profile.readInteger(optionsSection, fontColourKey, defaults.fontColour);
+    settings.fontSize = profile.readInteger(optionsSection, fontSizeKey, defaults.fontSize);
+    for (int slot = 0; slot < noteCount; ++slot)
+        settings.dueDates[slot] =
+            profile.readString(dueDateSection, dueDateKey(slot), defaults.dueDates[slot]);
+    for (int slot = 0; slot < noteCount; ++slot)
+        settings.titles[slot] =
+            profile.readString(titleSection, titleKey(slot), defaults.titles[slot]);
+    settings.leadIndex = profile.readInteger(configurationSection, leadIndexKey, defaultLeadIndex);
+    return settings;
+}
+
+void writeSettings(const QString &path, const Settings &settings)
+{
+    const auto failure = [&path] {
+        return Error(QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(path));
+    };
+
+    ProfileFile profile;
+    // Rewriting a file we could not read would lose whatever else it holds.
+    if (QFileInfo::exists(path)) {
+        const std::optional<QByteArray> bytes = readWholeFile(path);
+        if (!bytes)
+            throw failure();
+        profile = ProfileFile(*bytes);
+    }
+
+    profile.writeString(todaySection, todayKey, settings.todayText);
+    profile.writeString(leadTextSection, leadTextKey, settings.leadText);
+    profile.writeInteger(optionsSection, noteColourKey, settings.noteColour);
+    profile.writeString(optionsSection, fontNameKey, settings.fontName);
+    profile.writeInteger(optionsSection, fontColourKey, settings.fontColour);
+    profile.writeInteger(optionsSection, fontSizeKey, settings.fontSize);
+    for (int slot = 0; slot < noteCount; ++slot)
+        profile.writeString(dueDateSection, dueDateKey(slot), settings.dueDates[slot]);
+    for (int slot = 0; slot < noteCount; ++slot)
+        profile.writeString(titleSection, titleKey(slot), settings.titles[slot]);
+    profile.writeInteger(configurationSection, leadIndexKey,
+                         isLeadIndex(settings.leadIndex) ? settings.leadIndex : defaultLeadIndex);
+
+    if (saveWholeFile(path, profile.toBytes()) != SaveResult::Saved)
+        throw failure();
+}
+
+} // namespace tavirel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/storage/colour_value.h"
+#include "core/storage/notes_file.h"
+
+#include <QLatin1String>
+#include <QString>
+
+#include <array>
+
+namespace tavirel {
+
+// What the program holds before any settings are read: the note swatch has the button-face
+// colour, the note font is the font dialog's own.
+inline constexpr qint32 defaultNoteColour = buttonFaceColour;
+inline constexpr QLatin1String defaultFontName("MS Sans Serif");
+inline constexpr qint32 defaultFontColour = windowTextColour;
+inline constexpr qint32 defaultFontSize = 8;
+inline constexpr qint32 defaultLeadIndex = 1;
+
+// Everything the settings file keeps, one member per key.
+struct Settings
+{
+    QString todayText;                           // [Date du jour] Datejour
+    QString leadText;                            // [Valeur Notes] ValeurEcheance
+    qint32 noteColour = defaultNoteColour;       // [OPTIONS NOTES] Couleur du Fond
+    QString fontName = defaultFontName;          // [OPTIONS NOTES] Police de caractéres
+    qint32 fontColour = defaultFontColour;       // [OPTIONS NOTES] Couleur de la Police ...
+    qint32 fontSize = defaultFontSize;           // [OPTIONS NOTES] Taille de la Police ...
+    std::array<QString, noteCount> dueDates; // [Echeance Note] DatN1 to DatN7
+    std::array<QString, noteCount> titles;   // [Titre Note] Titre 1 to Titre 7
+    qint32 leadIndex = defaultLeadIndex;         // [CONFIGURATION] Rappel d'écheance
+
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
+
+// Reads the settings file. A key that is missing (or, for a number, holds none) takes its
+// value from defaults, which the caller fills from its controls; the lead index alone
+// always defaults to 1 and comes back as stored, even outside 0 to 4, for the caller to
+// judge. A missing or unreadable file is no error.
+Settings readSettings(const QString &path, const Settings &defaults);
+
+// Writes every key, in the file's order, into the existing file's lines (other lines and
+// sections stay as they are) and saves the whole file at once; a lead index outside 0 to 4
+// is written as 1. Any failure, an existing file that cannot be read included, throws
+// Error("Impossible d'écrire dans <path>") and leaves the old file byte for byte.
+void writeSettings(const QString &path, const Settings &settings);
+
+} // namespace tavirel

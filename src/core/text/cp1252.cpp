@@ -1,0 +1,78 @@
+#include "core/text/cp1252.h"
+
+#include <array>
+#include <optional>
+
+namespace tavirel {
+namespace {
+
+// Bytes 80-9F; the rest of the code page is the same as Latin-1.
+constexpr std::array<char16_t, 32> highControlBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char16_t decodeByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return highControlBlock[byte - 0x80];
+    return byte;
+}
+
+std::optional<unsigned char> encodeUnit(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<unsigned char>(unit);
+    for (std::size_t i = 0; i < highControlBlock.size(); ++i) {
+        if (highControlBlock[i] == unit)
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString fromCp1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(decodeByte(static_cast<unsigned char>(bytes[i])));
+    return text;
+}
+
+QByteArray toCp1252(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (const std::optional<unsigned char> byte = encodeUnit(unit.unicode())) {
+            bytes.append(static_cast<char>(*byte));
+            continue;
+        }
+        // A surrogate pair is one character: one "?" for both halves.
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append('?');
+    }
+    return bytes;
+}
+
+bool isCp1252Storable(QChar character)
+{
+    return encodeUnit(character.unicode()).has_value();
+}
+
+bool isCp1252Storable(QStringView text)
+{
+    for (const QChar character : text) {
+        if (!isCp1252Storable(character))
+            return false;
+    }
+    return true;
+}
+
+} // namespace tavirel

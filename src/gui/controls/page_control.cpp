@@ -1,0 +1,327 @@
+#include "gui/controls/page_control.h"
+
+#include <QEvent>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace tavirel {
+
+namespace {
+
+// The older control drew its tabs about 20 pixels high and placed its pages 4 pixels inside
+// its frame, under the tabs; the in-page places of the layouts rely on that.
+constexpr int kTabStripHeight = 21;
+constexpr int kPageTop = 24;
+constexpr int kPageInset = 4;
+
+// Strong enough to be seen in any style: the classic selection blue with white text.
+const QColor kHighlightFill(0x31, 0x6A, 0xC5);
+const QColor kHighlightText(Qt::white);
+
+} // namespace
+
+// The tab strip. It draws no tab as the current one while a tabless page is in front, and
+// fills the highlighted tabs behind their captions.
+class TPageTabBar final : public QTabBar
+{
+public:
+    explicit TPageTabBar(QWidget *parent) : QTabBar(parent) {}
+    Q_DISABLE_COPY_MOVE(TPageTabBar)
+
+    void setNoneCurrent(bool none)
+    {
+        if (m_noneCurrent != none) {
+            m_noneCurrent = none;
+            update();
+        }
+    }
+    bool noneCurrent() const { return m_noneCurrent; }
+
+    // Rectangle of the tab drawn as current, empty when none is.
+    QRect currentTabRect() const
+    {
+        return m_noneCurrent || currentIndex() < 0 ? QRect() : tabRect(currentIndex());
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintTab(QStylePainter &painter, int index, bool current);
+
+    bool m_noneCurrent = false;
+};
+
+QSize TPageTabBar::tabSizeHint(int index) const
+{
+    // As narrow as the older tabs: the caption and 8 pixels on each side.
+    return QSize(fontMetrics().horizontalAdvance(tabText(index)) + 16, kTabStripHeight);
+}
+
+QSize TPageTabBar::minimumTabSizeHint(int index) const
+{
+    return tabSizeHint(index);
+}
+
+void TPageTabBar::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    const int current = m_noneCurrent ? -1 : currentIndex();
+    for (int i = 0; i < count(); ++i) {
+        if (i != current)
+            paintTab(painter, i, false);
+    }
+    // The current tab last, so that it overlaps its neighbours as styles expect.
+    if (current >= 0)
+        paintTab(painter, current, true);
+}
+
+void TPageTabBar::paintTab(QStylePainter &painter, int index, bool current)
+{
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    if (!current) {
+        option.state &= ~QStyle::State_Selected;
+        if (m_noneCurrent)
+            option.selectedPosition = QStyleOptionTab::NotAdjacent;
+    }
+    if (!option.rect.intersects(rect()))
+        return;
+    painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    // The caption is drawn here rather than by the style, whose padding would not leave room
+    // for it in tabs as narrow as the older ones.
+    QRect caption = option.rect;
+    if (!current)
+        caption.adjust(0, 2, 0, 0);
+    QColor text = option.palette.color(QPalette::WindowText);
+    if (tabData(index).toBool()) {
+        painter.fillRect(option.rect.adjusted(3, current ? 3 : 5, -3, -2), kHighlightFill);
+        text = kHighlightText;
+    }
+    painter.setPen(text);
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
+}
+
+TPageControl::TPageControl(QWidget *parent)
+    : QWidget(parent), m_tabBar(new TPageTabBar(this)), m_stack(new QStackedWidget(this))
+{
+    m_tabBar->setObjectName(QStringLiteral("qt_pagecontrol_tabbar"));
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setUsesScrollButtons(true);
+    m_stack->setObjectName(QStringLiteral("qt_pagecontrol_stack"));
+    // A press on any tab brings its page forward, also the tab that stayed current while a
+    // tabless page was in front; the keyboard moves the current tab.
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, &TPageControl::activateTab);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &TPageControl::activateTab);
+    placeChildren();
+}
+
+TPageControl::~TPageControl()
+{
+    // The pages go after this object's members, with the base class's children.
+    for (QWidget *page : std::as_const(m_pages))
+        disconnect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
+}
+
+void TPageControl::addPage(QWidget *page)
+{
+    if (page == nullptr || m_pages.contains(page))
+        return;
+    m_pages.append(page);
+    page->setAutoFillBackground(true);
+    page->installEventFilter(this);
+    connect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
+    const bool first = m_stack->count() == 0;
+    m_stack->addWidget(page); // the stack shows its first page by itself
+    rebuildTabs();
+    if (!m_pendingActiveName.isEmpty() && page->objectName() == m_pendingActiveName)
+        setActivePage(page);
+    else if (first)
+        emit activePageChanged(page);
+}
+
+int TPageControl::count() const
+{
+    return int(m_pages.size());
+}
+
+QWidget *TPageControl::page(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
+}
+
+int TPageControl::indexOf(QWidget *page) const
+{
+    return int(m_pages.indexOf(page));
+}
+
+QWidget *TPageControl::activePage() const
+{
+    return m_stack->currentWidget();
+}
+
+void TPageControl::setActivePage(QWidget *page)
+{
+    if (!m_pages.contains(page) || page == activePage())
+        return;
+    m_pendingActiveName.clear();
+    m_stack->setCurrentWidget(page);
+    const int tab = tabIndexOf(page);
+    m_tabBar->setNoneCurrent(tab < 0);
+    if (tab >= 0)
+        m_tabBar->setCurrentIndex(tab);
+    m_tabBar->update();
+    update();
+    emit activePageChanged(page);
+}
+
+QString TPageControl::activePageName() const
+{
+    const QWidget *page = activePage();
+    return page != nullptr ? page->objectName() : m_pendingActiveName;
+}
+
+void TPageControl::setActivePageName(const QString &name)
+{
+    for (QWidget *page : std::as_const(m_pages)) {
+        if (page->objectName() == name) {
+            setActivePage(page);
+            return;
+        }
+    }
+    m_pendingActiveName = name;
+}
+
+bool TPageControl::isTabVisible(QWidget *page) const
+{
+    return tabIndexOf(page) >= 0;
+}
+
+void TPageControl::setTabVisible(QWidget *page, bool visible)
+{
+    if (!m_pages.contains(page))
+        return;
+    page->setProperty("tabVisible", visible);
+    rebuildTabs();
+}
+
+bool TPageControl::isHighlighted(QWidget *page) const
+{
+    return m_highlighted.contains(page);
+}
+
+void TPageControl::setHighlighted(QWidget *page, bool highlighted)
+{
+    if (!m_pages.contains(page) || isHighlighted(page) == highlighted)
+        return;
+    if (highlighted)
+        m_highlighted.append(page);
+    else
+        m_highlighted.removeAll(page);
+    const int tab = tabIndexOf(page);
+    if (tab >= 0) {
+        m_tabBar->setTabData(tab, highlighted);
+        m_tabBar->update(); // tab data is no drawing change to the bar itself
+    }
+}
+
+QTabBar *TPageControl::tabBar() const
+{
+    return m_tabBar;
+}
+
+QRect TPageControl::pageRect() const
+{
+    return QRect(kPageInset, kPageTop, width() - 2 * kPageInset, height() - kPageTop - kPageInset);
+}
+
+bool TPageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        auto *page = qobject_cast<QWidget *>(watched);
+        const int tab = tabIndexOf(page);
+        if (tab >= 0)
+            m_tabBar->setTabText(tab, page->windowTitle());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void TPageControl::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = kTabStripHeight - overlap;
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = m_tabBar->sizeHint();
+    frame.tabBarRect = m_tabBar->geometry();
+    const QRect current = m_tabBar->currentTabRect();
+    if (!current.isEmpty())
+        frame.selectedTabRect = current.translated(m_tabBar->pos());
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.fillRect(frame.rect, palette().window());
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+int TPageControl::tabIndexOf(QWidget *page) const
+{
+    return int(m_tabPages.indexOf(page));
+}
+
+void TPageControl::pageDestroyed(QObject *page)
+{
+    // Only the pointer is compared: the page is already gone.
+    const auto gone = [page](const QWidget *known) { return known == page; };
+    m_pages.removeIf(gone);
+    m_highlighted.removeIf(gone);
+    rebuildTabs();
+}
+
+void TPageControl::rebuildTabs()
+{
+    const QSignalBlocker blocker(m_tabBar);
+    QWidget *active = activePage();
+    while (m_tabBar->count() > 0)
+        m_tabBar->removeTab(m_tabBar->count() - 1);
+    m_tabPages.clear();
+    for (QWidget *page : std::as_const(m_pages)) {
+        if (!page->property("tabVisible").isValid() || page->property("tabVisible").toBool()) {
+            const int tab = m_tabBar->addTab(page->windowTitle());
+            m_tabBar->setTabData(tab, m_highlighted.contains(page));
+            m_tabPages.append(page);
+        }
+    }
+    const int activeTab = tabIndexOf(active);
+    if (activeTab >= 0)
+        m_tabBar->setCurrentIndex(activeTab);
+    m_tabBar->setNoneCurrent(active != nullptr && activeTab < 0);
+}
+
+void TPageControl::activateTab(int tabIndex)
+{
+    if (tabIndex >= 0 && tabIndex < m_tabPages.size())
+        setActivePage(m_tabPages.at(tabIndex));
+}
+
+void TPageControl::placeChildren()
+{
+    m_tabBar->setGeometry(2, 0, width() - 4, kTabStripHeight);
+    m_stack->setGeometry(pageRect());
+}
+
+} // namespace tavirel

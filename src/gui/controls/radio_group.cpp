@@ -1,0 +1,157 @@
+#include "gui/controls/radio_group.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace tavirel {
+
+TRadioGroup::TRadioGroup(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    setAutoFillBackground(true);
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idToggled, this, &TRadioGroup::buttonToggled);
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+void TRadioGroup::setTitle(const QString &title)
+{
+    m_title = title;
+    arrangeButtons();
+    update();
+}
+
+QStringList TRadioGroup::items() const
+{
+    QStringList texts;
+    for (const QRadioButton *button : m_buttons)
+        texts << button->text();
+    return texts;
+}
+
+void TRadioGroup::setItems(const QStringList &items)
+{
+    if (items.size() == m_buttons.size()) {
+        // Same number of items: new texts, the choice stays.
+        for (int i = 0; i < items.size(); ++i)
+            m_buttons.at(i)->setText(items.at(i));
+        return;
+    }
+    m_itemIndex = -1;
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (const QString &text : items) {
+        auto *button = new QRadioButton(text, this);
+        button->setObjectName(QStringLiteral("qt_radiogroup_item%1").arg(m_buttons.size()));
+        m_group->addButton(button, int(m_buttons.size()));
+        m_buttons.append(button);
+        button->show();
+    }
+    arrangeButtons();
+}
+
+void TRadioGroup::setItem(int index, const QString &text)
+{
+    if (index >= 0 && index < m_buttons.size())
+        m_buttons.at(index)->setText(text);
+}
+
+int TRadioGroup::count() const
+{
+    return int(m_buttons.size());
+}
+
+void TRadioGroup::setColumns(int columns)
+{
+    m_columns = std::clamp(columns, 1, 16);
+    arrangeButtons();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    index = std::clamp(index, -1, count() - 1);
+    if (index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    if (index >= 0) {
+        m_buttons.at(index)->setChecked(true); // unchecks the others through the group
+    } else {
+        // An exclusive group cannot uncheck its last button.
+        m_group->setExclusive(false);
+        for (QRadioButton *button : std::as_const(m_buttons))
+            button->setChecked(false);
+        m_group->setExclusive(true);
+    }
+    emit clicked();
+}
+
+QRadioButton *TRadioGroup::button(int index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+void TRadioGroup::buttonToggled(int index, bool checked)
+{
+    // A user's choice; a change made by setItemIndex has already set the index.
+    if (checked && index != m_itemIndex) {
+        m_itemIndex = index;
+        emit clicked();
+    }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *)
+{
+    // An etched frame whose top line runs through the middle of the caption.
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect frame = rect().adjusted(0, top, -1, -1);
+    painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (!m_title.isEmpty()) {
+        const QRect caption(8, 0, metrics.horizontalAdvance(m_title) + 2, metrics.height());
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeButtons();
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrangeButtons();
+}
+
+void TRadioGroup::arrangeButtons()
+{
+    // The older control's arrangement: columns of equal width from 8 pixels in, and rows that
+    // share the height under the caption evenly, the remainder split above and below.
+    if (m_buttons.isEmpty())
+        return;
+    const int textHeight = QFontMetrics(font()).height();
+    const int perColumn = int((m_buttons.size() + m_columns - 1) / m_columns);
+    const int columnWidth = (width() - 10) / m_columns;
+    const int space = height() - textHeight - 5;
+    const int rowHeight = space / perColumn;
+    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const int left = (i / perColumn) * columnWidth + 8;
+        const int top = (i % perColumn) * rowHeight + topMargin;
+        m_buttons.at(i)->setGeometry(left, top, columnWidth, rowHeight);
+    }
+}
+
+} // namespace tavirel

@@ -1,0 +1,132 @@
+#include "gui/dateedit/quick_date_edit.h"
+
+#include "core/common/error.h"
+#include "gui/dateedit/date_button.h"
+#include "gui/platform/error_guard.h"
+
+#include <QFocusEvent>
+#include <QResizeEvent>
+
+#include <utility>
+
+namespace tavirel {
+
+TQuickDateEdit::TQuickDateEdit(QWidget *parent)
+    : QLineEdit(parent), m_button(new TDateButton(this)), m_locale(programDateLocale())
+{
+    // Typed text is read in the order the edit writes dates in.
+    m_settings.order = m_locale.order;
+}
+
+TQuickDateEdit::~TQuickDateEdit() = default;
+
+void TQuickDateEdit::setDateFormat(const QString &dateFormat)
+{
+    m_settings.dateFormat = dateFormat;
+    SetDate(m_dateValue);
+}
+
+void TQuickDateEdit::setDateOrder(TQuickDateOrder order)
+{
+    m_settings.order = order;
+    SetDate(m_dateValue);
+}
+
+void TQuickDateEdit::setOnGetText(GetTextHandler handler)
+{
+    m_onGetText = std::move(handler);
+}
+
+void TQuickDateEdit::setDateLocale(const DateLocale &locale)
+{
+    m_locale = locale;
+}
+
+void TQuickDateEdit::setTodayProvider(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+}
+
+QDate TQuickDateEdit::today() const
+{
+    return m_today ? m_today() : QDate::currentDate();
+}
+
+void TQuickDateEdit::SetDate(const QDate &value)
+{
+    m_dateValue = value;
+    writeText(writeDateText(value, m_settings.dateFormat, m_locale));
+    setModified(true);
+    Q_EMIT OnSetDate();
+}
+
+void TQuickDateEdit::ParseDateText(const QString &text)
+{
+    QString typed = text;
+    if (m_onGetText)
+        m_onGetText(*this, typed);
+    const ValidatedDate result = validateDateText(typed, m_settings, today(), m_locale);
+    m_dateValue = result.date;
+    writeText(result.text);
+}
+
+void TQuickDateEdit::DropDown()
+{
+    m_button->Click();
+}
+
+void TQuickDateEdit::validateOnExit()
+{
+    QString message;
+    try {
+        ParseDateText(text());
+    } catch (const Error &error) {
+        message = error.message();
+    } catch (const std::exception &error) {
+        message = QString::fromLocal8Bit(error.what());
+    }
+    m_exitRefused = !message.isNull();
+    if (!m_exitRefused) {
+        Q_EMIT exited();
+        return;
+    }
+    // The user stays in the field with the faulty text; the box that follows takes the
+    // focus only by deactivating the window, which does not count as leaving the edit.
+    setFocus(Qt::OtherFocusReason);
+    reportError(message);
+}
+
+void TQuickDateEdit::focusInEvent(QFocusEvent *event)
+{
+    m_focusEntered = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void TQuickDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window coming to the front (a message box, the calendar, another program) or
+    // a menu opening does not leave the edit. Nor does a focus-out the edit gets without
+    // having had the focus, as when another edit takes the focus back from a neighbour.
+    const Qt::FocusReason reason = event->reason();
+    const bool entered = std::exchange(m_focusEntered, false);
+    if (!entered || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+    validateOnExit();
+}
+
+void TQuickDateEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    m_button->layOut(size());
+}
+
+void TQuickDateEdit::writeText(const QString &text)
+{
+    // Only a different text reaches the change signal.
+    if (text != this->text())
+        setText(text);
+}
+
+} // namespace tavirel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/dates/date_locale.h"
+#include "core/dates/date_text.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace tavirel {
+
+class TDateButton;
+
+// A single-line edit holding one date. Typed text is free-form; when the focus leaves the
+// edit it is validated and rewritten in one format, or the English error message is shown
+// and the focus stays. A "..." button inside the right end opens a month calendar.
+class TQuickDateEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool AllowBlank READ AllowBlank WRITE setAllowBlank)
+    Q_PROPERTY(QString DateFormat READ DateFormat WRITE setDateFormat)
+    Q_PROPERTY(tavirel::TQuickDateOrder DateOrder READ DateOrder WRITE setDateOrder)
+    Q_PROPERTY(tavirel::TQuickDateRequiredFields RequiredFields READ RequiredFields WRITE
+                   setRequiredFields)
+    Q_PROPERTY(QString TodayString READ TodayString WRITE setTodayString)
+
+public:
+    // May replace the text about to be validated.
+    using GetTextHandler = std::function<void(TQuickDateEdit &sender, QString &text)>;
+
+    explicit TQuickDateEdit(QWidget *parent = nullptr);
+    ~TQuickDateEdit() override;
+    Q_DISABLE_COPY_MOVE(TQuickDateEdit)
+
+    bool AllowBlank() const { return m_settings.allowBlank; }
+    void setAllowBlank(bool allowBlank) { m_settings.allowBlank = allowBlank; }
+    QString DateFormat() const { return m_settings.dateFormat; }
+    // Rewrites the text in the new format (empties it when there is no date).
+    void setDateFormat(const QString &dateFormat);
+    TQuickDateOrder DateOrder() const { return m_settings.order; }
+    // Rewrites the text like setDateFormat.
+    void setDateOrder(TQuickDateOrder order);
+    TQuickDateRequiredFields RequiredFields() const { return m_settings.requiredFields; }
+    void setRequiredFields(TQuickDateRequiredFields fields) { m_settings.requiredFields = fields; }
+    QString TodayString() const { return m_settings.todayString; }
+    void setTodayString(const QString &todayString) { m_settings.todayString = todayString; }
+    void setOnGetText(GetTextHandler handler);
+
+    // The date last set by validation, SetDate or the calendar; null for none. Writing the
+    // text directly does not change it.
+    QDate DateValue() const { return m_dateValue; }
+
+    // Shows a date (empty text for a null one), marks the text modified and emits OnSetDate.
+    void SetDate(const QDate &value);
+
+    // Validates the text and, on success, keeps the date and writes it back in the edit's
+    // format. Raises tavirel::Error with the message to show; leaves everything as it was then.
+    virtual void ParseDateText(const QString &text);
+
+    // Opens the calendar exactly as a click on the button does.
+    virtual void DropDown();
+
+    // What the edit reads dates with, and today's date; the owner wires them from its
+    // services (defaults: the program's date locale and the system clock).
+    void setDateLocale(const DateLocale &locale);
+    const DateLocale &dateLocale() const { return m_locale; }
+    void setTodayProvider(std::function<QDate()> today);
+    QDate today() const;
+
+    TDateButton *dateButton() const { return m_button; }
+
+    // The last time the focus left, the text was faulty and the edit took the focus back.
+    bool exitRefused() const { return m_exitRefused; }
+
+Q_SIGNALS:
+    // End of SetDate.
+    void OnSetDate();
+    // The focus left the edit and its text was valid.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The validation run when the focus leaves: on a failure the edit takes the focus back,
+    // then the message goes to the error box.
+    void validateOnExit();
+    void writeText(const QString &text);
+
+    DateTextSettings m_settings;
+    TDateButton *m_button = nullptr;
+    QDate m_dateValue;
+    GetTextHandler m_onGetText;
+    DateLocale m_locale;
+    std::function<QDate()> m_today;
+    bool m_focusEntered = false;
+    bool m_exitRefused = false;
+};
+
+} // namespace tavirel

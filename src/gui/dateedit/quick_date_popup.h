@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/dates/calendar_grid.h"
+#include "core/dates/date_locale.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QFont>
+
+#include <array>
+#include <functional>
+
+class QPainter;
+
+namespace tavirel {
+
+class TQuickDateEdit;
+
+// The month calendar that drops down under a date edit: a borderless modal window that
+// draws a header with the date and two month buttons, the day names and a grid of days.
+// Keys and the mouse move the selected day; Enter or a click on a day confirms, Escape or
+// a click outside the active areas cancels.
+class TfrmQuickDatePopup final : public QDialog
+{
+    Q_OBJECT
+public:
+    enum ModalResult
+    {
+        mrOk = 1,
+        mrCancel = 2
+    };
+
+    // Measures the font, sizes the window and places it under the owner (above it near the
+    // screen's bottom). The owner also gives the date locale and today's date.
+    explicit TfrmQuickDatePopup(TQuickDateEdit *owner, const QFont &font = calendarFont());
+    Q_DISABLE_COPY_MOVE(TfrmQuickDatePopup)
+
+    // "MS Sans Serif" at 6 points where it exists, else the closest small sans-serif.
+    static QFont calendarFont();
+
+    // Starts at date (today when it is null) and runs modally. On mrOk date becomes the
+    // chosen one; on mrCancel it is untouched.
+    ModalResult Execute(QDate &date);
+
+    // Makes the date current; the grid is refilled and the window repainted only when the
+    // month changes.
+    void GoToDate(const QDate &date);
+    // Shows cell as the selected day and the previous selection as a plain day, by
+    // repainting just those two cells.
+    void DrawSelectedDay(int cell);
+
+    QRect CellRect(int cell) const { return m_layout.cellRect(cell); }
+    int CellAt(int x, int y) const { return m_layout.CellAt(x, y); }
+    const CalendarLayout &layout() const { return m_layout; }
+
+    QDate CurDate() const { return m_curDate; }
+    int CurCell() const { return m_curCell; }
+    int PrevCell() const { return m_prevCell; }
+    bool Tracking() const { return m_tracking; }
+    const std::array<QString, kCalendarCells> &DayCells() const { return m_dayCells; }
+    QString headerText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void FormKeyDown(int key);
+    void FormMouseDown(const QPoint &point);
+    void FormMouseMove(const QPoint &point);
+    void FormMouseUp();
+    // A key or month-button step: moves there and shows the new day selected.
+    void step(CalendarStep step);
+    void moveTo(const QDate &date);
+    bool holdsDay(int cell) const;
+    void drawCell(QPainter &painter, int cell) const;
+    void drawMonthButton(QPainter &painter, const QRect &button, bool previous) const;
+
+    QFont m_font;
+    QFont m_boldFont;
+    CalendarLayout m_layout;
+    DateLocale m_locale;
+    std::function<QDate()> m_today;
+    std::array<QString, kCalendarCells> m_dayCells;
+    int m_curCell = 0;
+    int m_prevCell = 0;
+    QDate m_curDate;
+    bool m_tracking = false;
+    bool m_gridFilled = false;
+};
+
+} // namespace tavirel

@@ -1,0 +1,137 @@
+#include "gui/platform/qt_services.h"
+
+#include "gui/platform/font_colour_dialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+namespace tavirel {
+
+QString programTitle()
+{
+    return QStringLiteral("Tavirel");
+}
+
+QDateTime QtClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+namespace {
+
+// Message boxes belong to the window the user is looking at, if any.
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+// A box may come up while no window of ours is active (the window coming back from the
+// notification area): it takes the keyboard itself, so Enter answers it.
+int execInFront(QMessageBox &box)
+{
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
+    return box.exec();
+}
+
+void runBox(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, programTitle(), text, QMessageBox::NoButton, dialogParent());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    execInFront(box);
+}
+
+// Message texts use a lone carriage return to start a new line, as the older program did.
+QString boxText(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+void QtDialogs::showMessage(const QString &text)
+{
+    runBox(QMessageBox::NoIcon, boxText(text));
+}
+
+bool QtDialogs::askYesNo(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, programTitle(), boxText(text), QMessageBox::NoButton,
+                    dialogParent());
+    QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    execInFront(box);
+    return box.clickedButton() == yes;
+}
+
+void QtDialogs::showError(const QString &text)
+{
+    runBox(QMessageBox::Critical, boxText(text));
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)
+{
+    QColorDialog dialog(initial, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
+{
+    return FontColourDialog::getFontAndColour(initial, dialogParent());
+}
+
+void QtShell::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtPause::pause(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent) {}
+
+QtTrayIcon::~QtTrayIcon() = default;
+
+void QtTrayIcon::add()
+{
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        m_icon->setToolTip(QStringLiteral("Montrer Tavirel v1.1 !"));
+        connect(m_icon, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
+    }
+    m_icon->show();
+}
+
+void QtTrayIcon::remove()
+{
+    if (m_icon)
+        m_icon->hide();
+}
+
+bool QtTrayIcon::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // Trigger is the left button's press (or a click where the desktop reports clicks); the
+    // double click that may follow was already acted on by its first press.
+    if (reason == QSystemTrayIcon::Trigger)
+        Q_EMIT leftButtonPressed();
+}
+
+} // namespace tavirel

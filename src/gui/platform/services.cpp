@@ -1,0 +1,7 @@
+#include "gui/platform/services.h"
+
+namespace tavirel {
+
+TrayIcon::~TrayIcon() = default;
+
+} // namespace tavirel

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/dates/date_locale.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace tavirel {
+
+// Everything the windows ask of the platform goes through these small interfaces, so the
+// program runs on Qt and the tests on fakes that record what was asked and answer as scripted.
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// A font as the font dialog gives it: face, size, colour and effects.
+struct FontChoice
+{
+    QFont font;
+    QColor colour;
+};
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // Information: modal, OK only, no icon, titled with the program's name.
+    virtual void showMessage(const QString &text) = 0;
+    // Warning question with Yes and No; true only for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
+    // The one error box: critical icon, OK, the program's name; the text is shown as given.
+    virtual void showError(const QString &text) = 0;
+    // Colour and font dialogs; nothing when the user cancels.
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
+};
+
+class Sound
+{
+public:
+    virtual ~Sound() = default;
+    // Starts the alarm "rappel.wav" and returns at once; a later alarm replaces one still
+    // playing. A failure to play is not reported.
+    virtual void playAlarm() = 0;
+};
+
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    // Opens a file or a URL with the desktop's associated program; the result is not examined.
+    virtual void openUrl(const QUrl &url) = 0;
+};
+
+class Pause
+{
+public:
+    virtual ~Pause() = default;
+    // Blocks the calling thread, handling nothing meanwhile.
+    virtual void pause(int milliseconds) = 0;
+};
+
+// The notification-area icon. Emits leftButtonPressed for a left press (a click or the first
+// press of a double click) and for nothing else.
+class TrayIcon : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~TrayIcon() override;
+    virtual void add() = 0;
+    virtual void remove() = 0;
+    // False when the desktop has no notification area to show the icon in.
+    virtual bool isAvailable() const = 0;
+
+Q_SIGNALS:
+    void leftButtonPressed();
+};
+
+// One print job: a text stream to the chosen printer, lines placed from the top left.
+class PrintJob
+{
+public:
+    virtual ~PrintJob() = default;
+    // Both raise tavirel::Error with a French message on failure.
+    virtual void writeLine(const QString &line) = 0;
+    virtual void end() = 0;
+};
+
+class Printing
+{
+public:
+    virtual ~Printing() = default;
+    // The print dialog: nothing when cancelled, else the number of copies asked for.
+    virtual std::optional<int> choosePrinter() = 0;
+    // Starts a job on the printer chosen last; raises tavirel::Error on failure.
+    virtual std::unique_ptr<PrintJob> beginJob() = 0;
+};
+
+// Handed to the main window's constructor. Production wires the Qt implementations.
+struct Services
+{
+    Clock &clock;
+    Dialogs &dialogs;
+    Sound &sound;
+    Shell &shell;
+    Pause &pause;
+    TrayIcon &tray;
+    Printing &printing;
+    // The folder of Notes.not, Tavirel.ini and the help file: the executable's folder.
+    QString dataFolder;
+    DateLocale dateLocale;
+};
+
+} // namespace tavirel

@@ -1,7 +1,0 @@
-#include "platform/services.h"
-
-namespace tavirel {
-
-TrayIcon::~TrayIcon() = default;
-
-} // namespace tavirel

@@ -1,0 +1,249 @@
+#include "core/storage/notes_file.h"
+
+#include "core/common/error.h"
+#include "core/text/cp1252.h"
+#include "storage_test_support.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "support/error_message.h"
+
+#include <gtest/gtest.h>
+
+namespace tavirel {
+namespace {
+
+using test::errorMessageOf;
+
+using testing::fileBytes;
+using testing::folderEntries;
+using testing::writeBytes;
+
+QStringList lines(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+NoteBodies bodiesWith(std::initializer_list<std::pair<int, QStringList>> filled)
+{
+    NoteBodies bodies;
+    for (const auto &[slot, body] : filled)
+        bodies[slot - 1] = body;
+    return bodies;
+}
+
+TEST(NotesFormat, TakesOnlyLinesWhosePrefixIsExactlyASlot)
+{
+    struct Case
+    {
+        QByteArray file;
+        NoteBodies expected;
+    };
+    const Case cases[] = {
+        {"", NoteBodies()},
+        {"N1!Acheter du pain\r\n", bodiesWith({{1, lines({"Acheter du pain"})}})},
+        {"N7!fin\r\n", bodiesWith({{7, lines({"fin"})}})},
+        {"N3!\r\n", bodiesWith({{3, lines({""})}})},
+        {"N1!Attention! Urgent!\r\n", bodiesWith({{1, lines({"Attention! Urgent!"})}})},
+        {"N1!!\r\n", bodiesWith({{1, lines({"!"})}})},
+        {"N2!R\xE9union caf\xE9\r\n", bodiesWith({{2, lines({"Réunion café"})}})},
+        {"N2!\x80 \x9C\x81\r\n", bodiesWith({{2, {QString::fromUtf8("€ œ") + QChar(0x81)}}})},
+        // None of these counts.
+        {"n1!minuscule\r\nN0!zero\r\nN8!huit\r\nN01!zero un\r\nN9!neuf\r\n", NoteBodies()},
+        {" N1!blanc avant\r\nN 1!blanc dedans\r\nN1 !blanc apres\r\n", NoteBodies()},
+        {"N1 sans point d'exclamation\r\n\r\n\r\nN1\r\n!N1!\r\nXN1!\r\n", NoteBodies()},
+        {"N!\r\nN12!\r\nNN1!\r\n\xE9N1!\r\n", NoteBodies()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseNotes(c.file), c.expected) << c.file.toStdString();
+}
+
+TEST(NotesFormat, SplitsLinesAtEveryKindOfBreak)
+{
+    const NoteBodies expected = bodiesWith({{1, lines({"un", "deux", "", "trois"})}});
+    const QByteArray files[] = {
+        "N1!un\r\nN1!deux\r\nN1!\r\nN1!trois\r\n",   // CR LF
+        "N1!un\nN1!deux\nN1!\nN1!trois\n",           // lone LF
+        "N1!un\rN1!deux\rN1!\rN1!trois\r",           // lone CR
+        "N1!un\r\nN1!deux\rN1!\nN1!trois",           // mixed, no final break
+        "N1!un\nN1!deux\r\n\n\rN1!\r\rN1!trois\r\n", // empty lines between are skipped
+    };
+    for (const QByteArray &file : files)
+        EXPECT_EQ(parseNotes(file), expected) << file.toStdString();
+
+    // LF CR is two breaks, not one; the empty line between them is not a note line.
+    EXPECT_EQ(parseNotes("N1!a\n\rN1!b"), bodiesWith({{1, lines({"a", "b"})}}));
+    // A break inside the prefix leaves two lines that are no note lines.
+    EXPECT_EQ(parseNotes("N\r\n1!a\r\n"), NoteBodies());
+}
+
+TEST(NotesFormat, InterleavedSlotsAreGroupedBySlotWhenWrittenAgain)
+{
+    const NoteBodies bodies =
+        parseNotes("N1!premier\r\nN2!second\r\nN1!troisieme\r\nN7!a\r\nN5!b\r\n");
+    EXPECT_EQ(bodies, bodiesWith({{1, lines({"premier", "troisieme"})},
+                                  {2, lines({"second"})},
+                                  {5, lines({"b"})},
+                                  {7, lines({"a"})}}));
+    EXPECT_EQ(formatNotes(bodies),
+              QByteArray("N1!premier\r\nN1!troisieme\r\nN2!second\r\nN5!b\r\nN7!a\r\n"));
+}
+
+TEST(NotesFormat, WritesEveryLineWithItsPrefixAndCrLf)
+{
+    struct Case
+    {
+        NoteBodies bodies;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {NoteBodies(), ""},
+        // A word, Enter, Enter: the word and one empty line.
+        {bodiesWith({{1, lines({"mot", ""})}}), "N1!mot\r\nN1!\r\n"},
+        {bodiesWith({{3, lines({""})}}), "N3!\r\n"},
+        {bodiesWith({{2, lines({"Réunion à 9h!", "Coût: 12 €"})}}),
+         "N2!R\xE9union \xE0 9h!\r\nN2!Co\xFBt: 12 \x80\r\n"},
+        {bodiesWith({{6, lines({"N1!pas une autre note"})}}), "N6!N1!pas une autre note\r\n"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(formatNotes(c.bodies), c.file) << c.file.toStdString();
+        EXPECT_EQ(parseNotes(c.file), c.bodies);
+    }
+}
+
+TEST(NotesFormat, LineBreaksInsideABodyLineCannotForgeAnotherSlot)
+{
+    const NoteBodies bodies = bodiesWith({{1, {QStringLiteral("a\r\nN2!volé\nb\rc\n")}}});
+    const QByteArray file = formatNotes(bodies);
+    EXPECT_EQ(file, QByteArray("N1!a\r\nN1!N2!vol\xE9\r\nN1!b\r\nN1!c\r\n"));
+    EXPECT_EQ(parseNotes(file), bodiesWith({{1, lines({"a", "N2!volé", "b", "c"})}}));
+}
+
+TEST(NotesFormat, ReadsAnyBytesWithoutFailing)
+{
+    // NUL bytes and every other byte are text like any other.
+    const QByteArray withNul("N1!a\0b\r\n\0N1!c\r\nN2!\xFF\x00", 20);
+    NoteBodies expected;
+    expected[0] = {QString::fromUtf8("a\0b", 3)};
+    expected[1] = {QString(QChar(0xFF)) + QChar(0)};
+    EXPECT_EQ(parseNotes(withNul), expected);
+
+    // A line of a megabyte, without a final break.
+    const QByteArray longText(1024 * 1024, 'x');
+    const NoteBodies longLine = parseNotes("N5!" + longText);
+    ASSERT_EQ(longLine[4].size(), 1);
+    EXPECT_EQ(longLine[4].front(), QString::fromLatin1(longText));
+
+    // Fifty megabytes of lines.
+    const QByteArray line = "N3!" + QByteArray(1021, 'y') + "\r\n";
+    const NoteBodies many = parseNotes(line.repeated(50 * 1024));
+    EXPECT_EQ(many[2].size(), 50 * 1024);
+    EXPECT_EQ(many[2].back().size(), 1021);
+
+    // Fifty megabytes of random bytes: whatever is read writes back the same.
+    QRandomGenerator random(20261215);
+    QByteArray garbage(50 * 1024 * 1024, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
+    const NoteBodies fromGarbage = parseNotes(garbage);
+    EXPECT_EQ(parseNotes(formatNotes(fromGarbage)), fromGarbage);
+}
+
+TEST(NotesFormat, RandomBytesReadBackTheSameAfterAWrite)
+{
+    // Bytes drawn mostly from those the format cares about, so that many lines count.
+    const QByteArray alphabet("N1234567890!nN \r\n\r\n\x00\xE9\x81\x9D\xFF"
+                              "abc",
+                              24);
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QRandomGenerator random(seed);
+        QByteArray bytes;
+        const int size = random.bounded(400);
+        for (int i = 0; i < size; ++i)
+            bytes.append(alphabet[random.bounded(int(alphabet.size()))]);
+
+        const NoteBodies first = parseNotes(bytes);
+        const QByteArray written = formatNotes(first);
+        EXPECT_EQ(parseNotes(written), first) << "seed " << seed;
+        EXPECT_EQ(formatNotes(parseNotes(written)), written) << "seed " << seed;
+    }
+}
+
+class NotesFile : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    const NoteBodies m_oldBodies = bodiesWith({{1, lines({"ancienne"})}});
+    const NoteBodies m_newBodies =
+        bodiesWith({{1, lines({"nouvelle"})}, {7, lines({"Réveil à 7h", ""})}});
+};
+
+TEST_F(NotesFile, WritesAndReadsBackTheBodies)
+{
+    const QString notes = path(QStringLiteral("Notes.not"));
+    writeNotesFile(notes, m_newBodies);
+    EXPECT_EQ(fileBytes(notes), QByteArray("N1!nouvelle\r\nN7!R\xE9veil \xE0 7h\r\nN7!\r\n"));
+    EXPECT_EQ(readNotesFile(notes), m_newBodies);
+
+    writeNotesFile(notes, NoteBodies());
+    EXPECT_EQ(fileBytes(notes), QByteArray());
+    EXPECT_EQ(readNotesFile(notes), NoteBodies());
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")});
+}
+
+TEST_F(NotesFile, AFileThatCannotBeOpenedNamesItsFullPath)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier")));
+    for (const QString &name : {QStringLiteral("Notes.not"), QStringLiteral("dossier")}) {
+        const QString notes = path(name);
+        EXPECT_EQ(errorMessageOf([&] { readNotesFile(notes); }),
+                  QStringLiteral("Impossible d'ouvrir le fichier ") +
+                      QDir::toNativeSeparators(notes));
+    }
+}
+
+TEST_F(NotesFile, AFileThatCannotBeCreatedIsReportedAndTheOldOneKept)
+{
+    const QString blocker = path(QStringLiteral("Tavirel"));
+    writeBytes(blocker, "un fichier, pas un dossier");
+    const QString notes = blocker + QStringLiteral("/Notes.not");
+    EXPECT_EQ(errorMessageOf([&] { writeNotesFile(notes, m_newBodies); }),
+              QStringLiteral("Impossible de créer le fichier ") + notes);
+
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString mounted = mount.filePath(QStringLiteral("Notes.not"));
+    writeNotesFile(mounted, m_oldBodies);
+    const QByteArray oldBytes = fileBytes(mounted);
+    ASSERT_TRUE(mount.remountReadOnly());
+    EXPECT_EQ(errorMessageOf([&] { writeNotesFile(mounted, m_newBodies); }),
+              QStringLiteral("Impossible de créer le fichier ") + mounted);
+    EXPECT_EQ(fileBytes(mounted), oldBytes);
+}
+
+TEST_F(NotesFile, AFullDiskIsAWriteErrorAndTheOldFileIsKept)
+{
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString notes = mount.filePath(QStringLiteral("Notes.not"));
+    writeNotesFile(notes, m_oldBodies);
+    const QByteArray oldBytes = fileBytes(notes);
+    mount.fillUp();
+
+    EXPECT_EQ(errorMessageOf([&] { writeNotesFile(notes, m_newBodies); }),
+              QStringLiteral("Erreur d'écriture dans le flux"));
+    EXPECT_EQ(fileBytes(notes), oldBytes);
+    EXPECT_EQ(folderEntries(mount.path()),
+              (QStringList{QStringLiteral("Notes.not"), QStringLiteral("filler")}));
+}
+
+} // namespace
+} // namespace tavirel

@@ -1,0 +1,242 @@
+#include "core/storage/safe_file.h"
+
+#include "storage_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavirel {
+namespace {
+
+using testing::fileBytes;
+using testing::folderEntries;
+using testing::permissionBits;
+using testing::writeBytes;
+
+const QByteArray oldContents = "N1!ancienne note\r\n";
+const QByteArray newContents = "N1!nouvelle note\r\nN2!autre\r\n";
+
+class SafeFile : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SafeFile, ReplacesTheFileWholeAndLeavesNothingElseBehind)
+{
+    const QString target = path(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+
+    ASSERT_EQ(saveWholeFile(target, newContents), SaveResult::Saved);
+    EXPECT_EQ(fileBytes(target), newContents);
+    ASSERT_EQ(saveWholeFile(target, QByteArray()), SaveResult::Saved);
+    EXPECT_EQ(fileBytes(target), QByteArray());
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")});
+}
+
+TEST_F(SafeFile, CreatesAMissingFile)
+{
+    const QString target = path(QStringLiteral("Tavirel.ini"));
+    ASSERT_EQ(saveWholeFile(target, newContents), SaveResult::Saved);
+    EXPECT_EQ(fileBytes(target), newContents);
+}
+
+TEST_F(SafeFile, KeepsThePermissionBitsAndTheOwnerOfTheOldFile)
+{
+    const QString target = path(QStringLiteral("Notes.not"));
+    for (const unsigned mode : {0600u, 0640u, 0604u, 0755u}) {
+        writeBytes(target, oldContents);
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
+        ASSERT_EQ(saveWholeFile(target, newContents), SaveResult::Saved);
+        EXPECT_EQ(permissionBits(target), mode) << std::oct << mode;
+    }
+
+    if (::geteuid() != 0)
+        return; // only root can give the file to someone else to begin with
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), testing::unprivilegedId,
+                      testing::unprivilegedId),
+              0);
+    ASSERT_EQ(saveWholeFile(target, oldContents), SaveResult::Saved);
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, testing::unprivilegedId);
+    EXPECT_EQ(status.st_gid, testing::unprivilegedId);
+}
+
+TEST_F(SafeFile, SavesThroughASymbolicLinkIntoTheFileItNames)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("data")));
+    const QString target = path(QStringLiteral("data/Notes.not"));
+    writeBytes(target, oldContents);
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    const QString link = path(QStringLiteral("Notes.not"));
+    const QString chained = path(QStringLiteral("chained.not"));
+    ASSERT_EQ(::symlink("data/Notes.not", QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::symlink("Notes.not", QFile::encodeName(chained).constData()), 0);
+
+    ASSERT_EQ(saveWholeFile(link, newContents), SaveResult::Saved);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(target), newContents);
+    EXPECT_EQ(permissionBits(target), 0640u);
+
+    ASSERT_EQ(saveWholeFile(chained, oldContents), SaveResult::Saved);
+    EXPECT_TRUE(QFileInfo(chained).isSymLink());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(target), oldContents);
+    EXPECT_EQ(folderEntries(path(QStringLiteral("data"))),
+              QStringList{QStringLiteral("Notes.not")});
+
+    // A link to a file that does not exist yet creates that file.
+    const QString dangling = path(QStringLiteral("Tavirel.ini"));
+    ASSERT_EQ(::symlink("data/Tavirel.ini", QFile::encodeName(dangling).constData()), 0);
+    ASSERT_EQ(saveWholeFile(dangling, newContents), SaveResult::Saved);
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(fileBytes(path(QStringLiteral("data/Tavirel.ini"))), newContents);
+}
+
+TEST_F(SafeFile, RefusesPathsItCannotCreateAFileAt)
+{
+    const QString plainFile = path(QStringLiteral("plain"));
+    writeBytes(plainFile, oldContents);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder")));
+    const QString loop = path(QStringLiteral("loop"));
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(loop).constData()), 0);
+
+    const QString cases[] = {
+        plainFile + QStringLiteral("/Notes.not"),  // the parent is a file
+        path(QStringLiteral("missing/Notes.not")), // the parent does not exist
+        path(QStringLiteral("folder")),            // a folder stands at the path
+        loop,                                      // a link naming itself
+    };
+    for (const QString &target : cases)
+        EXPECT_EQ(saveWholeFile(target, newContents), SaveResult::CannotCreate)
+            << target.toStdString();
+    EXPECT_EQ(fileBytes(plainFile), oldContents);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder"))).isDir());
+    EXPECT_EQ(
+        folderEntries(m_folder.path()),
+        (QStringList{QStringLiteral("folder"), QStringLiteral("loop"), QStringLiteral("plain")}));
+}
+
+TEST_F(SafeFile, ReadOnlyFileSystemRefusesTheSaveAndKeepsTheOldFile)
+{
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString target = mount.filePath(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+    ASSERT_TRUE(mount.remountReadOnly());
+
+    EXPECT_EQ(saveWholeFile(target, newContents), SaveResult::CannotCreate);
+    EXPECT_EQ(fileBytes(target), oldContents);
+    EXPECT_EQ(folderEntries(mount.path()), QStringList{QStringLiteral("Notes.not")});
+}
+
+TEST_F(SafeFile, ImmutableFileRefusesTheSaveEvenForRoot)
+{
+    const QString target = path(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+    testing::ImmutableMark mark(target);
+    if (!mark.active())
+        GTEST_SKIP() << "files cannot be marked immutable here";
+
+    EXPECT_EQ(saveWholeFile(target, newContents), SaveResult::CannotCreate);
+    EXPECT_EQ(fileBytes(target), oldContents);
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")});
+}
+
+TEST_F(SafeFile, FullDiskFailsAsAWriteErrorAndKeepsTheOldFile)
+{
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString target = mount.filePath(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+    mount.fillUp();
+
+    // Larger than one block, so that part of it could go in before the disk is full.
+    const QByteArray large(3 * 4096 + 100, 'x');
+    for (const QByteArray &contents : {newContents, large}) {
+        EXPECT_EQ(saveWholeFile(target, contents), SaveResult::CannotWrite);
+        EXPECT_EQ(fileBytes(target), oldContents);
+        EXPECT_EQ(folderEntries(mount.path()),
+                  (QStringList{QStringLiteral("Notes.not"), QStringLiteral("filler")}));
+    }
+
+    // Room again: the same save goes through.
+    ASSERT_TRUE(QFile::remove(mount.filePath(QStringLiteral("filler"))));
+    EXPECT_EQ(saveWholeFile(target, large), SaveResult::Saved);
+    EXPECT_EQ(fileBytes(target), large);
+}
+
+TEST_F(SafeFile, OrdinaryUserCannotReplaceAReadOnlyFileNorWriteIntoAReadOnlyFolder)
+{
+    // Everything below belongs to the unprivileged user, who may traverse the folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    const bool asRoot = ::geteuid() == 0;
+    const auto giveAway = [asRoot](const QString &name) {
+        return !asRoot || ::chown(QFile::encodeName(name).constData(), testing::unprivilegedId,
+                                  testing::unprivilegedId) == 0;
+    };
+
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("writable")));
+    const QString readOnlyFile = path(QStringLiteral("writable/Notes.not"));
+    writeBytes(readOnlyFile, oldContents);
+    ASSERT_TRUE(giveAway(path(QStringLiteral("writable"))) && giveAway(readOnlyFile));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnlyFile).constData(), 0444), 0);
+
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("locked")));
+    const QString inLockedFolder = path(QStringLiteral("locked/Notes.not"));
+    const QString newInLockedFolder = path(QStringLiteral("locked/Tavirel.ini"));
+    writeBytes(inLockedFolder, oldContents);
+    ASSERT_TRUE(giveAway(path(QStringLiteral("locked"))) && giveAway(inLockedFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(path(QStringLiteral("locked"))).constData(), 0555), 0);
+
+    const int result = testing::runUnprivileged([&] {
+        const bool refused =
+            saveWholeFile(readOnlyFile, newContents) == SaveResult::CannotCreate &&
+            saveWholeFile(inLockedFolder, newContents) == SaveResult::CannotCreate &&
+            saveWholeFile(newInLockedFolder, newContents) == SaveResult::CannotCreate;
+        return refused ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(path(QStringLiteral("locked"))).constData(), 0755);
+
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fileBytes(readOnlyFile), oldContents);
+    EXPECT_EQ(permissionBits(readOnlyFile), 0444u);
+    EXPECT_EQ(fileBytes(inLockedFolder), oldContents);
+    EXPECT_EQ(folderEntries(path(QStringLiteral("writable"))),
+              QStringList{QStringLiteral("Notes.not")});
+    EXPECT_EQ(folderEntries(path(QStringLiteral("locked"))),
+              QStringList{QStringLiteral("Notes.not")});
+}
+
+TEST_F(SafeFile, ReadsOnlyPlainFiles)
+{
+    const QString plain = path(QStringLiteral("plain"));
+    writeBytes(plain, QByteArray("a\0b", 3));
+    const QString empty = path(QStringLiteral("empty"));
+    writeBytes(empty, QByteArray());
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder")));
+
+    EXPECT_EQ(readWholeFile(plain), QByteArray("a\0b", 3));
+    EXPECT_EQ(readWholeFile(empty), QByteArray());
+    EXPECT_EQ(readWholeFile(path(QStringLiteral("missing"))), std::nullopt);
+    EXPECT_EQ(readWholeFile(path(QStringLiteral("folder"))), std::nullopt);
+    EXPECT_EQ(readWholeFile(pipe), std::nullopt); // would block forever if opened
+    EXPECT_EQ(readWholeFile(QStringLiteral("/dev/zero")), std::nullopt);
+}
+
+} // namespace
+} // namespace tavirel

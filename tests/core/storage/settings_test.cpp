@@ -1,0 +1,247 @@
+#include "core/storage/settings.h"
+
+#include "core/common/error.h"
+#include "storage_test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "support/error_message.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace tavirel {
+namespace {
+
+using test::errorMessageOf;
+
+using testing::fileBytes;
+using testing::folderEntries;
+using testing::writeBytes;
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString testData(const char *name)
+{
+    return QDir(qEnvironmentVariable("TAVIREL_TEST_DATA")).filePath(QStringLiteral("storage/")) +
+           QLatin1String(name);
+}
+
+Settings sampleSettings()
+{
+    Settings settings;
+    settings.todayText = text("15/12/2026");
+    settings.leadText = text("2");
+    settings.noteColour = 255;
+    settings.fontName = text("Arial");
+    settings.fontColour = windowTextColour;
+    settings.fontSize = 12;
+    settings.dueDates = {text("20/12/2026"), QString(), text("01/01/2027"), QString(),
+                         QString(),          QString(), text("31/12/2026")};
+    settings.titles = {text("Courses"),
+                       QString(),
+                       text("Réunion à 9h"),
+                       QString(),
+                       QString(),
+                       QString(),
+                       text("Un titre bien plus long que douze")};
+    settings.leadIndex = 3;
+    return settings;
+}
+
+// What the caller passes when its controls hold something else than the built-in defaults.
+Settings controlDefaults()
+{
+    Settings defaults;
+    defaults.todayText = text("aujourd'hui");
+    defaults.leadText = text("5");
+    defaults.noteColour = 0x00FF00;
+    defaults.fontName = text("Courier New");
+    defaults.fontColour = 0x000080;
+    defaults.fontSize = 11;
+    defaults.dueDates.fill(text("01/02/2003"));
+    defaults.titles.fill(text("titre"));
+    defaults.leadIndex = -1; // no choice yet: still read as 1
+    return defaults;
+}
+
+class SettingsFile : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    const QString m_ini = path(QStringLiteral("Tavirel.ini"));
+};
+
+TEST_F(SettingsFile, AFileWrittenFromScratchHasEveryKeyInOrder)
+{
+    writeSettings(m_ini, sampleSettings());
+    EXPECT_EQ(fileBytes(m_ini), fileBytes(testData("settings_from_scratch.ini")));
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()), sampleSettings());
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Tavirel.ini")});
+}
+
+TEST_F(SettingsFile, MissingKeysTakeTheCallersDefaultsAndTheLeadIndexOne)
+{
+    Settings expected = controlDefaults();
+    expected.leadIndex = 1;
+    EXPECT_EQ(readSettings(path(QStringLiteral("absent.ini")), controlDefaults()), expected);
+
+    // The built-in defaults are those of a program that has read nothing yet.
+    const Settings builtIn = readSettings(path(QStringLiteral("absent.ini")), Settings());
+    EXPECT_EQ(builtIn.noteColour, -2147483633);
+    EXPECT_EQ(builtIn.fontName, text("MS Sans Serif"));
+    EXPECT_EQ(builtIn.fontColour, -2147483640);
+    EXPECT_EQ(builtIn.fontSize, 8);
+    EXPECT_EQ(builtIn.leadIndex, 1);
+
+    writeBytes(m_ini, "[Titre Note]\r\nTitre 2=Banque\r\n[OPTIONS NOTES]\r\nTaille de la Police "
+                      "de caract\xE9res=14\r\n");
+    expected.titles[1] = text("Banque");
+    expected.fontSize = 14;
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()), expected);
+}
+
+TEST_F(SettingsFile, IntegerKeysReadEveryFormAndFallBackWhenNotANumber)
+{
+    struct Case
+    {
+        const char *stored;
+        qint32 colour;
+        qint32 leadIndex;
+    };
+    const Case cases[] = {
+        {"255", 255, 255},  {"$FF", 255, 255},
+        {"0xFF", 255, 255}, {"-2147483633", -2147483633, -2147483633},
+        {"7", 7, 7}, // kept as stored; the caller leaves the lead unchosen
+        {"-1", -1, -1},     {"rouge", 0x00FF00, 1},
+        {"", 0x00FF00, 1},  {"4294967296", 0x00FF00, 1},
+    };
+    for (const Case &c : cases) {
+        writeBytes(m_ini, QByteArray("[OPTIONS NOTES]\r\nCouleur du Fond=") + c.stored +
+                              "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
+                              "cheance=" +
+                              c.stored + "\r\n");
+        const Settings settings = readSettings(m_ini, controlDefaults());
+        EXPECT_EQ(settings.noteColour, c.colour) << c.stored;
+        EXPECT_EQ(settings.leadIndex, c.leadIndex) << c.stored;
+    }
+}
+
+TEST_F(SettingsFile, KeyNamesMatchWhateverTheCaseOfTheirAccents)
+{
+    writeBytes(m_ini, "[options notes]\r\nPOLICE DE CARACT\xC9RES=Verdana\r\n"
+                      "[Configuration]\r\nrappel d'\xC9"
+                      "CHEANCE=0\r\n");
+    const Settings settings = readSettings(m_ini, controlDefaults());
+    EXPECT_EQ(settings.fontName, text("Verdana"));
+    EXPECT_EQ(settings.leadIndex, 0);
+}
+
+TEST_F(SettingsFile, WritingKeepsUnknownLinesAndReplacesValuesInPlace)
+{
+    writeBytes(m_ini, "; notes de l'utilisateur\r\n"
+                      "[Titre Note]\r\n"
+                      "titre 3=ancien\r\n"
+                      "Remarque=garder\r\n"
+                      "\r\n"
+                      "[Extension]\r\n"
+                      "Cle=valeur\r\n");
+    Settings settings = sampleSettings();
+    settings.leadIndex = 7; // no lead chosen: written as 1
+    writeSettings(m_ini, settings);
+
+    const QByteArray written = fileBytes(m_ini);
+    EXPECT_TRUE(written.startsWith("; notes de l'utilisateur\r\n"
+                                   "[Titre Note]\r\n"
+                                   "titre 3=R\xE9union \xE0 9h\r\n"
+                                   "Remarque=garder\r\n"
+                                   "Titre 1=Courses\r\n"
+                                   "Titre 2=\r\n"
+                                   "Titre 4=\r\n"));
+    EXPECT_TRUE(written.contains("Titre 7=Un titre bien plus long que douze\r\n"
+                                 "\r\n"
+                                 "[Extension]\r\n"
+                                 "Cle=valeur\r\n"
+                                 "\r\n"
+                                 "[Date du jour]\r\n"));
+    EXPECT_TRUE(written.endsWith("[CONFIGURATION]\r\nRappel d'\xE9"
+                                 "cheance=1\r\n"));
+
+    settings.leadIndex = 1;
+    EXPECT_EQ(readSettings(m_ini, Settings()), settings);
+
+    // Writing the same settings again changes nothing.
+    writeSettings(m_ini, settings);
+    EXPECT_EQ(fileBytes(m_ini), written);
+}
+
+TEST_F(SettingsFile, AnyFailureNamesTheFileAndLeavesItByteForByte)
+{
+    const QString blocker = path(QStringLiteral("Tavirel"));
+    writeBytes(blocker, "un fichier");
+    const QString underAFile = blocker + QStringLiteral("/Tavirel.ini");
+    EXPECT_EQ(errorMessageOf([&] { writeSettings(underAFile, sampleSettings()); }),
+              text("Impossible d'écrire dans ") + underAFile);
+
+    // A folder where the file should be: neither readable nor replaceable.
+    const QString folder = path(QStringLiteral("dossier.ini"));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier.ini")));
+    EXPECT_EQ(errorMessageOf([&] { writeSettings(folder, sampleSettings()); }),
+              text("Impossible d'écrire dans ") + folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNotOverwritten)
+{
+    const QByteArray secret = "[Autre programme]\r\nCle=ne pas perdre\r\n";
+    writeBytes(m_ini, secret);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_ini).constData(), 0222), 0); // write-only
+
+    const QString expected = text("Impossible d'écrire dans ") + m_ini;
+    const int result = testing::runUnprivileged([&] {
+        try {
+            writeSettings(m_ini, sampleSettings());
+        } catch (const Error &error) {
+            return error.message() == expected ? 0 : 1;
+        }
+        return 2;
+    });
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    ::chmod(QFile::encodeName(m_ini).constData(), 0644);
+    EXPECT_EQ(fileBytes(m_ini), secret);
+}
+
+TEST_F(SettingsFile, ReadOnlyFileSystemOrFullDiskKeepTheOldFile)
+{
+    for (const bool fullDisk : {false, true}) {
+        testing::ScratchMount mount;
+        if (!mount.mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        const QString ini = mount.filePath(QStringLiteral("Tavirel.ini"));
+        writeSettings(ini, Settings());
+        const QByteArray oldBytes = fileBytes(ini);
+        if (fullDisk)
+            mount.fillUp();
+        else
+            ASSERT_TRUE(mount.remountReadOnly());
+
+        EXPECT_EQ(errorMessageOf([&] { writeSettings(ini, sampleSettings()); }),
+                  text("Impossible d'écrire dans ") + ini);
+        EXPECT_EQ(fileBytes(ini), oldBytes);
+        EXPECT_EQ(folderEntries(mount.path()).removeAll(QStringLiteral("filler")),
+                  fullDisk ? 1 : 0);
+        EXPECT_EQ(folderEntries(mount.path()).size(), fullDisk ? 2 : 1);
+    }
+}
+
+} // namespace
+} // namespace tavirel
