@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/note_page.h"
+
 #include "app/about_texts.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/page_control.h"
@@ -30,14 +32,6 @@ TForm1::TForm1(Services &services, QWidget *parent)
     setFixedSize(351, 314);
     move(226, 112);
 
-    m_titles = {m_ui->Titre1, m_ui->Titre2, m_ui->Titre3, m_ui->Titre4,
-                m_ui->Titre5, m_ui->Titre6, m_ui->Titre7};
-    m_dueDates = {m_ui->DatN1, m_ui->DatN2, m_ui->DatN3, m_ui->DatN4,
-                  m_ui->DatN5, m_ui->DatN6, m_ui->DatN7};
-    m_memos = {m_ui->Memo1, m_ui->Memo2, m_ui->Memo3, m_ui->Memo4,
-               m_ui->Memo5, m_ui->Memo6, m_ui->Memo7};
-    m_daysLeft = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4,
-                  m_ui->Edit5, m_ui->Edit6, m_ui->Edit7};
     m_pages = {m_ui->TabSheet1, m_ui->TabSheet2, m_ui->TabSheet3, m_ui->TabSheet4,
                m_ui->TabSheet5, m_ui->TabSheet6, m_ui->TabSheet7};
 
@@ -54,11 +48,12 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
     m_ui->Commentaire->setText(QString::fromUtf8(about::freeUseSentence));
 
+    // What is typed must be storable in the Windows-1252 files; a title takes 12 typed
+    // characters (a longer stored title is kept whole).
     for (int k = 1; k <= noteCount; ++k) {
         Titre(k)->setValidator(new Cp1252Validator(Titre(k)));
         limitTypedLength(*Titre(k), 12);
         DatN(k)->setValidator(new Cp1252Validator(DatN(k)));
-        keepCp1252Only(*Memo(k));
     }
     applyDateServices();
     m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
@@ -77,22 +72,22 @@ void TForm1::setSplash(TSplash *splash)
 
 QLineEdit *TForm1::Titre(int k) const
 {
-    return m_titles.at(k - 1);
+    return m_pages.at(k - 1)->title();
 }
 
 TQuickDateEdit *TForm1::DatN(int k) const
 {
-    return m_dueDates.at(k - 1);
+    return m_pages.at(k - 1)->dueDate();
 }
 
 QPlainTextEdit *TForm1::Memo(int k) const
 {
-    return m_memos.at(k - 1);
+    return m_pages.at(k - 1)->body();
 }
 
 QLineEdit *TForm1::Edit(int k) const
 {
-    return m_daysLeft.at(k - 1);
+    return m_pages.at(k - 1)->daysLeft();
 }
 
 QWidget *TForm1::TabSheet(int k) const
@@ -114,8 +109,9 @@ void TForm1::applyDateServices()
 {
     Clock &clock = m_services.clock;
     const auto today = [&clock] { return clock.now().date(); };
-    QList<TQuickDateEdit *> edits(m_dueDates.begin(), m_dueDates.end());
-    edits << m_ui->Datejour;
+    QList<TQuickDateEdit *> edits{m_ui->Datejour};
+    for (int k = 1; k <= noteCount; ++k)
+        edits << DatN(k);
     for (TQuickDateEdit *edit : edits) {
         edit->setDateLocale(m_services.dateLocale);
         edit->setTodayProvider(today);
@@ -144,13 +140,10 @@ void TForm1::connectHandlers()
     m_ui->ListBox1->viewport()->installEventFilter(this);
     connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&TForm1::WMIconeNotification));
 
-    const std::array<QToolButton *, noteCount> clearButtons = {
-        m_ui->SbtsupN1, m_ui->SbtsupN2, m_ui->SbtsupN3, m_ui->SbtsupN4,
-        m_ui->SbtsupN5, m_ui->SbtsupN6, m_ui->SbtsupN7};
     for (int k = 1; k <= noteCount; ++k) {
         connect(Titre(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { TitreChange(k); }); });
         connect(DatN(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { DatNChange(k); }); });
-        connect(clearButtons.at(k - 1), &QToolButton::clicked, this,
+        connect(m_pages.at(k - 1)->clearButton(), &QToolButton::clicked, this,
                 [this, k] { guarded([this, k] { SbtsupNClick(k); }); });
     }
 }

@@ -18,12 +18,14 @@ class TForm1;
 
 namespace tavirel {
 
+class TNotePage;
 class TQuickDateEdit;
 class TSplash;
 
 // The program's one window. Its controls are the data model: the seven note slots, today's
-// date, the reminder lead, the note appearance. Handlers carry the names users of the older
-// program know them by; per-slot handlers take the slot number k (1 to 7).
+// date, the reminder lead, the note appearance. Handlers are named control plus event
+// (FormShow, Btvalidation1Click) or verb plus object (LitConfig, SauveConfig); per-slot
+// handlers take the slot number k (1 to 7).
 class TForm1 final : public QWidget
 {
     Q_OBJECT
@@ -131,11 +133,8 @@ private:
     Services &m_services;
     std::unique_ptr<Ui::TForm1> m_ui;
     TSplash *m_splash = nullptr;
-    std::array<QLineEdit *, noteCount> m_titles{};
-    std::array<TQuickDateEdit *, noteCount> m_dueDates{};
-    std::array<QPlainTextEdit *, noteCount> m_memos{};
-    std::array<QLineEdit *, noteCount> m_daysLeft{};
-    std::array<QWidget *, noteCount> m_pages{};
+    // The seven note pages, TabSheet1 to TabSheet7.
+    std::array<TNotePage *, noteCount> m_pages{};
 
     // The swatches' values (PanColor's colour, PanFont's face, colour and size).
     qint32 m_noteColour;

@@ -17,7 +17,7 @@ namespace tavirel {
 
 namespace {
 
-// A stored size is in points; a negative one, as the older platform allowed, is in pixels.
+// A stored size is in points; a negative one, as Windows font sizes allow, is in pixels.
 void setStoredSize(QFont &font, qint32 size)
 {
     if (size > 0)

@@ -192,7 +192,7 @@ TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
         EXPECT_EQ(pages->tabBar()->tabText(i), QStringLiteral("Note%1").arg(i + 1));
     // The about page is the one shown at start-up.
     EXPECT_EQ(pages->activePage(), form.ui.TabSheet9);
-    // The pages leave the in-page places of the older control: 337 x 197 under the tabs.
+    // The pages leave the in-page places the layouts are drawn for: 337 x 197 under the tabs.
     EXPECT_EQ(describe(pages->pageRect()), "4,24 337x197"_q);
     form.window.show();
     EXPECT_EQ(form.ui.TabSheet9->size(), QSize(337, 197));
@@ -305,7 +305,7 @@ TEST(MainWindowLayout, FontsAreTheLayoutsFaces)
     }
 }
 
-TEST(MainWindowLayout, ColoursAreTheOlderPlatformsOnes)
+TEST(MainWindowLayout, ColoursAreTheClassicWindowsOnes)
 {
     struct Row
     {
@@ -381,8 +381,8 @@ TEST(MainWindowLayout, CaptionsAndTexts)
     EXPECT_EQ(ui.RadioGroup2->columns(), 2);
     EXPECT_EQ(ui.RadioGroup1->itemIndex(), -1);
     EXPECT_EQ(ui.RadioGroup2->itemIndex(), -1);
-    for (QWidget *text : {static_cast<QWidget *>(ui.Memo1), static_cast<QWidget *>(ui.Titre1),
-                          static_cast<QWidget *>(ui.DatN1), static_cast<QWidget *>(ui.ListBox1)})
+    for (QWidget *text : {form.find("Memo1"_q), form.find("Titre1"_q), form.find("DatN1"_q),
+                          static_cast<QWidget *>(ui.ListBox1)})
         EXPECT_TRUE(text->property("plainText").toString().isEmpty() &&
                     text->property("text").toString().isEmpty())
             << text->objectName().toStdString();

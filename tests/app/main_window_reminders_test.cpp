@@ -61,7 +61,7 @@ struct Stored
     QString leadText = QStringLiteral("2");
 };
 
-// The settings file as the older program writes it (Windows-1252, CR LF).
+// The settings file as stored on disk (Windows-1252, CR LF).
 QByteArray settingsFile(const Stored &stored)
 {
     QString text = QStringLiteral("[Date du jour]\r\nDatejour=01/06/2004\r\n\r\n[Valeur Notes]\r\n"

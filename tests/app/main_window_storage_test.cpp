@@ -32,7 +32,7 @@ void type(QWidget *widget, const QString &text)
 }
 const QString kSettings = QStringLiteral("Tavirel.ini");
 
-// Settings as the older program wrote them (Windows-1252, CR LF).
+// Settings as stored on disk (Windows-1252, CR LF).
 QByteArray settingsFile(const QByteArray &colour = "255", const QByteArray &leadIndex = "4")
 {
     return QByteArray("[Date du jour]\r\nDatejour=01/06/2004\r\n"
@@ -301,7 +301,7 @@ TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
     EXPECT_TRUE(f.fakes.tray.shown);
 }
 
-// The older program replaced such a file with the empty bodies it had read, losing the notes.
+// Replacing such a file with the empty bodies read from it would lose every note.
 TEST(MainWindowSave, ANotesFileThatCouldNotBeReadIsNeverReplaced)
 {
     MainWindowFixture f;

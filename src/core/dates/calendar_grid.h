@@ -41,8 +41,9 @@ enum class CalendarStep
 };
 
 // The date a step leads to. Dates stay within years 1 to 9999: a month or year step that
-// would leave them raises tavirel::Error with the run time's date encoding message, as
-// the older calendar did; a day step that would leave them keeps the current date.
+// would leave them raises tavirel::Error with the date encoding message, which the error box
+// shows, so the user learns why the calendar did not move; a day step that would leave them
+// keeps the current date.
 QDate stepDate(const QDate &current, CalendarStep step);
 
 // current + days, or current when that leaves years 1 to 9999.

@@ -2,8 +2,7 @@
 
 #include "core/common/error.h"
 #include "core/dates/date_text.h"
-
-#include <limits>
+#include "core/text/decimal.h"
 
 namespace tavirel {
 
@@ -14,7 +13,9 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// A cursor over short-date text, skipping blanks the way the older reader did.
+// A cursor over short-date text. Spaces around the numbers and separators are skipped, so
+// " 5 / 6 " reads like "5/6"; when the separator is itself a space nothing is skipped,
+// and exactly one space stands between two numbers.
 class DateScanner
 {
 public:
@@ -139,29 +140,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
 
 std::optional<int> tryStrToInt(const QString &text)
 {
-    qsizetype pos = 0;
-    while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() &&
-        (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+'))) {
-        negative = text.at(pos) == QLatin1Char('-');
-        ++pos;
-    }
-    if (pos == text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min())
-                                  : qint64(std::numeric_limits<int>::max());
-    for (; pos < text.size(); ++pos) {
-        const QChar c = text.at(pos);
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
+    return readDecimal(text, DecimalForm{.leadingSpaces = true, .plusSign = true});
 }
 
 int StrToInt(const QString &text)

@@ -21,8 +21,8 @@ QString DateToStr(const QDate &date, const DateLocale &locale);
 // text, or a day that does not exist, fails with "'<text>' n'est pas une date correcte".
 QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &today);
 
-// Decimal text (leading blanks and a sign allowed) to a 32-bit integer; anything else fails
-// with "'<text>' n'est pas une valeur entière correcte".
+// Decimal text (leading spaces and a plus or minus sign allowed) to a 32-bit integer;
+// anything else fails with "'<text>' n'est pas une valeur entière correcte".
 int StrToInt(const QString &text);
 
 // StrToInt without the error: nothing when the text is not a 32-bit integer.

@@ -1,5 +1,7 @@
 #include "core/dates/date_locale.h"
 
+#include "core/text/cp1252.h"
+
 #include <QLocale>
 
 namespace tavirel {
@@ -49,28 +51,11 @@ bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separato
     return true;
 }
 
-// Characters Windows-1252 holds: Latin-1 without its C1 controls, the 27 typographic
-// characters of 80 to 9F, and the five bytes of that range the code page leaves undefined
-// (kept as U+0081, U+008D, U+008F, U+0090 and U+009D).
-bool fitsWindows1252(QChar c)
-{
-    static const QString extras = QStringLiteral(
-        u"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
-        u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"
-        u"\u0081\u008D\u008F\u0090\u009D");
-    const char16_t code = c.unicode();
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return true;
-    return extras.contains(c);
-}
-
 bool fitsWindows1252(const QStringList &texts)
 {
     for (const QString &text : texts) {
-        for (const QChar c : text) {
-            if (!fitsWindows1252(c))
-                return false;
-        }
+        if (!isCp1252Storable(QStringView(text)))
+            return false;
     }
     return true;
 }
@@ -100,7 +85,7 @@ DateLocale dateLocaleFor(const QLocale &userLocale)
     QChar separator;
     if (userLocale.language() == QLocale::C || pattern.contains(QLatin1String("MMM")) ||
         !readPattern(pattern, order, separator) || order != TQuickDateOrder::fdo_DMY ||
-        !separator.isPunct() || !fitsWindows1252(separator))
+        !separator.isPunct() || !isCp1252Storable(separator))
         return frenchDateLocale();
 
     DateLocale locale;

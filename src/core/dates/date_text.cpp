@@ -1,7 +1,7 @@
 #include "core/dates/date_text.h"
 
 #include "core/common/error.h"
-#include "core/dates/date_conversions.h"
+#include "core/text/decimal.h"
 
 #include <array>
 
@@ -23,7 +23,8 @@ QChar asciiUpper(QChar c)
     return c;
 }
 
-// Only a to z change: accented letters stay as they are, like the older program's.
+// Typed text is matched in capitals, and only a to z change: an accented letter stays as it
+// is and, being no token character, separates tokens.
 QString asciiUpper(QString text)
 {
     for (QChar &c : text)
@@ -72,7 +73,8 @@ FieldReading readInteger(const QString &token)
     FieldReading reading;
     if (token.isEmpty())
         return reading;
-    const std::optional<int> value = tryStrToInt(token);
+    // A token is a run of digits and capitals: it never holds a blank or a sign.
+    const std::optional<qint32> value = readDecimal(token, DecimalForm{});
     if (value)
         reading.value = *value;
     else

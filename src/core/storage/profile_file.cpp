@@ -1,7 +1,8 @@
 #include "core/storage/profile_file.h"
 
-#include "core/text/cp1252.h"
 #include "core/storage/safe_file.h"
+#include "core/text/cp1252.h"
+#include "core/text/decimal.h"
 #include "core/text/text_lines.h"
 
 #include <QSet>
@@ -88,29 +89,6 @@ std::optional<qint32> parseHexadecimal(QStringView digits)
     return static_cast<qint32>(static_cast<quint32>(value));
 }
 
-std::optional<qint32> parseDecimal(QStringView text)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QStringView digits = negative ? text.sliced(1) : text;
-    if (digits.isEmpty())
-        return std::nullopt;
-    // Room for the magnitude of the smallest 32-bit integer, checked as digits come.
-    constexpr qint64 largestMagnitude = 2147483648LL;
-    qint64 magnitude = 0;
-    for (const QChar character : digits) {
-        const char16_t unit = character.unicode();
-        if (unit < u'0' || unit > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (unit - u'0');
-        if (magnitude > largestMagnitude)
-            return std::nullopt;
-    }
-    const qint64 value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL)
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
-
 } // namespace
 
 std::optional<qint32> parseProfileInteger(QStringView text)
@@ -120,7 +98,9 @@ std::optional<qint32> parseProfileInteger(QStringView text)
         return parseHexadecimal(text.sliced(2));
     if (text.startsWith(QLatin1Char('$')))
         return parseHexadecimal(text.sliced(1));
-    return parseDecimal(text);
+    // Integers are written with a minus sign when negative and nothing else: no plus sign,
+    // and no blanks, which readString has already taken off around the value.
+    return readDecimal(text, DecimalForm{.leadingSpaces = false, .plusSign = false});
 }
 
 ProfileFile::ProfileFile(QByteArrayView bytes)

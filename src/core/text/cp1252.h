@@ -14,10 +14,14 @@ namespace tavirel {
 // a file read and written again keeps every byte.
 QString fromCp1252(QByteArrayView bytes);
 
-// A character the code page cannot store becomes "?", one per code point, as the Windows
-// conversion did. The controls only accept storable characters, so this is a last resort.
+// A character the code page cannot store becomes "?", one per code point, as Windows' own
+// conversion does. The controls only accept storable characters, so this is a last resort.
 QByteArray toCp1252(QStringView text);
 
+// Whether the code page holds the character: Latin-1 without its C1 controls, the 27
+// typographic characters of bytes 80 to 9F, and the five undefined bytes' stand-ins. The note
+// boxes, the edits and the choice of date locale all ask this, so what they let through is
+// exactly what the files store.
 bool isCp1252Storable(QChar character);
 bool isCp1252Storable(QStringView text);
 

@@ -7,8 +7,8 @@
 namespace tavirel {
 
 // A label that acts on a click with the left button (the mail link of the about page). With
-// autoSize on, its width follows its text, as the older labels did: the contact address is a
-// build setting of any length.
+// autoSize on, its width follows its text: the contact address is a build setting of any
+// length.
 class TClickLabel final : public QLabel
 {
     Q_OBJECT

@@ -5,8 +5,8 @@ class QRect;
 
 namespace tavirel {
 
-// A click as the older controls knew it: the left button pressed and released over the
-// control. The clickable controls feed it their press and release events.
+// A click: the left button pressed and released over the control (a release elsewhere is
+// no click). The clickable controls feed it their press and release events.
 class ClickTracker final
 {
 public:

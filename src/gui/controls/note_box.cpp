@@ -76,6 +76,11 @@ void setBoxLines(QPlainTextEdit &box, const QStringList &lines)
 
 void keepCp1252Only(QPlainTextEdit &box)
 {
+    // A note box applies it to itself, and the window may apply it again.
+    static constexpr char applied[] = "tavirel_keepsCp1252Only";
+    if (box.property(applied).toBool())
+        return;
+    box.setProperty(applied, true);
     QTextDocument *document = box.document();
     QObject::connect(document, &QTextDocument::contentsChange, &box,
                      [document](int position, int, int added) {

@@ -13,11 +13,14 @@ namespace tavirel {
 // after a final line break does not count. Works for a box never shown yet.
 QStringList laidOutLines(const QPlainTextEdit &box);
 
-// Puts lines into a box as the older program's line list did: each line followed by a break.
+// Puts lines into a box, each followed by a line break, the last one too, so the caret can
+// start a new line at the end; laidOutLines gives the same lines back.
 void setBoxLines(QPlainTextEdit &box, const QStringList &lines);
 
-// Keeps what is typed, pasted or dropped into a box storable in Windows-1252, so nothing the
-// user sees is lost on saving.
+// Removes from a box every character Windows-1252 cannot store as soon as it enters, so
+// nothing the user sees is lost on saving. It works after the fact, as its own edit: for text
+// the user puts in, TNoteBox (note_box_widget.h) filters before the text enters and keeps
+// undo whole; this stays as the net for text the program sets. A second call does nothing.
 void keepCp1252Only(QPlainTextEdit &box);
 
 // Accepts only text the Windows-1252 code page can store.

@@ -11,8 +11,8 @@ namespace tavirel {
 
 namespace {
 
-// The older control drew its tabs about 20 pixels high and placed its pages 4 pixels inside
-// its frame, under the tabs; the in-page places of the layouts rely on that.
+// Tabs about 20 pixels high, and pages 4 pixels inside the frame under the tabs, whatever
+// the style: the in-page places of the layouts rely on that.
 constexpr int kTabStripHeight = 21;
 constexpr int kPageTop = 24;
 constexpr int kPageInset = 4;
@@ -59,7 +59,7 @@ private:
 
 QSize TPageTabBar::tabSizeHint(int index) const
 {
-    // As narrow as the older tabs: the caption and 8 pixels on each side.
+    // Narrow tabs, whatever the style: the caption and 8 pixels on each side.
     return QSize(fontMetrics().horizontalAdvance(tabText(index)) + 16, kTabStripHeight);
 }
 
@@ -94,7 +94,7 @@ void TPageTabBar::paintTab(QStylePainter &painter, int index, bool current)
         return;
     painter.drawControl(QStyle::CE_TabBarTabShape, option);
     // The caption is drawn here rather than by the style, whose padding would not leave room
-    // for it in tabs as narrow as the older ones.
+    // for it in tabs this narrow.
     QRect caption = option.rect;
     if (!current)
         caption.adjust(0, 2, 0, 0);

@@ -9,10 +9,9 @@ namespace tavirel {
 
 class TPageTabBar;
 
-// A page control in the manner of the older program: a strip of tabs over a stack of pages,
-// where some pages have no tab and are brought forward only from code. The caption of a tab is
-// its page's window title and follows it. A page added with the dynamic property
-// "tabVisible" set to false gets no tab.
+// A page control: a strip of tabs over a stack of pages, where some pages have no tab and are
+// brought forward only from code. The caption of a tab is its page's window title and follows
+// it. A page added with the dynamic property "tabVisible" set to false gets no tab.
 class TPageControl final : public QWidget
 {
     Q_OBJECT

@@ -9,7 +9,7 @@ namespace tavirel {
 
 namespace {
 
-// The older platform's 3-D colours around a button-face panel.
+// The classic 3-D colours around a button-face panel.
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
 const QColor kShadow(0xA0, 0xA0, 0xA0);
 const QColor kLight(0xE3, 0xE3, 0xE3);

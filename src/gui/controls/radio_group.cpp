@@ -137,8 +137,9 @@ void TRadioGroup::changeEvent(QEvent *event)
 
 void TRadioGroup::arrangeButtons()
 {
-    // The older control's arrangement: columns of equal width from 8 pixels in, and rows that
-    // share the height under the caption evenly, the remainder split above and below.
+    // Columns of equal width from 8 pixels in, and rows that share the height under the
+    // caption evenly, the remainder split above and below: the window layouts place their
+    // groups by this arrangement.
     if (m_buttons.isEmpty())
         return;
     const int textHeight = QFontMetrics(font()).height();

@@ -48,7 +48,8 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     execInFront(box);
 }
 
-// Message texts use a lone carriage return to start a new line, as the older program did.
+// Message texts start a new line with a lone carriage return (combinedError joins its
+// messages so); the message box wants a line feed.
 QString boxText(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -106,7 +106,8 @@ void CanberraAlarm::playAlarm()
     const QString file = findAlarmFile();
     int result =
         file.isEmpty() ? CA_ERROR_NOTFOUND : play(CA_PROP_MEDIA_FILENAME, QFile::encodeName(file));
-    // As with the older program, a missing or unplayable file gives the default sound.
+    // A missing or unplayable file gives the desktop's alarm sound, or its bell: a reminder
+    // is never silent for want of the chime.
     if (result != CA_SUCCESS && !serverLost(result))
         result = play(CA_PROP_EVENT_ID, QByteArrayLiteral("alarm-clock-elapsed"));
     if (result != CA_SUCCESS && !serverLost(result))

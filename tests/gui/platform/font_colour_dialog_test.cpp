@@ -181,7 +181,7 @@ TEST_F(FontColourDialogTest, OfferstheSixteenBasicColours)
     }
 }
 
-// The desktop's text colour and a face this desktop lacks (the older program's default
+// The desktop's text colour and a face this desktop lacks (the settings' default font,
 // "MS Sans Serif") are shown, and come back unchanged when the user leaves them alone.
 TEST_F(FontColourDialogTest, WhatTheUserLeavesAloneComesBackAsGiven)
 {

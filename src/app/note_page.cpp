@@ -1,0 +1,56 @@
+#include "app/note_page.h"
+
+#include "gui/dateedit/quick_date_edit.h"
+#include "ui_note_page.h"
+
+namespace tavirel {
+
+TNotePage::TNotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TNotePage>())
+{
+    m_ui->setupUi(this);
+}
+
+TNotePage::~TNotePage() = default;
+
+int TNotePage::noteNumber() const
+{
+    return m_noteNumber;
+}
+
+void TNotePage::setNoteNumber(int k)
+{
+    m_noteNumber = k;
+    const QString number = QString::number(k);
+    m_ui->Titre->setObjectName(QStringLiteral("Titre") + number);
+    m_ui->SbtsupN->setObjectName(QStringLiteral("SbtsupN") + number);
+    m_ui->Edit->setObjectName(QStringLiteral("Edit") + number);
+    m_ui->DatN->setObjectName(QStringLiteral("DatN") + number);
+    m_ui->Memo->setObjectName(QStringLiteral("Memo") + number);
+}
+
+QLineEdit *TNotePage::title() const
+{
+    return m_ui->Titre;
+}
+
+QToolButton *TNotePage::clearButton() const
+{
+    return m_ui->SbtsupN;
+}
+
+TQuickDateEdit *TNotePage::dueDate() const
+{
+    return m_ui->DatN;
+}
+
+QPlainTextEdit *TNotePage::body() const
+{
+    return m_ui->Memo;
+}
+
+QLineEdit *TNotePage::daysLeft() const
+{
+    return m_ui->Edit;
+}
+
+} // namespace tavirel
