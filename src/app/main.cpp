@@ -4,8 +4,8 @@
 #include "app/splash.h"
 #include "app/termination_signals.h"
 #include "gui/platform/error_guard.h"
-#include "gui/printing/qt_printing.h"
 #include "gui/platform/qt_services.h"
+#include "gui/printing/qt_printing.h"
 #include "gui/reminders/alarm_sound.h"
 
 #include <QApplication>
@@ -30,7 +30,6 @@ int main(int argc, char **argv)
     if (instance.otherCopyAnswered())
         return 0;
 
-
     QtClock clock;
     QtDialogs dialogs;
     CanberraAlarm alarm;
@@ -38,8 +37,8 @@ int main(int argc, char **argv)
     QtPause pause;
     QtTrayIcon tray;
     QtPrinting printing;
-    Services services{clock, dialogs, alarm, shell, pause, tray, printing, dataFolder,
-                      programDateLocale()};
+    Services services{
+        clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
     // The splash window is on screen from its creation until the first evaluation hides it.
@@ -59,7 +58,8 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(icon); // the main window's and the notification area's
     // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
     QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtFrench.load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
     TForm1 form(services);
@@ -71,10 +71,11 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager &) { form.saveBeforeQuitting(); });
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form, [&form] {
-        form.saveBeforeQuitting();
-        QCoreApplication::quit();
-    });
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form,
+                     [&form] {
+                         form.saveBeforeQuitting();
+                         QCoreApplication::quit();
+                     });
 
     form.show();
     return QApplication::exec();

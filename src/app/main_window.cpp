@@ -3,16 +3,16 @@
 #include "app/note_page.h"
 
 #include "app/about_texts.h"
+#include "app/splash.h"
+#include "core/storage/settings.h"
 #include "gui/controls/click_label.h"
+#include "gui/controls/note_box.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/panel.h"
 #include "gui/controls/radio_group.h"
-#include "gui/controls/note_box.h"
-#include "app/splash.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "gui/platform/error_guard.h"
 #include "gui/reminders/due_list_delegate.h"
-#include "core/storage/settings.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -97,12 +97,14 @@ QWidget *TForm1::TabSheet(int k) const
 
 QString TForm1::notesPath() const
 {
-    return QDir::toNativeSeparators(QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Notes.not")));
+    return QDir::toNativeSeparators(
+        QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Notes.not")));
 }
 
 QString TForm1::settingsPath() const
 {
-    return QDir::toNativeSeparators(QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
+    return QDir::toNativeSeparators(
+        QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
 }
 
 void TForm1::applyDateServices()
@@ -123,7 +125,8 @@ void TForm1::connectHandlers()
     const auto guard = [this](void (TForm1::*handler)()) {
         return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(m_ui->BtConfiguration, &QToolButton::clicked, this, guard(&TForm1::BtConfiguration1Click));
+    connect(m_ui->BtConfiguration, &QToolButton::clicked, this,
+            guard(&TForm1::BtConfiguration1Click));
     connect(m_ui->SbtOptions, &QToolButton::clicked, this, guard(&TForm1::SbtOptionsClick));
     connect(m_ui->SbtInfos, &QToolButton::clicked, this, guard(&TForm1::SbtInfosClick));
     connect(m_ui->SbtMinimiser, &QToolButton::clicked, this, guard(&TForm1::SbtMinimiserClick));
@@ -135,14 +138,18 @@ void TForm1::connectHandlers()
     connect(m_ui->PanFont, &TPanel::clicked, this, guard(&TForm1::PanFontClick));
     connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
     connect(m_ui->RadioGroup2, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
-    connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this, guard(&TForm1::SbtEffacernotesClick));
+    connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this,
+            guard(&TForm1::SbtEffacernotesClick));
     connect(m_ui->SBtFermerliste, &QToolButton::clicked, this, guard(&TForm1::SBtFermerlisteClick));
     m_ui->ListBox1->viewport()->installEventFilter(this);
-    connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&TForm1::WMIconeNotification));
+    connect(&m_services.tray, &TrayIcon::leftButtonPressed, this,
+            guard(&TForm1::WMIconeNotification));
 
     for (int k = 1; k <= noteCount; ++k) {
-        connect(Titre(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { TitreChange(k); }); });
-        connect(DatN(k), &QLineEdit::textChanged, this, [this, k] { guarded([this, k] { DatNChange(k); }); });
+        connect(Titre(k), &QLineEdit::textChanged, this,
+                [this, k] { guarded([this, k] { TitreChange(k); }); });
+        connect(DatN(k), &QLineEdit::textChanged, this,
+                [this, k] { guarded([this, k] { DatNChange(k); }); });
         connect(m_pages.at(k - 1)->clearButton(), &QToolButton::clicked, this,
                 [this, k] { guarded([this, k] { SbtsupNClick(k); }); });
     }
@@ -250,7 +257,9 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
     // Only F1 received by the window itself, not F1 typed into one of its controls.
     QWidget *focus = focusWidget();
     if (event->key() == Qt::Key_F1 && (focus == nullptr || focus == this)) {
-        guarded([this] { openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.hlp")); });
+        guarded([this] {
+            openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.hlp"));
+        });
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -258,7 +267,8 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
 
 void TForm1::MailtoClick()
 {
-    m_services.shell.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress)));
+    m_services.shell.openUrl(
+        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress)));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/platform/services.h"
 #include "core/printing/notes_text.h"
 #include "core/reminders/due_dates.h"
 #include "core/storage/settings.h"
+#include "gui/platform/services.h"
 
 #include <QWidget>
 #include <array>

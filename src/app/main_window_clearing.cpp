@@ -1,10 +1,10 @@
 // The main window's commands that clear notes and change the notes' colour and font.
 #include "app/main_window.h"
 
-#include "gui/controls/radio_group.h"
 #include "core/dates/date_conversions.h"
-#include "gui/dateedit/quick_date_edit.h"
 #include "gui/appearance/colour_conversion.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
 
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 // The main window's print commands and the all-notes overview.
 #include "app/main_window.h"
 
+#include "core/printing/notes_text.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/radio_group.h"
 #include "gui/dateedit/quick_date_edit.h"
-#include "core/printing/notes_text.h"
 #include "ui_main_window.h"
 
 namespace tavirel {

@@ -2,14 +2,14 @@
 // due dates, the reminder lead and the due-notes list.
 #include "app/main_window.h"
 
-#include "gui/controls/page_control.h"
-#include "gui/controls/radio_group.h"
 #include "app/splash.h"
 #include "core/common/error.h"
 #include "core/dates/date_conversions.h"
+#include "core/reminders/due_dates.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/radio_group.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "gui/platform/error_guard.h"
-#include "core/reminders/due_dates.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -27,8 +27,7 @@ constexpr int kSplashMilliseconds = 3500;
 
 } // namespace
 
-std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today,
-                                                             QStringList &unreadable)
+std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today, QStringList &unreadable)
 {
     std::array<DaysLeft, noteCount> left{};
     for (int k = 1; k <= noteCount; ++k) {
@@ -130,7 +129,8 @@ void TForm1::Btvalidation1Click()
     QStringList unreadable;
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
-    if (std::any_of(left.begin(), left.end(), [lead](DaysLeft days) { return isDue(days, lead); })) {
+    if (std::any_of(left.begin(), left.end(),
+                    [lead](DaysLeft days) { return isDue(days, lead); })) {
         for (int k = 1; k <= noteCount; ++k)
             if (isDue(left.at(k - 1), lead))
                 setHighlighted(k, true);

@@ -1,14 +1,14 @@
 // The main window's reading and writing of the two files, and the note appearance.
 #include "app/main_window.h"
 
-#include "gui/controls/radio_group.h"
-#include "gui/controls/note_box.h"
-#include "gui/platform/error_guard.h"
 #include "core/common/error.h"
-#include "gui/appearance/colour_conversion.h"
-#include "core/text/cp1252.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/settings.h"
+#include "core/text/cp1252.h"
+#include "gui/appearance/colour_conversion.h"
+#include "gui/controls/note_box.h"
+#include "gui/controls/radio_group.h"
+#include "gui/platform/error_guard.h"
 #include "ui_main_window.h"
 
 #include <QFileInfo>

@@ -10,8 +10,7 @@
 namespace tavirel {
 
 TSplash::TSplash(QWidget *parent, Content content)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_ui(std::make_unique<Ui::TSplash>())
 {
     setFixedSize(199, 136);

@@ -18,7 +18,11 @@ class TSplash final : public QWidget
 public:
     // The content (panel and text) is laid out at once, or later with buildContent() so that
     // the window can be on screen before its fonts are looked up.
-    enum class Content { Now, Later };
+    enum class Content
+    {
+        Now,
+        Later
+    };
     explicit TSplash(QWidget *parent = nullptr, Content content = Content::Now);
 
     void buildContent();

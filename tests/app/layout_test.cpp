@@ -1,11 +1,11 @@
 // The main window's and the splash window's layouts, their controls, pictures and fonts.
 #include "app/about_texts.h"
+#include "app/fonts.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/fit_label.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/panel.h"
 #include "gui/controls/radio_group.h"
-#include "app/fonts.h"
 #include "ui_main_window.h"
 #include "ui_splash.h"
 

@@ -2,12 +2,12 @@
 // dates, the tab highlights, the due-notes panel and the reminder lead.
 #include "main_window_fixture.h"
 
+#include "app/splash.h"
+#include "core/text/cp1252.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/radio_group.h"
-#include "app/splash.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "gui/reminders/due_list_delegate.h"
-#include "core/text/cp1252.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -54,9 +54,9 @@ struct Stored
 {
     std::array<QString, noteCount> dates{kFar, kFar, kFar, kFar, kFar, kFar, kFar};
     std::array<QString, noteCount> titles{QStringLiteral("Banque"),  QStringLiteral("Garage"),
-                                               QStringLiteral("Médecin"), QStringLiteral("Impôts"),
-                                               QStringLiteral("Cadeau"),  QStringLiteral("Voyage"),
-                                               QStringLiteral("École")};
+                                          QStringLiteral("Médecin"), QStringLiteral("Impôts"),
+                                          QStringLiteral("Cadeau"),  QStringLiteral("Voyage"),
+                                          QStringLiteral("École")};
     QString leadIndex = QStringLiteral("1"); // two days
     QString leadText = QStringLiteral("2");
 };
@@ -416,10 +416,10 @@ TEST_F(Reminders, WithoutALeadChosenAnUnreadableDateIsStillReported)
     stored.leadIndex = QStringLiteral("7");
     TForm1 &form = start(stored);
     form.show();
-    EXPECT_EQ(daysLeftTexts(form), (QStringList{QStringLiteral("-2"), QStringLiteral("400"),
-                                                QStringLiteral("400"), QString(),
-                                                QStringLiteral("400"), QStringLiteral("400"),
-                                                QStringLiteral("400")}));
+    EXPECT_EQ(
+        daysLeftTexts(form),
+        (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"), QString(),
+                     QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400")}));
     EXPECT_EQ(f.fakes.log.events(),
               QStringList{QStringLiteral("error: 'demain' n'est pas une date correcte.")});
     EXPECT_FALSE(splash.isVisible());
@@ -546,7 +546,7 @@ struct Confirmation
     const char *name;
     QString leadIndex;
     std::array<int, noteCount> days; // due dates, in days from today
-    Marks before;                         // highlights set just before the click
+    Marks before;                    // highlights set just before the click
     QStringList events;
     Marks after;
 };

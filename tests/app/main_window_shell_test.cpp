@@ -2,9 +2,9 @@
 #include "main_window_fixture.h"
 
 #include "app/about_texts.h"
+#include "app/single_instance.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/radio_group.h"
-#include "app/single_instance.h"
 #include "gui/platform/qt_services.h"
 #include "ui_main_window.h"
 
@@ -134,8 +134,8 @@ TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
     EXPECT_EQ(form.controls().Mailto->text(),
               QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
     QTest::mouseClick(form.controls().Mailto, Qt::LeftButton);
-    EXPECT_EQ(f.fakes.shell.opened,
-              QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress))});
+    EXPECT_EQ(f.fakes.shell.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
+                                                     QString::fromUtf8(about::contactAddress))});
 }
 
 TEST(SingleInstance, ASecondStartBringsTheFirstBackAndEnds)

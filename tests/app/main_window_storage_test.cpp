@@ -46,11 +46,13 @@ QByteArray settingsFile(const QByteArray &colour = "255", const QByteArray &lead
            "DatN4=05/07/2004\r\nDatN5=10/07/2004\r\nDatN6=15/07/2004\r\nDatN7=20/07/2004\r\n"
            "\r\n[Titre Note]\r\nTitre 1=Caf\xE9\r\nTitre 2=Un titre bien trop long\r\nTitre 3=\r\n"
            "Titre 4=Quatre\r\nTitre 5=Cinq\r\nTitre 6=Six\r\nTitre 7=Sept\r\n"
-           "\r\n[CONFIGURATION]\r\nRappel d'\xE9" "cheance=" +
+           "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
+           "cheance=" +
            leadIndex + "\r\n";
 }
 
-const QByteArray kInterleavedNotes = "N1!premi\xE8re\r\nN2!deux\r\nN1!troisi\xE8me ! avec\r\nn1!ignor\xE9\r\nN3!\r\n";
+const QByteArray kInterleavedNotes =
+    "N1!premi\xE8re\r\nN2!deux\r\nN1!troisi\xE8me ! avec\r\nn1!ignor\xE9\r\nN3!\r\n";
 
 TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
 {
@@ -70,7 +72,8 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     EXPECT_EQ(form.DatN(4)->text(), QStringLiteral("05/07/2004"));
     EXPECT_EQ(ui.Datejour->text(), QStringLiteral("01/06/2004"));
 
-    EXPECT_EQ(form.bodyLines(1), (QStringList{QStringLiteral("première"), QStringLiteral("troisième ! avec")}));
+    EXPECT_EQ(form.bodyLines(1),
+              (QStringList{QStringLiteral("première"), QStringLiteral("troisième ! avec")}));
     EXPECT_EQ(form.bodyLines(2), QStringList{QStringLiteral("deux")});
     EXPECT_EQ(form.bodyLines(3), QStringList{QString()});
     EXPECT_TRUE(form.bodyLines(4).isEmpty());
@@ -99,14 +102,15 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
 
 TEST(MainWindowStart, ColourValuesReadInEveryIntegerForm)
 {
-    for (const QByteArray &colour : {QByteArray("255"), QByteArray("$FF"), QByteArray("0xFF"),
-                                     QByteArray("0X0000ff")}) {
+    for (const QByteArray &colour :
+         {QByteArray("255"), QByteArray("$FF"), QByteArray("0xFF"), QByteArray("0X0000ff")}) {
         MainWindowFixture f;
         f.writeFile(kNotes, {});
         f.writeFile(kSettings, settingsFile(colour));
         TForm1 &form = f.start();
         EXPECT_EQ(form.noteColour(), 255) << colour.constData();
-        EXPECT_EQ(form.Memo(5)->palette().color(QPalette::Base), QColor(255, 0, 0)) << colour.constData();
+        EXPECT_EQ(form.Memo(5)->palette().color(QPalette::Base), QColor(255, 0, 0))
+            << colour.constData();
     }
 }
 
@@ -122,7 +126,7 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
     const Case cases[] = {
         {"4", 4, "30", " Rappel d'écheance 30 jours avant"},
         {"0", 0, "1", " Rappel d'écheance 1 jour avant"},
-        {"7", -1, "30", "Rappel d'écheance : "},   // the stored lead text stays
+        {"7", -1, "30", "Rappel d'écheance : "}, // the stored lead text stays
         {"-1", -1, "30", "Rappel d'écheance : "},
         {"deux", 1, "2", " Rappel d'écheance 2 jours avant"}, // not a number: the default
     };
@@ -132,8 +136,10 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
         f.writeFile(kSettings, settingsFile("255", c.stored));
         TForm1 &form = f.start();
         EXPECT_EQ(form.controls().RadioGroup1->itemIndex(), c.index) << c.stored.constData();
-        EXPECT_EQ(form.controls().Edval->text(), QString::fromUtf8(c.edval)) << c.stored.constData();
-        EXPECT_EQ(form.controls().Edrappel->text(), QString::fromUtf8(c.caption)) << c.stored.constData();
+        EXPECT_EQ(form.controls().Edval->text(), QString::fromUtf8(c.edval))
+            << c.stored.constData();
+        EXPECT_EQ(form.controls().Edrappel->text(), QString::fromUtf8(c.caption))
+            << c.stored.constData();
     }
 }
 
@@ -151,7 +157,8 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
         EXPECT_EQ(form.Memo(k)->font().pointSize(), 8) << k;
         EXPECT_TRUE(form.Memo(k)->font().bold()) << k;
         EXPECT_EQ(form.Memo(k)->palette().color(QPalette::Base),
-                  form.palette().color(QPalette::Button)) << k;
+                  form.palette().color(QPalette::Button))
+            << k;
     }
     EXPECT_EQ(ui.RadioGroup1->itemIndex(), 1);
     EXPECT_EQ(ui.Edval->text(), QStringLiteral("2"));
@@ -177,7 +184,9 @@ TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N2!premi\xE8re\r\n"));
     const QByteArray settings = f.readFile(kSettings);
     EXPECT_TRUE(settings.contains("DatN1=\r\n")) << settings.constData();
-    EXPECT_TRUE(settings.contains("Rappel d'\xE9" "cheance=1\r\n")) << settings.constData();
+    EXPECT_TRUE(settings.contains("Rappel d'\xE9"
+                                  "cheance=1\r\n"))
+        << settings.constData();
 }
 
 // Settings without their notes file: the notes may have been moved or deleted, so it is
@@ -188,8 +197,8 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
     f.writeFile(kSettings, settingsFile());
     TForm1 &form = f.start();
     EXPECT_EQ(f.fakes.log.events(),
-              (QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") + f.path(kNotes) +
-                               QStringLiteral("."),
+              (QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
+                               f.path(kNotes) + QStringLiteral("."),
                            QStringLiteral("tray: add")}));
     EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("Café"));
     EXPECT_EQ(form.controls().RadioGroup1->itemIndex(), 4);
@@ -237,18 +246,20 @@ TEST(MainWindowSave, AFirstSaveWritesTheSettingsInTheirOrder)
     form.Titre(1)->setText(QStringLiteral("Été"));
     ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
-    EXPECT_EQ(f.readFile(kSettings),
-              QByteArray("[Date du jour]\r\nDatejour=\r\n"
-                         "\r\n[Valeur Notes]\r\nValeurEcheance=2\r\n"
-                         "\r\n[OPTIONS NOTES]\r\nCouleur du Fond=-2147483633\r\n"
-                         "Police de caract\xE9res=MS Sans Serif\r\n"
-                         "Couleur de la Police de caract\xE9res=-2147483640\r\n"
-                         "Taille de la Police de caract\xE9res=8\r\n"
-                         "\r\n[Echeance Note]\r\nDatN1=\r\nDatN2=\r\nDatN3=\r\nDatN4=\r\nDatN5=\r\n"
-                         "DatN6=\r\nDatN7=\r\n"
-                         "\r\n[Titre Note]\r\nTitre 1=\xC9t\xE9\r\nTitre 2=\r\nTitre 3=\r\nTitre 4=\r\n"
-                         "Titre 5=\r\nTitre 6=\r\nTitre 7=\r\n"
-                         "\r\n[CONFIGURATION]\r\nRappel d'\xE9" "cheance=1\r\n"));
+    EXPECT_EQ(
+        f.readFile(kSettings),
+        QByteArray("[Date du jour]\r\nDatejour=\r\n"
+                   "\r\n[Valeur Notes]\r\nValeurEcheance=2\r\n"
+                   "\r\n[OPTIONS NOTES]\r\nCouleur du Fond=-2147483633\r\n"
+                   "Police de caract\xE9res=MS Sans Serif\r\n"
+                   "Couleur de la Police de caract\xE9res=-2147483640\r\n"
+                   "Taille de la Police de caract\xE9res=8\r\n"
+                   "\r\n[Echeance Note]\r\nDatN1=\r\nDatN2=\r\nDatN3=\r\nDatN4=\r\nDatN5=\r\n"
+                   "DatN6=\r\nDatN7=\r\n"
+                   "\r\n[Titre Note]\r\nTitre 1=\xC9t\xE9\r\nTitre 2=\r\nTitre 3=\r\nTitre 4=\r\n"
+                   "Titre 5=\r\nTitre 6=\r\nTitre 7=\r\n"
+                   "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
+                   "cheance=1\r\n"));
 }
 
 TEST(MainWindowSave, TypedBodiesAreSavedAsTheBoxLaysThemOut)
@@ -260,8 +271,9 @@ TEST(MainWindowSave, TypedBodiesAreSavedAsTheBoxLaysThemOut)
     QTest::keyClicks(form.Memo(4), QStringLiteral("mot"));
     QTest::keyClick(form.Memo(4), Qt::Key_Return);
     QTest::keyClick(form.Memo(4), Qt::Key_Return);
-    const QString longLine = QStringLiteral("Une ligne bien plus longue que la largeur de la boite, "
-                                            "qui passe donc sur plusieurs lignes a l'enregistrement");
+    const QString longLine =
+        QStringLiteral("Une ligne bien plus longue que la largeur de la boite, "
+                       "qui passe donc sur plusieurs lignes a l'enregistrement");
     QTest::keyClicks(form.Memo(6), longLine);
     QTest::keyClicks(form.Memo(7), QStringLiteral("seul"));
     QTest::keyClick(form.Memo(7), Qt::Key_Return);
@@ -295,8 +307,8 @@ TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
     form.Titre(1)->setText(QStringLiteral("Changé"));
     EXPECT_FALSE(form.FormClose());
     EXPECT_EQ(f.fakes.log.events(),
-              QStringList{QStringLiteral("error: Impossible de créer le fichier ") + f.path(kNotes) +
-                          QStringLiteral(".")});
+              QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
+                          f.path(kNotes) + QStringLiteral(".")});
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
     EXPECT_TRUE(f.fakes.tray.shown);
 }
@@ -310,13 +322,13 @@ TEST(MainWindowSave, ANotesFileThatCouldNotBeReadIsNeverReplaced)
     ASSERT_EQ(::mkfifo(f.path(kNotes).toLocal8Bit().constData(), 0600), 0);
     TForm1 &form = f.start();
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")),
-              QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") + f.path(kNotes) +
-                          QStringLiteral(".")});
+              QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
+                          f.path(kNotes) + QStringLiteral(".")});
     f.fakes.log.clear();
     EXPECT_FALSE(form.FormClose());
     EXPECT_EQ(f.fakes.log.events(),
-              QStringList{QStringLiteral("error: Impossible de créer le fichier ") + f.path(kNotes) +
-                          QStringLiteral(".")});
+              QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
+                          f.path(kNotes) + QStringLiteral(".")});
     EXPECT_FALSE(QFileInfo(f.path(kNotes)).isFile());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
 }

@@ -9,5 +9,6 @@ TEST(FakeServices, RecordEventsInOrder)
     tavirel::test::FakeServices fakes(dir.path());
     fakes.services.dialogs.showMessage(QStringLiteral("a"));
     fakes.services.sound.playAlarm();
-    EXPECT_EQ(fakes.log.events(), (QStringList{QStringLiteral("message: a"), QStringLiteral("alarm")}));
+    EXPECT_EQ(fakes.log.events(),
+              (QStringList{QStringLiteral("message: a"), QStringLiteral("alarm")}));
 }

@@ -8,8 +8,7 @@ namespace tavirel::test {
 
 // Runs `action` on the modal dialog of type Dialog once it is up, from inside its own event
 // loop (call it just before the code that opens the dialog).
-template <typename Dialog>
-void whenModalShows(const std::function<void(Dialog &)> &action)
+template <typename Dialog> void whenModalShows(const std::function<void(Dialog &)> &action)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);

@@ -1,8 +1,8 @@
 #include "core/storage/notes_file.h"
 
 #include "core/common/error.h"
-#include "core/text/cp1252.h"
 #include "core/storage/safe_file.h"
+#include "core/text/cp1252.h"
 #include "core/text/text_lines.h"
 
 #include <QDir>

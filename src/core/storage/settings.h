@@ -21,15 +21,15 @@ inline constexpr qint32 defaultLeadIndex = 1;
 // Everything the settings file keeps, one member per key.
 struct Settings
 {
-    QString todayText;                           // [Date du jour] Datejour
-    QString leadText;                            // [Valeur Notes] ValeurEcheance
-    qint32 noteColour = defaultNoteColour;       // [OPTIONS NOTES] Couleur du Fond
-    QString fontName = defaultFontName;          // [OPTIONS NOTES] Police de caractéres
-    qint32 fontColour = defaultFontColour;       // [OPTIONS NOTES] Couleur de la Police ...
-    qint32 fontSize = defaultFontSize;           // [OPTIONS NOTES] Taille de la Police ...
+    QString todayText;                       // [Date du jour] Datejour
+    QString leadText;                        // [Valeur Notes] ValeurEcheance
+    qint32 noteColour = defaultNoteColour;   // [OPTIONS NOTES] Couleur du Fond
+    QString fontName = defaultFontName;      // [OPTIONS NOTES] Police de caractéres
+    qint32 fontColour = defaultFontColour;   // [OPTIONS NOTES] Couleur de la Police ...
+    qint32 fontSize = defaultFontSize;       // [OPTIONS NOTES] Taille de la Police ...
     std::array<QString, noteCount> dueDates; // [Echeance Note] DatN1 to DatN7
     std::array<QString, noteCount> titles;   // [Titre Note] Titre 1 to Titre 7
-    qint32 leadIndex = defaultLeadIndex;         // [CONFIGURATION] Rappel d'écheance
+    qint32 leadIndex = defaultLeadIndex;     // [CONFIGURATION] Rappel d'écheance
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

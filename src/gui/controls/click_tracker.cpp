@@ -13,8 +13,8 @@ bool ClickTracker::press(const QMouseEvent &event)
 
 bool ClickTracker::release(const QMouseEvent &event, const QRect &area)
 {
-    const bool click = m_pressed && event.button() == Qt::LeftButton &&
-                       area.contains(event.position().toPoint());
+    const bool click =
+        m_pressed && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
     m_pressed = false;
     return click;
 }

@@ -25,8 +25,8 @@ qreal textWidth(const QPlainTextEdit &box)
     const int frame = box.frameWidth();
     int scrollBar = 0;
     if (box.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                             box.verticalScrollBar());
+        scrollBar =
+            box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box.verticalScrollBar());
     const qreal margin = box.document()->documentMargin();
     return box.width() - 2 * frame - scrollBar - 2 * margin;
 }
@@ -113,9 +113,10 @@ void limitTypedLength(QLineEdit &edit, int maxTypedLength)
     // The edit's maximum follows its text: a longer text set by the program is kept (and can
     // be shortened), typing never goes past the limit.
     edit.setMaxLength(std::max<int>(maxTypedLength, edit.text().size()));
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, maxTypedLength](const QString &text) {
-        edit.setMaxLength(std::max<int>(maxTypedLength, text.size()));
-    });
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
+                     [&edit, maxTypedLength](const QString &text) {
+                         edit.setMaxLength(std::max<int>(maxTypedLength, text.size()));
+                     });
 }
 
 void setUncutText(QLineEdit &edit, const QString &text)

@@ -10,8 +10,9 @@ namespace tavirel {
 
 // A captioned group of radio items laid out in columns. No item is chosen at creation, and
 // clicked() tells that the chosen item changed, whether the user chose another item or the
-// program set a different index. Choosing the item already chosen again emits nothing. The group fills its background with its Window colour and
-// draws its caption and items in its WindowText colour.
+// program set a different index. Choosing the item already chosen again emits nothing. The group
+// fills its background with its Window colour and draws its caption and items in its WindowText
+// colour.
 class TRadioGroup final : public QWidget
 {
     Q_OBJECT

@@ -26,8 +26,7 @@ struct Canberra
     decltype(&ca_proplist_sets) proplist_sets = nullptr;
 };
 
-template <typename Function>
-bool resolve(QLibrary &library, const char *name, Function &function)
+template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
@@ -126,7 +125,8 @@ bool CanberraAlarm::openContext()
     }
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     if (!name.isEmpty())
-        canberra()->context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
+        canberra()->context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(),
+                                         nullptr);
     if (canberra()->context_open(m_context) != CA_SUCCESS) {
         closeContext();
         return false;
@@ -164,7 +164,7 @@ int CanberraAlarm::play(const char *property, const QByteArray &value)
         if (++m_lastId == 0)
             ++m_lastId;
         result = canberra()->context_play_full(m_context, m_lastId, properties,
-                                      &CanberraAlarm::finishedOnServerThread, this);
+                                               &CanberraAlarm::finishedOnServerThread, this);
         if (result == CA_SUCCESS)
             m_playingId = m_lastId;
     }

@@ -1,10 +1,10 @@
 #include "gui/dateedit/quick_date_edit.h"
 
 #include "core/common/error.h"
+#include "core/dates/test_locales.h"
 #include "gui/dateedit/date_button.h"
 #include "gui/dateedit/gui_helpers.h"
 #include "gui/dateedit/quick_date_popup.h"
-#include "core/dates/test_locales.h"
 #include "ui_date_edit_form.h"
 
 #include <QDialog>

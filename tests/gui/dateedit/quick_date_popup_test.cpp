@@ -1,8 +1,8 @@
 #include "gui/dateedit/quick_date_popup.h"
 
+#include "core/dates/test_locales.h"
 #include "gui/dateedit/gui_helpers.h"
 #include "gui/dateedit/quick_date_edit.h"
-#include "core/dates/test_locales.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

@@ -1,8 +1,8 @@
 #include "gui/printing/printer_text_stream.h"
 
 #include "core/common/error.h"
-#include "pdf_text.h"
 #include "core/printing/notes_text.h"
+#include "pdf_text.h"
 
 #include <QFileInfo>
 #include <QPrinter>

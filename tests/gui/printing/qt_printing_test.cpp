@@ -1,7 +1,7 @@
 #include "gui/printing/qt_printing.h"
 
-#include "pdf_text.h"
 #include "core/printing/notes_text.h"
+#include "pdf_text.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
