@@ -8,12 +8,22 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
+  # running on a Wayland desktop
+  qt6-wayland
+  # the Debian package (cpack finds its library dependencies with dpkg-shlibdeps), and the
+  # checks of what is installed: the desktop entry's and AppStream metadata's validators
+  dpkg-dev file desktop-file-utils appstream
+  # a headless Wayland compositor for the Wayland test
+  weston
   # look-alike fonts for the faces the window asks for
   fonts-liberation fonts-comic-neue fonts-wine fonts-adf-gillius fonts-dejavu-core
   # a display, a tray, a sound server and a printer for running and testing
-  xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick
+  xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils
   cups printer-driver-cups-pdf poppler-utils
+  # kills a save at each of its steps, for the interrupted-save test; counts the renames
+  # one termination makes, for the program test
+  strace
 )
 
 missing=()

@@ -12,9 +12,64 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTranslator>
 
+#include <cstdio>
+#include <optional>
+
 using namespace tavirel;
+
+namespace {
+
+// The program's boxes while it runs. Once the run is ending (a termination signal, the
+// session's end) nobody is there to answer one: what a box would say goes to standard error,
+// a question is answered No and a dialog is cancelled, so that no code that carries on after
+// a closed box can hold the end back.
+class EndingAwareDialogs final : public Dialogs
+{
+public:
+    void setEnding() { m_ending = true; }
+
+    void showMessage(const QString &text) override
+    {
+        if (m_ending)
+            tell(text);
+        else
+            m_boxes.showMessage(text);
+    }
+    bool askYesNo(const QString &text) override { return !m_ending && m_boxes.askYesNo(text); }
+    void showError(const QString &text) override
+    {
+        if (m_ending)
+            tell(text);
+        else
+            m_boxes.showError(text);
+    }
+    std::optional<QColor> chooseColor(const QColor &initial) override
+    {
+        return m_ending ? std::nullopt : m_boxes.chooseColor(initial);
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override
+    {
+        return m_ending ? std::nullopt : m_boxes.chooseFont(initial);
+    }
+
+private:
+    static void tell(QString text)
+    {
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fputs((programTitle() + QStringLiteral(" : ") + text + QLatin1Char('\n'))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    }
+
+    QtDialogs m_boxes;
+    bool m_ending = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -31,7 +86,7 @@ int main(int argc, char **argv)
         return 0;
 
     QtClock clock;
-    QtDialogs dialogs;
+    EndingAwareDialogs dialogs;
     CanberraAlarm alarm;
     QtShell shell;
     QtPause pause;
@@ -62,21 +117,48 @@ int main(int argc, char **argv)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
+    // Being told to end, or the session's end, closes what is open, saves once and ends, even
+    // when the save fails: then copies go to the user's own data folder. This is in place
+    // before the window reads its files, since a box may come up then.
+    const QString recoveryFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    TForm1 *window = nullptr;
+    bool endRequested = false;    // before the window was there to save
+    std::optional<int> endStatus; // the run has ended; only unwinding is left
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, [&] {
+        dialogs.setEnding();
+        closeOpenBoxes();
+        if (window == nullptr) {
+            endRequested = true;
+            return;
+        }
+        endStatus = 1; // not saved, unless the end says otherwise
+        try {
+            endStatus = window->endForTermination(recoveryFolder);
+        } catch (...) {
+            // Nothing crosses the event loop, and the run ends all the same.
+        }
+        QCoreApplication::exit(*endStatus);
+    });
+
     TForm1 form(services);
     form.setSplash(&splash);
+    window = &form;
+    if (endRequested)
+        return form.endForTermination(recoveryFolder);
 
     QObject::connect(&instance, &SingleInstance::showRequested, &form,
                      [&form] { guarded([&form] { form.WMIconeNotification(); }); });
-    // Logging out, shutting down or being told to end saves as closing does.
+    // The session manager asks for a save before a logout, which may still be cancelled: the
+    // program saves and goes on.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager &) { form.saveBeforeQuitting(); });
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form,
-                     [&form] {
-                         form.saveBeforeQuitting();
-                         QCoreApplication::quit();
-                     });
 
     form.show();
+    // The first showing runs before the loop does: an end that came while its box was up
+    // must not be followed by the loop.
+    if (endStatus)
+        return *endStatus;
     return QApplication::exec();
 }

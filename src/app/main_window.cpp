@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/note_page.h"
+#include "app/termination_signals.h"
 
 #include "app/about_texts.h"
 #include "app/splash.h"
@@ -15,10 +16,15 @@
 #include "gui/reminders/due_list_delegate.h"
 #include "ui_main_window.h"
 
+#include "core/common/error.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QThread>
+
+#include <cstdio>
 
 namespace tavirel {
 
@@ -59,6 +65,7 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
     m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
     connectHandlers();
+    connectDayWatch();
 
     FormCreate();
 }
@@ -144,6 +151,11 @@ void TForm1::connectHandlers()
     m_ui->ListBox1->viewport()->installEventFilter(this);
     connect(&m_services.tray, &TrayIcon::leftButtonPressed, this,
             guard(&TForm1::WMIconeNotification));
+    // A click on a due-notes notification, or "Afficher Tavirel" in the icon's menu, brings
+    // the window back as a click on the icon does; "Quitter" closes it as its close box does.
+    connect(&m_services.tray, &TrayIcon::messageClicked, this, guard(&TForm1::WMIconeNotification));
+    connect(&m_services.tray, &TrayIcon::showRequested, this, guard(&TForm1::WMIconeNotification));
+    connect(&m_services.tray, &TrayIcon::quitRequested, this, [this] { close(); });
 
     for (int k = 1; k <= noteCount; ++k) {
         connect(Titre(k), &QLineEdit::textChanged, this,
@@ -174,9 +186,19 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // A termination has saved already: one termination, one save.
+    if (m_terminating) {
+        event->accept();
+        return;
+    }
     if (FormClose()) {
         event->accept();
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() would ask every window to close once more, and a quit
+        // request is how the session's end reaches the program (see TerminationSignals). With
+        // no loop running (a test closing the window) there is nothing to end, and exit()
+        // would make the next loop return at once.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
     } else {
         event->ignore();
     }
@@ -194,7 +216,56 @@ bool TForm1::FormClose()
 
 bool TForm1::saveBeforeQuitting()
 {
-    return FormClose();
+    return guarded([this] { SauveConfig(); });
+}
+
+namespace {
+
+void tellStandardError(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int TForm1::endForTermination(const QString &recoveryFolder)
+{
+    if (m_terminating)
+        return m_terminationStatus;
+    m_terminating = true;
+    closeOpenBoxes();
+
+    // Nobody is there to answer a box any more: a failure is told on standard error.
+    QString failure;
+    try {
+        SauveConfig();
+    } catch (const Error &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Erreur inattendue");
+    }
+    m_services.tray.remove();
+    if (failure.isEmpty())
+        return m_terminationStatus = 0;
+
+    tellStandardError(QStringLiteral("Tavirel : les notes n'ont pas pu être enregistrées (") +
+                      failure + QStringLiteral(")."));
+    RecoveryCopies copies;
+    try {
+        copies = writeRecoveryCopies(recoveryFolder);
+    } catch (...) {
+        copies.failures << QStringLiteral("Erreur inattendue");
+    }
+    for (const QString &path : std::as_const(copies.written))
+        tellStandardError(QStringLiteral("Tavirel : copie de secours écrite : ") +
+                          QDir::toNativeSeparators(path));
+    for (const QString &message : std::as_const(copies.failures))
+        tellStandardError(QStringLiteral("Tavirel : copie de secours impossible (") + message +
+                          QStringLiteral(")."));
+    return m_terminationStatus = 1;
 }
 
 void TForm1::SbtMinimiserClick()
@@ -222,9 +293,12 @@ void TForm1::BtConfiguration1Click()
     m_ui->PageControl1->setActivePage(m_ui->TabSheet8);
 }
 
+// The page commands change nothing else when the page in front keeps the focus (a due date
+// holding a faulty text): its field has already said why.
 void TForm1::SbtOptionsClick()
 {
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet11);
+    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet11))
+        return;
     for (int k = 1; k <= noteCount; ++k)
         m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
 }
@@ -236,20 +310,30 @@ void TForm1::SbtInfosClick()
 
 namespace {
 
-// Help files are looked up beside the executable only: a file of that name planted in the
-// current folder must not be opened.
-void openHelp(Shell &shell, const QString &folder, const QString &name)
+// A help file put beside the executable is opened by the desktop; without one, the guide
+// shipped inside the program shows. Help files are looked up there only: a file of that name
+// planted in the current folder must not be opened. The book button names Tavirel.HLP and F1
+// Tavirel.hlp, one file where names ignore case: here either spelling serves both commands,
+// the command's own first.
+void openHelp(Shell &shell, const QString &folder, std::initializer_list<QString> names,
+              QWidget *owner)
 {
-    const QString path = QDir(folder).absoluteFilePath(name);
-    if (QFileInfo(path).isFile())
-        shell.openUrl(QUrl::fromLocalFile(path));
+    for (const QString &name : names) {
+        const QString path = QDir(folder).absoluteFilePath(name);
+        if (QFileInfo(path).isFile()) {
+            shell.openUrl(QUrl::fromLocalFile(path));
+            return;
+        }
+    }
+    shell.showGuide(owner);
 }
 
 } // namespace
 
 void TForm1::SbAideClick()
 {
-    openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.HLP"));
+    openHelp(m_services.shell, m_services.dataFolder,
+             {QStringLiteral("Tavirel.HLP"), QStringLiteral("Tavirel.hlp")}, this);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *event)
@@ -258,7 +342,8 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
     QWidget *focus = focusWidget();
     if (event->key() == Qt::Key_F1 && (focus == nullptr || focus == this)) {
         guarded([this] {
-            openHelp(m_services.shell, m_services.dataFolder, QStringLiteral("Tavirel.hlp"));
+            openHelp(m_services.shell, m_services.dataFolder,
+                     {QStringLiteral("Tavirel.hlp"), QStringLiteral("Tavirel.HLP")}, this);
         });
         return;
     }

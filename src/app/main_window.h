@@ -5,12 +5,15 @@
 #include "core/storage/settings.h"
 #include "gui/platform/services.h"
 
+#include <QDate>
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -47,8 +50,27 @@ public:
     bool FormClose();
     void SbtMinimiserClick();
     void WMIconeNotification();
-    // Saves as closing does, for a session end or a termination signal; true when saved.
+    // Saves as closing does but closes nothing, for the session manager's save request: a
+    // logout may still be cancelled and the program go on, so the window and its icon stay.
+    // True when saved; a failure is reported in the error box.
     bool saveBeforeQuitting();
+
+    // Ends the run for a termination signal or the session's end: every open box and dialog
+    // closes, both files are saved once, the icon goes. When that save fails, the window's
+    // data go to recovery copies in recoveryFolder and standard error says where. Gives the
+    // exit status (0 saved, 1 not); a second call does nothing more and gives the same.
+    int endForTermination(const QString &recoveryFolder);
+    bool isTerminating() const { return m_terminating; }
+    // Where the copies of a failed save went: the files written and the failures' messages.
+    struct RecoveryCopies
+    {
+        QStringList written;
+        QStringList failures;
+    };
+    // Writes the notes file and the settings file as saving would, into folder (created if
+    // needed) under names no file there has: Notes.not and Tavirel.ini, else both with the
+    // time after the name. Each copy is written whole or not at all.
+    RecoveryCopies writeRecoveryCopies(const QString &folder);
 
     // Page commands, help and mail.
     void BtConfiguration1Click();
@@ -71,6 +93,10 @@ public:
 
     // Reminders.
     void Btvalidation1Click();
+    // Run at local midnight and every minute (a timer alone drifts across a suspend or a clock
+    // change): on a new day, a hidden or minimised window names the due notes in a desktop
+    // notification, a visible one warns as at a showing, without the splash.
+    void checkNewDay();
     void DatNChange(int k);
     void RadioGroup1Click();
     void ListBox1DblClick();
@@ -94,7 +120,7 @@ public:
     void setHighlighted(int k, bool highlighted);
     bool isHighlighted(int k) const;
 
-    // The body's lines as the box lays them out at its width and font.
+    // The body's lines as typed, one per paragraph: the box's wrapping does not count.
     QStringList bodyLines(int k) const;
     void setBodyLines(int k, const QStringList &lines);
 
@@ -124,7 +150,16 @@ private:
     // The error message of each due-date text that does not read is added to `unreadable`.
     std::array<DaysLeft, noteCount> computeDaysLeft(const QDate &today, QStringList &unreadable);
     // The evaluation at a showing; the caller reports the unreadable due dates after it.
-    void evaluateDueDates(QStringList &unreadable);
+    // At a new day the splash is not shown: nothing due only refreshes the highlights.
+    enum class Showing
+    {
+        Window,
+        NewDay
+    };
+    void evaluateDueDates(QStringList &unreadable, Showing showing);
+    void notifyDueNotes(const QDate &today);
+    void armMidnightTimer();
+    void connectDayWatch();
     void printLines(const QStringList &lines);
     NoteText noteText(int k) const;
     AllNotes allNotes() const;
@@ -145,8 +180,22 @@ private:
     // then the last confirmed choice.
     QColor m_colourDialogValue{Qt::black};
     FontChoice m_fontDialogValue;
-    // The notes file was there at start-up but could not be read: saving must not replace it.
-    bool m_keepUnreadNotes = false;
+    // The day of the last evaluation, and the notes a notification named that day.
+    QDate m_evaluatedDay;
+    QDate m_notifiedDay;
+    QSet<int> m_notifiedNotes;
+    QTimer *m_midnightTimer = nullptr;
+    QTimer *m_minuteTimer = nullptr;
+    // A data file that was there at start-up but could not be taken in: saving never replaces
+    // it, and what this run holds goes to a recovery file beside it.
+    std::optional<KeptFile> m_keptNotes;
+    std::optional<KeptFile> m_keptSettings;
+    // The settings as start-up left them: a kept settings file needs a recovery file only once
+    // the run changed them.
+    Settings m_settingsAtStart;
+    // The run is ending for a termination: nothing saves or asks again.
+    bool m_terminating = false;
+    int m_terminationStatus = 0;
 };
 
 } // namespace tavirel

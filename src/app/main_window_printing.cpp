@@ -63,11 +63,16 @@ void TForm1::printLines(const QStringList &lines)
     m_ui->RadioGroup2->setItemIndex(-1);
 }
 
+// One paragraph per line of the all-notes text: the view wraps a long body line at its own
+// width, as the note box does. The page in front is left first, so that a due date typed
+// there is checked (and written in full) before it is shown; if it is refused, nothing
+// changes.
 void TForm1::SbtVisutexteClick()
 {
+    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet12))
+        return;
     m_ui->RichEdit1->clear();
     m_ui->RichEdit1->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet12);
 }
 
 } // namespace tavirel

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
 
 namespace tavirel {
@@ -34,13 +35,10 @@ std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today, QStr
         // A note without a due date is simply not due. A date text that does not read (only a
         // settings file edited by hand can hold one) must not keep the other notes from being
         // warned about: the note counts as not due and its text is reported after the run.
-        const QString text = DatN(k)->text();
-        if (!text.isEmpty()) {
-            try {
-                left.at(k - 1) = daysLeft(StrToDate(text, m_services.dateLocale, today), today);
-            } catch (const Error &error) {
-                unreadable << error.message();
-            }
+        try {
+            left.at(k - 1) = daysLeftOfText(DatN(k)->text(), today, m_services.dateLocale);
+        } catch (const Error &error) {
+            unreadable << error.message();
         }
         const DaysLeft days = left.at(k - 1);
         Edit(k)->setText(days ? QString::number(*days) : QString());
@@ -61,12 +59,12 @@ bool TForm1::isHighlighted(int k) const
 void TForm1::FormShow()
 {
     QStringList unreadable;
-    evaluateDueDates(unreadable);
+    evaluateDueDates(unreadable, Showing::Window);
     if (!unreadable.isEmpty())
         throw combinedError(unreadable);
 }
 
-void TForm1::evaluateDueDates(QStringList &unreadable)
+void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
 {
     // However the run ends, the splash window must not stay on screen saying no note is due.
     bool splashHandled = false;
@@ -76,6 +74,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
     });
 
     const QDate clockToday = m_services.clock.now().date();
+    m_evaluatedDay = clockToday;
     m_ui->Datejour->setText(DateToStr(clockToday, m_services.dateLocale));
     const int lead = StrToInt(m_ui->Edval->text());
     m_ui->ListBox1->clear();
@@ -88,6 +87,11 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
 
     const bool anyDue =
         std::any_of(left.begin(), left.end(), [lead](DaysLeft days) { return isDue(days, lead); });
+    if (!anyDue && showing == Showing::NewDay) {
+        for (int k = 1; k <= noteCount; ++k)
+            setHighlighted(k, false);
+        return;
+    }
     if (!anyDue) {
         QApplication::processEvents();
         m_ui->PanListe->hide();
@@ -117,6 +121,78 @@ void TForm1::evaluateDueDates(QStringList &unreadable)
     m_services.dialogs.showMessage(kDueMessage);
     m_ui->PanListe->raise();
     m_ui->PanListe->show();
+    m_services.sound.playAlarm();
+}
+
+void TForm1::connectDayWatch()
+{
+    m_midnightTimer = new QTimer(this);
+    m_midnightTimer->setSingleShot(true);
+    m_minuteTimer = new QTimer(this);
+    m_minuteTimer->setInterval(60 * 1000);
+    const auto check = [this] { guarded([this] { checkNewDay(); }); };
+    connect(m_midnightTimer, &QTimer::timeout, this, check);
+    connect(m_minuteTimer, &QTimer::timeout, this, check);
+    m_minuteTimer->start();
+    armMidnightTimer();
+}
+
+void TForm1::armMidnightTimer()
+{
+    // A second past midnight, from the wall clock as it stands now; re-armed at every check.
+    const QDateTime now = m_services.clock.now();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
+    m_midnightTimer->start(int(std::clamp<qint64>(now.msecsTo(midnight), 1000, 86400000)));
+}
+
+void TForm1::checkNewDay()
+{
+    if (m_midnightTimer)
+        armMidnightTimer();
+    const QDate today = m_services.clock.now().date();
+    // Before the first showing there is nothing to compare with: that showing evaluates.
+    if (!m_evaluatedDay.isValid() || today == m_evaluatedDay)
+        return;
+    if (!isVisible() || isMinimized()) {
+        m_evaluatedDay = today;
+        notifyDueNotes(today);
+        return;
+    }
+    // Unreadable dates were reported at the showing; a new day does not ask again.
+    QStringList unreadable;
+    evaluateDueDates(unreadable, Showing::NewDay);
+}
+
+void TForm1::notifyDueNotes(const QDate &today)
+{
+    const std::optional<int> lead = tryStrToInt(m_ui->Edval->text());
+    if (!lead)
+        return;
+    if (m_notifiedDay != today) {
+        m_notifiedDay = today;
+        m_notifiedNotes.clear();
+    }
+    QList<DueNote> due;
+    for (int k = 1; k <= noteCount; ++k) {
+        DaysLeft days;
+        try {
+            days = daysLeftOfText(DatN(k)->text(), today, m_services.dateLocale);
+        } catch (const Error &) {
+            continue; // reported when the window shows
+        }
+        if (isDue(days, *lead) && !m_notifiedNotes.contains(k))
+            due << DueNote{k, Titre(k)->text(), DatN(k)->text()};
+    }
+    if (due.isEmpty())
+        return;
+    for (const DueNote &note : due)
+        m_notifiedNotes.insert(note.number);
+    // Without a notification area or service, the window itself comes back and warns.
+    if (!m_services.tray.canShowMessages()) {
+        WMIconeNotification();
+        return;
+    }
+    m_services.tray.showMessage(QStringLiteral("Tavirel"), dueNotificationText(due));
     m_services.sound.playAlarm();
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/common/error.h"
 #include "core/storage/notes_file.h"
+#include "core/storage/recovery.h"
+#include "core/storage/safe_file.h"
 #include "core/storage/settings.h"
 #include "core/text/cp1252.h"
 #include "gui/appearance/colour_conversion.h"
@@ -11,7 +13,11 @@
 #include "gui/platform/error_guard.h"
 #include "ui_main_window.h"
 
-#include <QFileInfo>
+#include <QDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
 
 namespace tavirel {
 
@@ -23,21 +29,38 @@ void setStoredSize(QFont &font, qint32 size)
     if (size > 0)
         font.setPointSize(size);
     else if (size < 0)
-        font.setPixelSize(-size);
+        // The smallest size has no opposite in 32 bits: it takes the largest pixel size.
+        font.setPixelSize(static_cast<int>(
+            std::min<qint64>(-static_cast<qint64>(size), std::numeric_limits<int>::max())));
 }
 
-// A file counts as there even as a link whose target is gone: its notes may come back.
-bool isThere(const QString &path)
+// What the user is told when a data file read at start-up will not be saved over.
+QString notUnderstoodMessage(const QString &path)
 {
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
+    return QStringLiteral("Le fichier ") + path +
+           QStringLiteral(" n'a pas été compris : il ne sera pas remplacé");
+}
+
+QString notReadMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier ") + path +
+           QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé");
+}
+
+// The settings a run changed, today's date aside: that one each showing writes by itself.
+bool changedInTheRun(Settings now, const Settings &atStart)
+{
+    now.todayText = atStart.todayText;
+    return now != atStart;
 }
 
 } // namespace
 
 QStringList TForm1::bodyLines(int k) const
 {
-    return laidOutLines(*Memo(k));
+    // As typed: the box's wrapping is display only, so a save at another font or width never
+    // cuts a paragraph into pieces.
+    return typedLines(*Memo(k));
 }
 
 void TForm1::setBodyLines(int k, const QStringList &lines)
@@ -48,26 +71,35 @@ void TForm1::setBodyLines(int k, const QStringList &lines)
 void TForm1::ChargerNotes()
 {
     m_ui->MemoMemoire->clear();
-    // A notes file that is there but cannot be read holds notes this run never saw: it must
-    // not be replaced by empty bodies at the next save.
-    m_keepUnreadNotes = isThere(notesPath());
-    const NoteBodies bodies = readNotesFile(notesPath());
-    m_keepUnreadNotes = false;
+    const NotesFileReading file = readNotesFile(notesPath());
     for (int k = 1; k <= noteCount; ++k)
-        setBodyLines(k, bodies.at(k - 1));
-    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
+        setBodyLines(k, file.bodies.at(k - 1));
+    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(file.bodies)));
+
+    if (file.reading == FileReading::Read)
+        return;
+    // A file that is there holds notes this run never saw: empty bodies must not replace them.
+    if (file.reading != FileReading::Missing)
+        m_keptNotes.emplace(notesPath(), file.reading);
+    if (file.reading == FileReading::NotUnderstood)
+        throw Error(notUnderstoodMessage(notesPath()));
+    throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + notesPath());
 }
 
 void TForm1::EnregistrerNotes()
 {
-    if (m_keepUnreadNotes)
-        throw Error(QStringLiteral("Impossible de créer le fichier ") + notesPath());
     m_ui->MemoMemoire->clear();
     NoteBodies bodies;
     for (int k = 1; k <= noteCount; ++k)
         bodies.at(k - 1) = bodyLines(k);
-    writeNotesFile(notesPath(), bodies);
-    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(bodies)));
+    const QByteArray bytes = formatNotes(bodies);
+    if (!m_keptNotes) {
+        writeNotesFile(notesPath(), bodies);
+    } else if (m_keptNotes->hasRecovery() || !bytes.isEmpty()) {
+        // Nothing typed yet needs no recovery file.
+        m_keptNotes->saveBeside(bytes, m_services.clock.now().date());
+    }
+    m_ui->MemoMemoire->setPlainText(fromCp1252(bytes));
 }
 
 Settings TForm1::settingsFromControls() const
@@ -91,6 +123,19 @@ Settings TForm1::settingsFromControls() const
 
 void TForm1::LitConfig()
 {
+    // A save cut short by a crash or a kill may have left its temporary file beside the data
+    // files. One that holds nothing to lose is removed; a complete one newer than its file
+    // holds what was being saved, so it stays and the user learns where it is.
+    QStringList keptSaves = removeLeftoverSaves(notesPath());
+    keptSaves << removeLeftoverSaves(settingsPath());
+    if (!keptSaves.isEmpty()) {
+        QStringList lines;
+        for (const QString &kept : keptSaves)
+            lines << QStringLiteral("Un enregistrement interrompu a été gardé sous le nom %1")
+                         .arg(QDir::toNativeSeparators(kept));
+        m_services.dialogs.showMessage(lines.join(QLatin1Char('\r')));
+    }
+
     // The very first start has neither file: it starts quietly with empty notes and the
     // defaults, and the first save creates both. A notes file that cannot be opened beside
     // existing settings is reported (the notes may have been moved or deleted), and the
@@ -104,7 +149,13 @@ void TForm1::LitConfig()
     // Every key missing from the file keeps what its control holds now.
     Settings defaults = settingsFromControls();
     defaults.leadIndex = defaultLeadIndex;
-    const Settings stored = readSettings(settingsPath(), defaults);
+    const SettingsFileReading file = readSettings(settingsPath(), defaults);
+    if (file.reading == FileReading::CannotOpen) {
+        // Its titles, dates and options were never read: the defaults must not replace them.
+        m_keptSettings.emplace(settingsPath(), file.reading);
+        reportError(notReadMessage(settingsPath()));
+    }
+    const Settings &stored = file.settings;
 
     m_ui->Datejour->setText(stored.todayText);
     m_ui->Edval->setText(stored.leadText);
@@ -120,13 +171,38 @@ void TForm1::LitConfig()
     // An index outside the five choices leaves none chosen.
     if (stored.leadIndex >= 0 && stored.leadIndex <= 4)
         m_ui->RadioGroup1->setItemIndex(stored.leadIndex);
+    m_settingsAtStart = settingsFromControls();
 }
 
 void TForm1::SauveConfig()
 {
     EnregistrerNotes();
 
-    writeSettings(settingsPath(), settingsFromControls());
+    const Settings settings = settingsFromControls();
+    if (!m_keptSettings)
+        writeSettings(settingsPath(), settings);
+    else if (m_keptSettings->hasRecovery() || changedInTheRun(settings, m_settingsAtStart))
+        m_keptSettings->saveBeside(formatSettings(settings), m_services.clock.now().date());
+
+    // The save is done; the user learns where this run's data went instead.
+    QStringList notices;
+    if (m_keptNotes && m_keptNotes->hasRecovery())
+        notices << m_keptNotes->notice(
+            QStringLiteral("Les notes de cette session sont enregistrées dans"));
+    if (m_keptSettings && m_keptSettings->hasRecovery())
+        notices << m_keptSettings->notice(QStringLiteral(
+            "Les titres, échéances et réglages de cette session sont enregistrés dans"));
+    if (notices.isEmpty())
+        return;
+    if (!isTerminating()) {
+        m_services.dialogs.showMessage(notices.join(QStringLiteral("\r\r")));
+        return;
+    }
+    // A run that is ending has nobody left to answer a box.
+    for (const QString &notice : std::as_const(notices))
+        std::fputs(
+            (QStringLiteral("Tavirel : ") + notice + QLatin1Char('\n')).toLocal8Bit().constData(),
+            stderr);
 }
 
 void TForm1::ChargerOptionsNotes()

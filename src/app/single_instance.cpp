@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,27 +33,76 @@ bool makeAddress(const QByteArray &path, sockaddr_un &address)
     return true;
 }
 
+// A folder itself (no link to one), of this user, that nobody else may enter or change.
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat status = {};
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// Where the copies of this user meet; empty when there is no such private place.
+QString meetingFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isPrivateFolder(runtime))
+        return runtime;
+    // A name anyone can predict: made here with no access for others, and taken only if what
+    // is there now is that.
+    const QString own = QDir::tempPath() + QStringLiteral("/tavirel-%1").arg(::geteuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+}
+
 // Serialises two copies started at the same moment, so they cannot both decide to be first.
+// The lock file goes when the lock does; a copy that waited on a file removed meanwhile takes
+// the lock again on the file now at the path.
 class FolderLock
 {
 public:
-    explicit FolderLock(const QByteArray &path)
-        : m_fd(::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    explicit FolderLock(const QByteArray &path) : m_path(path)
     {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (m_fd < 0)
+                return;
+            if (::flock(m_fd, LOCK_EX) != 0)
+                break;
+            struct stat held = {};
+            struct stat named = {};
+            if (::fstat(m_fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+        }
         if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
+            ::close(m_fd);
+        m_fd = -1;
     }
     ~FolderLock()
     {
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
+            ::unlink(m_path.constData());
             ::close(m_fd); // releases the lock
+        }
     }
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
 private:
-    int m_fd;
+    QByteArray m_path;
+    int m_fd = -1;
 };
+
+// The process at the other end runs as this user: only then may it be a copy of ours.
+bool isOwnPeer(int socket)
+{
+    ucred credentials = {};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::geteuid();
+}
 
 } // namespace
 
@@ -62,9 +113,15 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QOb
         canonical = QDir(dataFolder).absolutePath();
     const QByteArray key =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    const QString folder = meetingFolder();
+    if (folder.isEmpty()) {
+        std::fputs(QStringLiteral("Tavirel : aucun dossier privé où reconnaître une autre copie "
+                                  "du programme ; celle-ci fonctionne sans cette garde.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return;
+    }
     m_socketPath = QFile::encodeName(folder + QStringLiteral("/tavirel-")) + key;
     m_lockPath = m_socketPath + ".lock";
 }
@@ -80,7 +137,7 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::otherCopyAnswered()
 {
     sockaddr_un address;
-    if (!makeAddress(m_socketPath, address))
+    if (m_socketPath.isEmpty() || !makeAddress(m_socketPath, address))
         return false; // no place to meet: run without the guard
     const FolderLock lock(m_lockPath);
 
@@ -88,6 +145,7 @@ bool SingleInstance::otherCopyAnswered()
     if (client >= 0) {
         const bool answered =
             ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+            isOwnPeer(client) &&
             ::write(client, kShowRequest, sizeof kShowRequest - 1) ==
                 static_cast<ssize_t>(sizeof kShowRequest - 1);
         ::close(client);
@@ -126,8 +184,9 @@ void SingleInstance::onConnection()
         ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         char buffer[sizeof kShowRequest] = {};
         const ssize_t received = ::recv(peer, buffer, sizeof kShowRequest - 1, MSG_WAITALL);
+        const bool ownCopy = isOwnPeer(peer);
         ::close(peer);
-        if (received == static_cast<ssize_t>(sizeof kShowRequest - 1) &&
+        if (ownCopy && received == static_cast<ssize_t>(sizeof kShowRequest - 1) &&
             std::memcmp(buffer, kShowRequest, sizeof kShowRequest - 1) == 0)
             Q_EMIT showRequested();
     }

@@ -9,8 +9,10 @@ namespace tavirel {
 
 // One copy of the program per data folder: two copies would overwrite each other's notes.
 // A second start asks the running copy to bring its window back, then ends. The copies meet
-// on a local socket in the user's private runtime folder (plain POSIX, so start-up loads no
-// network library).
+// on a local socket (plain POSIX, so start-up loads no network library) in a folder only this
+// user can reach: the user's runtime folder, else a folder of the user's own in the temporary
+// folder. When neither is there, owned by the user and closed to others, the copy runs without
+// the guard (and says so) rather than meet anyone in a place others could have prepared.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -19,8 +21,9 @@ public:
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when another copy runs for this folder (it has been asked to show itself); false
-    // when this copy is now the one that answers later starts.
+    // True when another copy of this user runs for this folder (it has been asked to show
+    // itself); false when this copy is now the one that answers later starts, or runs
+    // without the guard.
     bool otherCopyAnswered();
 
 Q_SIGNALS:
@@ -29,7 +32,7 @@ Q_SIGNALS:
 private:
     void onConnection();
 
-    QByteArray m_socketPath;
+    QByteArray m_socketPath; // empty: no private folder, no guard
     QByteArray m_lockPath;
     int m_listener = -1;
     QSocketNotifier *m_notifier = nullptr;

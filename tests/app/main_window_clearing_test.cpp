@@ -419,24 +419,30 @@ TEST_F(AppearanceTest, AFontGivenInPixelsIsStoredInPoints)
     EXPECT_EQ(form->Memo(1)->font().pointSize(), form->noteFontSize());
 }
 
-TEST_F(AppearanceTest, ALargerFontWrapsTheBodyAgainAndTheSaveFollows)
+// The box wraps a long paragraph at its width in its font; the notes file keeps the one
+// line typed, at the small font and at the large one, and gives it back as one line.
+TEST_F(AppearanceTest, ALongParagraphIsSavedAndReadBackAsOneLineAtAnyFont)
 {
     const QString longLine =
-        QStringLiteral("Une ligne assez longue pour passer sur plusieurs lignes "
-                       "quand la police devient grande");
+        QStringLiteral("Une ligne assez longue pour passer sur plusieurs lignes de la boite, "
+                       "et plus encore quand la police devient grande");
     form->Memo(5)->setPlainText(longLine);
-    const QStringList before = form->bodyLines(5);
+    const QByteArray expected = kNotesFile + "N5!" + longLine.toLatin1() + "\r\n";
+    ASSERT_TRUE(form->FormClose());
+    EXPECT_EQ(f.readFile(kNotes), expected);
 
     f.fakes.dialogs.fonts.push_back(FontChoice{QFont(QStringLiteral("Arial"), 24), Qt::black});
     form->PanFontClick();
-    const QStringList after = form->bodyLines(5);
-    EXPECT_GT(after.size(), before.size());
-    EXPECT_EQ(after.join(QString()), longLine);
-
+    EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
     ASSERT_TRUE(form->FormClose());
-    QByteArray expected = kNotesFile;
-    for (const QString &line : after)
-        expected += "N5!" + line.toLatin1() + "\r\n";
+    EXPECT_EQ(f.readFile(kNotes), expected);
+
+    // Read back at the large font, and saved again unchanged.
+    f.stop();
+    form = &f.start();
+    ASSERT_EQ(form->Memo(5)->font().pointSize(), 24);
+    EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
+    ASSERT_TRUE(form->FormClose());
     EXPECT_EQ(f.readFile(kNotes), expected);
 }
 

@@ -8,6 +8,10 @@
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -252,6 +256,39 @@ TEST_F(PrintingTest, OverviewIsASnapshotRebuiltOnEachCommand)
     expected << QStringLiteral("ajout");
     // Shown once, not appended to the first text; the last line is note 7's body.
     EXPECT_EQ(overviewLines(*form), expected);
+}
+
+// A paragraph typed as one long line is one line of the print (the printer breaks it at the
+// page's width) and one line of the overview, which wraps it at its own width, every word in
+// view.
+TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
+{
+    const QString paragraph =
+        QStringList(12, QStringLiteral("une phrase assez longue")).join(QLatin1Char(' '));
+    form->Memo(2)->setPlainText(paragraph);
+    QStringList block = expectedBlock(2);
+    block << paragraph;
+
+    printing().answers.push_back(1);
+    choose(1);
+    ASSERT_EQ(printing().jobs.size(), 1);
+    EXPECT_EQ(printing().jobs.front(), block);
+
+    Ui::TForm1 &ui = form->controls();
+    form->show();
+    ui.SbtVisutexte->click();
+    QStringList expected = expectedAllNotes();
+    expected.insert(9, paragraph); // note 1's five lines, a separator, note 2's three lines
+    ASSERT_EQ(expected.at(6), QStringLiteral("Notes : "));
+    EXPECT_EQ(overviewLines(*form), expected);
+    const QTextBlock shown =
+        ui.RichEdit1->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
+    ASSERT_EQ(shown.text(), paragraph);
+    // Laid out once on screen.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ui.RichEdit1->viewport()->repaint();
+    EXPECT_GT(shown.layout()->lineCount(), 2);
+    EXPECT_EQ(ui.RichEdit1->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Overview, SevenEmptyNotesShowTwentySevenLinesEndingWithNoteSevensEmptyLine)

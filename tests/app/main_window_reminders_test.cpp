@@ -11,6 +11,8 @@
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -962,6 +964,214 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
         EXPECT_EQ(again.controls().RadioGroup1->itemIndex(), c.reloaded);
         EXPECT_EQ(again.controls().Edval->text(), QString::fromUtf8(c.days));
     }
+}
+
+// ---- A new day while the program runs ----
+
+class NewDay : public Reminders
+{
+protected:
+    // The window shown at start on kToday, nothing due yet, then the clock moved on.
+    TForm1 &startShown(const Stored &stored)
+    {
+        TForm1 &form = start(stored);
+        form.show();
+        f.fakes.log.clear();
+        return form;
+    }
+    void moveTo(int days) { f.fakes.clock.setDate(kToday.addDays(days)); }
+    static QString notified(const QString &lines)
+    {
+        return QStringLiteral("notify: Tavirel: ") + lines;
+    }
+};
+
+// Hidden in the notification area: a desktop notification names the due notes, in note
+// order, and the alarm plays once; the window stays hidden.
+TEST_F(NewDay, AHiddenWindowNamesTheDueNotesInANotification)
+{
+    struct Case
+    {
+        const char *name;
+        std::array<QString, noteCount> dates;
+        std::array<QString, noteCount> titles;
+        QStringList events;
+    };
+    const QString n;
+    const Stored titled;
+    const Case cases[] = {
+        {"note 2 falls due at the lead",
+         {kFar, in(2), n, n, n, n, n},
+         titled.titles,
+         {notified(QStringLiteral("Garage : ") + in(2)), kAlarm}},
+        {"an untitled note and an unreadable date beside it",
+         {n, n, "demain", n, in(-2), n, in(2)},
+         {n, n, n, n, n, n, QStringLiteral("École")},
+         {notified(QStringLiteral("Note 5 : ") + in(-2) + QStringLiteral("\nÉcole : ") + in(2)),
+          kAlarm}},
+        {"nothing due on the new day", {kFar, n, n, n, n, n, n}, titled.titles, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.dates = c.dates;
+        stored.titles = c.titles;
+        // Shown first on the day before the first due date can count.
+        fixture.fakes.clock.setDate(kToday.addDays(-10));
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        form.show();
+        form.SbtMinimiserClick();
+        fixture.fakes.log.clear();
+
+        fixture.fakes.clock.setDate(kToday);
+        form.checkNewDay();
+
+        EXPECT_EQ(fixture.fakes.log.events(), c.events);
+        EXPECT_FALSE(form.isVisible());
+        // Every minute checks again: the same day names nothing twice.
+        fixture.fakes.log.clear();
+        form.checkNewDay();
+        EXPECT_TRUE(fixture.fakes.log.events().isEmpty());
+    }
+}
+
+TEST_F(NewDay, EachNewDayNamesTheStillDueNotesAgain)
+{
+    Stored stored;
+    stored.dates.at(1) = in(5);
+    TForm1 &form = startShown(stored);
+    form.SbtMinimiserClick();
+    f.fakes.log.clear();
+    moveTo(2); // three days left: not yet
+    form.checkNewDay();
+    moveTo(3);
+    form.checkNewDay();
+    moveTo(4);
+    form.checkNewDay();
+    const QString garage = notified(QStringLiteral("Garage : ") + in(5));
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{garage, kAlarm, garage, kAlarm}));
+}
+
+TEST_F(NewDay, AMinimisedWindowIsNotifiedAsAHiddenOne)
+{
+    Stored stored;
+    stored.dates.at(6) = in(9);
+    TForm1 &form = startShown(stored);
+    form.showMinimized();
+    f.fakes.log.clear();
+    moveTo(8);
+    form.checkNewDay();
+    EXPECT_EQ(f.fakes.log.events(),
+              (QStringList{notified(QStringLiteral("École : ") + in(9)), kAlarm}));
+}
+
+// Clicking the notification brings the window back, and its showing warns as usual.
+TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
+{
+    Stored stored;
+    stored.dates.at(2) = in(5);
+    TForm1 &form = startShown(stored);
+    form.SbtMinimiserClick();
+    moveTo(4);
+    form.checkNewDay();
+    f.fakes.log.clear();
+
+    f.fakes.tray.clickMessage();
+
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(rows(form).at(2), QStringLiteral("Médecin"));
+    EXPECT_EQ(form.controls().Datejour->text(), in(4));
+}
+
+// With neither a notification area nor a notification service, the window itself comes back.
+TEST_F(NewDay, WithoutNotificationsTheWindowComesBackAndWarns)
+{
+    Stored stored;
+    stored.dates.at(0) = in(1);
+    f.fakes.tray.messages = false;
+    TForm1 &form = startShown(stored);
+    form.SbtMinimiserClick();
+    moveTo(1);
+    form.checkNewDay();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+}
+
+// A visible window warns as at a showing, without the splash; with nothing due it only
+// refreshes the highlights and today's date.
+TEST_F(NewDay, AVisibleWindowWarnsWithoutTheSplash)
+{
+    Stored stored;
+    stored.dates.at(3) = in(3);
+    TForm1 &form = startShown(stored);
+    form.setHighlighted(6, true);
+
+    moveTo(1);
+    form.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
+    EXPECT_EQ(highlights(form), (Marks{false, false, false, true, false, true, false}));
+    EXPECT_TRUE(form.controls().PanListe->isVisible());
+
+    form.DatN(4)->setText(kFar);
+    moveTo(2);
+    form.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.events().isEmpty()); // no splash pause, no message
+    EXPECT_EQ(highlights(form), Marks{});
+    EXPECT_EQ(form.controls().Datejour->text(), in(2));
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(NewDay, TheSameDayChangesNothing)
+{
+    Stored stored;
+    stored.dates.at(0) = in(-1);
+    TForm1 &form = start(stored);
+    form.show();
+    form.SbtMinimiserClick();
+    f.fakes.log.clear();
+    f.fakes.clock.set(QDateTime(kToday, QTime(23, 59, 59)));
+    form.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+}
+
+// ---- The notification area's menu ----
+
+TEST_F(Reminders, TheIconsMenuShowsTheWindowOrQuitsAsClosingDoes)
+{
+    TForm1 &form = start();
+    form.show();
+    form.SbtMinimiserClick();
+    f.fakes.log.clear();
+
+    f.fakes.tray.chooseShow();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kPause}); // the showing's evaluation
+
+    form.Memo(1)->setPlainText(QStringLiteral("à garder"));
+    form.SbtMinimiserClick();
+    f.fakes.tray.chooseQuit();
+    EXPECT_EQ(f.readFile(QStringLiteral("Notes.not")), QByteArray("N1!\xE0 garder\r\n"));
+    EXPECT_FALSE(f.fakes.tray.shown);
+}
+
+TEST_F(Reminders, QuittingFromTheMenuWhenTheSaveFailsKeepsTheProgram)
+{
+    TForm1 &form = start();
+    form.show();
+    form.SbtMinimiserClick();
+    // A folder where the notes file should be: it cannot be replaced.
+    QFile::remove(f.path(QStringLiteral("Notes.not")));
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
+    f.fakes.log.clear();
+
+    f.fakes.tray.chooseQuit();
+
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(f.fakes.tray.shown);
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavirel::test {
 namespace {
@@ -49,6 +52,24 @@ QByteArray settingsFile(const QByteArray &colour = "255", const QByteArray &lead
            "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
            "cheance=" +
            leadIndex + "\r\n";
+}
+
+// A settings file written from scratch with the defaults and note 1 titled "Été".
+QByteArray defaultSettingsTitledEte()
+{
+    return QByteArray(
+        "[Date du jour]\r\nDatejour=\r\n"
+        "\r\n[Valeur Notes]\r\nValeurEcheance=2\r\n"
+        "\r\n[OPTIONS NOTES]\r\nCouleur du Fond=-2147483633\r\n"
+        "Police de caract\xE9res=MS Sans Serif\r\n"
+        "Couleur de la Police de caract\xE9res=-2147483640\r\n"
+        "Taille de la Police de caract\xE9res=8\r\n"
+        "\r\n[Echeance Note]\r\nDatN1=\r\nDatN2=\r\nDatN3=\r\nDatN4=\r\nDatN5=\r\n"
+        "DatN6=\r\nDatN7=\r\n"
+        "\r\n[Titre Note]\r\nTitre 1=\xC9t\xE9\r\nTitre 2=\r\nTitre 3=\r\nTitre 4=\r\n"
+        "Titre 5=\r\nTitre 6=\r\nTitre 7=\r\n"
+        "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
+        "cheance=1\r\n");
 }
 
 const QByteArray kInterleavedNotes =
@@ -207,6 +228,37 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
 
     ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
+    // Nothing was there to keep: the notes file is made anew.
+    EXPECT_TRUE(f.exists(kNotes));
+    EXPECT_EQ(f.readFile(kNotes), QByteArray());
+}
+
+// A size below zero is in pixels; the smallest one has no opposite in 32 bits.
+TEST(MainWindowStart, StoredFontSizesOfAnyValueAreShownAndKept)
+{
+    struct Case
+    {
+        QByteArray stored;
+        int pointSize;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {"12", 12, -1},
+        {"-16", -1, 16},
+        {"-2147483648", -1, 2147483647},
+    };
+    for (const Case &c : cases) {
+        MainWindowFixture f;
+        f.writeFile(kNotes, "N1!texte\r\n");
+        f.writeFile(kSettings,
+                    "[OPTIONS NOTES]\r\nTaille de la Police de caract\xE9res=" + c.stored + "\r\n");
+        TForm1 &form = f.start();
+        EXPECT_EQ(form.Memo(1)->font().pointSize(), c.pointSize) << c.stored.constData();
+        EXPECT_EQ(form.Memo(1)->font().pixelSize(), c.pixelSize) << c.stored.constData();
+        ASSERT_TRUE(form.FormClose());
+        EXPECT_TRUE(f.readFile(kSettings).contains("res=" + c.stored + "\r\n"))
+            << c.stored.constData();
+    }
 }
 
 TEST(MainWindowStart, FilesOfAnyContentStartWithoutACrash)
@@ -222,6 +274,38 @@ TEST(MainWindowStart, FilesOfAnyContentStartWithoutACrash)
         TForm1 &form = f.start();
         EXPECT_TRUE(form.FormClose());
     }
+}
+
+// Saves cut short in an earlier run: what holds nothing to lose goes, a complete save newer
+// than its file stays and is named to the user.
+TEST(MainWindowStart, LeftoversOfInterruptedSavesAreRemovedOrNamed)
+{
+    MainWindowFixture f;
+    f.writeFile(kNotes, "N1!ancien\r\n");
+    f.writeFile(kSettings, settingsFile());
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &name : {QStringLiteral(".Notes.not.tavirel-aaaaaa.part"),
+                                QStringLiteral(".Tavirel.ini.tavirel-bbbbbb")}) {
+        f.writeFile(name, "N1!perdu\r\n");
+        QFile file(f.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QFile notes(f.path(kNotes));
+    ASSERT_TRUE(notes.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(notes.setFileTime(old.addSecs(-60), QFileDevice::FileModificationTime));
+    notes.close();
+    f.writeFile(QStringLiteral(".Notes.not.tavirel-cccccc"), "N1!nouveau\r\n");
+
+    f.start();
+
+    EXPECT_FALSE(f.exists(QStringLiteral(".Notes.not.tavirel-aaaaaa.part")));
+    EXPECT_FALSE(f.exists(QStringLiteral(".Tavirel.ini.tavirel-bbbbbb")));
+    EXPECT_TRUE(f.exists(QStringLiteral(".Notes.not.tavirel-cccccc")));
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message")),
+              QStringList{QStringLiteral("message: Un enregistrement interrompu a été gardé sous "
+                                         "le nom ") +
+                          f.path(QStringLiteral(".Notes.not.tavirel-cccccc"))});
 }
 
 TEST(MainWindowSave, CloseWritesBothFilesByteForByte)
@@ -246,23 +330,10 @@ TEST(MainWindowSave, AFirstSaveWritesTheSettingsInTheirOrder)
     form.Titre(1)->setText(QStringLiteral("Été"));
     ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
-    EXPECT_EQ(
-        f.readFile(kSettings),
-        QByteArray("[Date du jour]\r\nDatejour=\r\n"
-                   "\r\n[Valeur Notes]\r\nValeurEcheance=2\r\n"
-                   "\r\n[OPTIONS NOTES]\r\nCouleur du Fond=-2147483633\r\n"
-                   "Police de caract\xE9res=MS Sans Serif\r\n"
-                   "Couleur de la Police de caract\xE9res=-2147483640\r\n"
-                   "Taille de la Police de caract\xE9res=8\r\n"
-                   "\r\n[Echeance Note]\r\nDatN1=\r\nDatN2=\r\nDatN3=\r\nDatN4=\r\nDatN5=\r\n"
-                   "DatN6=\r\nDatN7=\r\n"
-                   "\r\n[Titre Note]\r\nTitre 1=\xC9t\xE9\r\nTitre 2=\r\nTitre 3=\r\nTitre 4=\r\n"
-                   "Titre 5=\r\nTitre 6=\r\nTitre 7=\r\n"
-                   "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
-                   "cheance=1\r\n"));
+    EXPECT_EQ(f.readFile(kSettings), defaultSettingsTitledEte());
 }
 
-TEST(MainWindowSave, TypedBodiesAreSavedAsTheBoxLaysThemOut)
+TEST(MainWindowSave, TypedBodiesAreSavedLineByLineAsTyped)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
@@ -271,38 +342,33 @@ TEST(MainWindowSave, TypedBodiesAreSavedAsTheBoxLaysThemOut)
     QTest::keyClicks(form.Memo(4), QStringLiteral("mot"));
     QTest::keyClick(form.Memo(4), Qt::Key_Return);
     QTest::keyClick(form.Memo(4), Qt::Key_Return);
+    // Longer than the box: it wraps on screen, and is still one line.
     const QString longLine =
         QStringLiteral("Une ligne bien plus longue que la largeur de la boite, "
-                       "qui passe donc sur plusieurs lignes a l'enregistrement");
+                       "qui reste pourtant une seule ligne a l'enregistrement");
     QTest::keyClicks(form.Memo(6), longLine);
     QTest::keyClicks(form.Memo(7), QStringLiteral("seul"));
     QTest::keyClick(form.Memo(7), Qt::Key_Return);
 
-    const QStringList wrapped = form.bodyLines(6);
-    ASSERT_GE(wrapped.size(), 2);
-    EXPECT_EQ(wrapped.join(QString()), longLine);
+    EXPECT_EQ(form.bodyLines(6), QStringList{longLine});
     ASSERT_TRUE(form.FormClose());
+    EXPECT_EQ(f.readFile(kNotes), "N4!mot\r\nN4!\r\nN6!" + longLine.toLatin1() + "\r\nN7!seul\r\n");
 
-    QByteArray expected = "N4!mot\r\nN4!\r\n";
-    for (const QString &line : wrapped)
-        expected += "N6!" + line.toLatin1() + "\r\n";
-    expected += "N7!seul\r\n";
-    EXPECT_EQ(f.readFile(kNotes), expected);
-
-    // After a restart the wrapped line comes back as that many lines.
     f.stop();
     TForm1 &again = f.start();
-    EXPECT_EQ(again.bodyLines(6), wrapped);
+    EXPECT_EQ(again.bodyLines(6), QStringList{longLine});
     EXPECT_EQ(again.bodyLines(4), (QStringList{QStringLiteral("mot"), QString()}));
 }
 
 TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
 {
     MainWindowFixture f;
+    f.writeFile(kNotes, kInterleavedNotes);
     f.writeFile(kSettings, settingsFile());
-    // A folder where the notes file should be: it cannot be replaced.
-    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
     TForm1 &form = f.start();
+    // A folder where the notes file was read: it cannot be replaced.
+    ASSERT_TRUE(QFile::remove(f.path(kNotes)));
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
     f.fakes.log.clear();
     form.Titre(1)->setText(QStringLiteral("Changé"));
     EXPECT_FALSE(form.FormClose());
@@ -313,24 +379,232 @@ TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
     EXPECT_TRUE(f.fakes.tray.shown);
 }
 
-// Replacing such a file with the empty bodies read from it would lose every note.
-TEST(MainWindowSave, ANotesFileThatCouldNotBeReadIsNeverReplaced)
+// Start-up reads with the rights of an ordinary user, who may not read a file of mode 0;
+// root may read anything, so its file-system identity is that of "nobody" meanwhile.
+class OrdinaryUser final
+{
+public:
+    OrdinaryUser()
+    {
+        if (m_root) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+    }
+    ~OrdinaryUser()
+    {
+        if (m_root) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(OrdinaryUser)
+
+private:
+    const bool m_root = ::geteuid() == 0;
+};
+
+// A file of mode 0 in a folder an ordinary user may enter.
+void lockFile(MainWindowFixture &f, const QString &name)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(f.dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(f.path(name)).constData(), 0), 0);
+}
+
+// A notes file as an editor saving in UTF-16 (little-endian, with its mark) writes it.
+QByteArray utf16Notes()
+{
+    const QString text = QStringLiteral("N1!Acheter du pain\r\nN2!Banque à 9h\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar character : text) {
+        bytes.append(static_cast<char>(character.unicode() & 0xFF));
+        bytes.append(static_cast<char>(character.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QByteArray randomBytes()
+{
+    QByteArray bytes(8192, Qt::Uninitialized);
+    QRandomGenerator(424242).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return bytes;
+}
+
+const QDate kToday(2026, 12, 16);
+const QString kNotesRecovery = QStringLiteral("Notes-secours-2026-12-16.not");
+const QString kSettingsRecovery = QStringLiteral("Tavirel-secours-2026-12-16.ini");
+
+// A notes file that could not be taken in holds notes this run never saw: it is never
+// replaced, and the notes typed in the run are saved whole beside it, so the window closes.
+TEST(MainWindowSave, ANotesFileNotTakenInIsKeptAndTheTypedNotesSavedBesideIt)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        bool locked;
+        const char *startMessage; // %1: the notes file
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"unreadable", kInterleavedNotes, true, "Impossible d'ouvrir le fichier %1.",
+         "n'a pas pu être lu au démarrage"},
+        {"UTF-16", utf16Notes(), false,
+         "Le fichier %1 n'a pas été compris : il ne sera pas remplacé.",
+         "n'a pas été compris au démarrage"},
+        {"random bytes", randomBytes(), false,
+         "Le fichier %1 n'a pas été compris : il ne sera pas remplacé.",
+         "n'a pas été compris au démarrage"},
+    };
+    for (const Case &c : cases) {
+        MainWindowFixture f;
+        f.fakes.clock.setDate(kToday);
+        f.writeFile(kNotes, c.bytes);
+        f.writeFile(kSettings, settingsFile());
+        std::optional<OrdinaryUser> user;
+        if (c.locked) {
+            lockFile(f, kNotes);
+            user.emplace();
+        }
+        f.start();
+        user.reset();
+        TForm1 &form = f.form();
+        EXPECT_EQ(f.fakes.log.take(),
+                  (QStringList{QStringLiteral("error: ") +
+                                   QString::fromUtf8(c.startMessage).arg(f.path(kNotes)),
+                               QStringLiteral("tray: add")}))
+            << c.what;
+        // The stored settings are read all the same.
+        EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("Café")) << c.what;
+
+        // An unreadable file has become readable again by the save: it is still kept.
+        ::chmod(QFile::encodeName(f.path(kNotes)).constData(), 0644);
+        type(form.Memo(2), QStringLiteral("tapé ici"));
+        form.Titre(4)->setText(QStringLiteral("Neuf"));
+        ASSERT_TRUE(form.FormClose()) << c.what;
+
+        EXPECT_EQ(f.readFile(kNotes), c.bytes) << c.what;
+        EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N2!tap\xE9 ici\r\n")) << c.what;
+        EXPECT_TRUE(f.readFile(kSettings).contains("Titre 4=Neuf\r\n")) << c.what;
+        EXPECT_EQ(f.fakes.log.events(),
+                  (QStringList{QStringLiteral("message: Le fichier ") + f.path(kNotes) +
+                                   QLatin1Char(' ') + QString::fromUtf8(c.cause) +
+                                   QStringLiteral(" ; il n'a pas été remplacé. Les notes de "
+                                                  "cette session sont enregistrées dans ") +
+                                   f.path(kNotesRecovery) + QLatin1Char('.'),
+                               QStringLiteral("tray: remove")}))
+            << c.what;
+    }
+}
+
+// A run keeps to one recovery file, takes a name no file has, and makes none when nothing
+// was typed.
+TEST(MainWindowSave, AKeptNotesFileGetsOneNewRecoveryFileARunAtMost)
 {
     MainWindowFixture f;
+    f.fakes.clock.setDate(kToday);
+    f.writeFile(kNotes, utf16Notes());
     f.writeFile(kSettings, settingsFile());
-    // Something that is there but is no readable file: a named pipe.
-    ASSERT_EQ(::mkfifo(f.path(kNotes).toLocal8Bit().constData(), 0600), 0);
-    TForm1 &form = f.start();
-    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")),
-              QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
-                          f.path(kNotes) + QStringLiteral(".")});
+    const QByteArray earlier = "N1!une session d'avant\r\n";
+    f.writeFile(kNotesRecovery, earlier);
+
+    TForm1 &quiet = f.start();
     f.fakes.log.clear();
-    EXPECT_FALSE(form.FormClose());
-    EXPECT_EQ(f.fakes.log.events(),
-              QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
-                          f.path(kNotes) + QStringLiteral(".")});
-    EXPECT_FALSE(QFileInfo(f.path(kNotes)).isFile());
+    ASSERT_TRUE(quiet.FormClose());
+    EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: remove")});
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{kNotesRecovery, kNotes, kSettings}));
+    f.stop();
+
+    TForm1 &form = f.start();
+    f.fakes.log.clear();
+    type(form.Memo(1), QStringLiteral("premier"));
+    form.SauveConfig(); // as a due-date confirmation does
+    const QString second = QStringLiteral("Notes-secours-2026-12-16-2.not");
+    EXPECT_EQ(f.readFile(second), QByteArray("N1!premier\r\n"));
+    type(form.Memo(1), QStringLiteral(" et second"));
+    ASSERT_TRUE(form.FormClose());
+
+    EXPECT_EQ(f.readFile(second), QByteArray("N1!premier et second\r\n"));
+    EXPECT_EQ(f.readFile(kNotesRecovery), earlier);
+    EXPECT_EQ(f.readFile(kNotes), utf16Notes());
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{second, kNotesRecovery, kNotes, kSettings}));
+    const QStringList messages = f.fakes.log.matching(QStringLiteral("message: "));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(1).endsWith(f.path(second) + QLatin1Char('.')))
+        << messages.at(1).toStdString();
+}
+
+// A run ended by a signal or the session's end still saves beside the kept file, and opens no
+// box that nobody is left to answer.
+TEST(MainWindowSave, AnEndingRunSavesBesideAKeptFileWithoutABox)
+{
+    MainWindowFixture f;
+    f.fakes.clock.setDate(kToday);
+    f.writeFile(kNotes, utf16Notes());
+    f.writeFile(kSettings, settingsFile());
+    TForm1 &form = f.start();
+    f.fakes.log.clear();
+    type(form.Memo(5), QStringLiteral("avant la fin"));
+
+    EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("copies"))), 0);
+    EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N5!avant la fin\r\n"));
+    EXPECT_EQ(f.readFile(kNotes), utf16Notes());
+    EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message")).isEmpty());
+    EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
+}
+
+// An unreadable settings file is read as missing, but its titles, dates and options were never
+// seen: the run's settings go beside it, once the run changed them.
+TEST(MainWindowSave, AnUnreadableSettingsFileIsKeptAndTheRunSettingsSavedBesideIt)
+{
+    MainWindowFixture f;
+    f.fakes.clock.setDate(kToday);
+    f.writeFile(kNotes, utf16Notes());
+    f.writeFile(kSettings, settingsFile());
+    lockFile(f, kSettings);
+    {
+        OrdinaryUser user;
+        f.start();
+    }
+    TForm1 &form = f.form();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{QStringLiteral("error: Le fichier ") + f.path(kNotes) +
+                               QStringLiteral(" n'a pas été compris : il ne sera pas remplacé."),
+                           QStringLiteral("error: Le fichier ") + f.path(kSettings) +
+                               QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé."),
+                           QStringLiteral("tray: add")}));
+    EXPECT_EQ(form.Titre(1)->text(), QString());
+    ::chmod(QFile::encodeName(f.path(kSettings)).constData(), 0644);
+
+    // Nothing changed: nothing to save anywhere.
+    form.SauveConfig();
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{kNotes, kSettings}));
+
+    form.Titre(1)->setText(QStringLiteral("Été"));
+    type(form.Memo(3), QStringLiteral("note"));
+    ASSERT_TRUE(form.FormClose());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
+    EXPECT_EQ(f.readFile(kNotes), utf16Notes());
+    EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N3!note\r\n"));
+    EXPECT_EQ(f.readFile(kSettingsRecovery), defaultSettingsTitledEte());
+    // One box for both files, a blank line between them.
+    EXPECT_EQ(
+        f.fakes.log.events(),
+        (QStringList{QStringLiteral("message: Le fichier ") + f.path(kNotes) +
+                         QStringLiteral(" n'a pas été compris au démarrage ; il n'a pas été "
+                                        "remplacé. Les notes de cette session sont enregistrées "
+                                        "dans ") +
+                         f.path(kNotesRecovery) + QStringLiteral(".\r\rLe fichier ") +
+                         f.path(kSettings) +
+                         QStringLiteral(" n'a pas pu être lu au démarrage ; il n'a pas été "
+                                        "remplacé. Les titres, échéances et réglages de cette "
+                                        "session sont enregistrés dans ") +
+                         f.path(kSettingsRecovery) + QLatin1Char('.'),
+                     QStringLiteral("tray: remove")}));
 }
 
 TEST(MainWindowSave, SavingBeforeQuittingWritesAsClosingDoes)

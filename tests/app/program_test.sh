@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real program on a real display as a user would: in a folder of its own, with a
 # notification area. Starts it in an empty folder (no box, both files written at close),
-# with one note due and the others without a date (the due message comes), closes it politely, hides it to the tray and brings it back with a click,
-# starts a second copy, ends it with SIGTERM, and checks the files it writes each time.
+# with one note due and the others without a date (the due message comes), closes it politely,
+# hides it to the tray and brings it back with a click, starts a second copy, ends it with
+# SIGTERM (with its window up, with the due message up, and in a folder it may not write),
+# and checks the files it writes each time.
 # Usage: program_test.sh <path of the tavirel executable>
 set -uo pipefail
 if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
@@ -12,8 +14,10 @@ export DISPLAY="$TAVIREL_TEST_DISPLAY"
 unset QT_QPA_PLATFORM
 program="$1"
 work="$(mktemp -d /tmp/tavirel-program.XXXXXX)"
+# The user's own data folder, where copies go when the data folder refuses a save.
+export XDG_DATA_HOME="$work/home-data"
 pid=""
-cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
+cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -41,9 +45,32 @@ start() {
 
 visible() { xdotool search --onlyvisible --name '^Tavirel v1.1$' >/dev/null 2>&1; }
 
+# Waits for the program's end; its exit status is then in $status.
+status=""
 stopped() {
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || { wait "$pid"; return 0; }; sleep 0.1; done
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; return 0; }
+    sleep 0.1
+  done
   return 1
+}
+
+# Records the renames the running program makes from now on, into $work/renames.
+tracer=""
+trace_renames() {
+  tracer=""
+  command -v strace >/dev/null || return 0
+  strace -f -qq -s 4096 -e trace=rename,renameat,renameat2 -p "$pid" -o "$work/renames" 2>/dev/null &
+  tracer=$!
+  # strace is attached once it writes its output file.
+  for _ in $(seq 50); do [ -e "$work/renames" ] && break; sleep 0.1; done
+  sleep 0.3
+}
+# How many renames onto the file at $1 the traced run made (no tracer: "1", nothing checked).
+renames_onto() {
+  [ -n "$tracer" ] || { echo 1; return; }
+  wait "$tracer" 2>/dev/null
+  grep -cE "rename[a-z0-9]*\(.*, \"$1\"[,)]" "$work/renames"
 }
 
 # 0. The very first start, in an empty folder: no box, the window, both files at close.
@@ -123,10 +150,107 @@ xdotool mousemove --window "$wid" 72 99 click 1     # the "Note2" tab
 sleep 0.3
 xdotool mousemove --window "$wid" 40 130 click 1    # its title
 xdotool type --delay 20 "Lait"
-sleep 0.3
+sleep 1 # the typing reaches the window before the signal does
+rm -f "$work/renames"
+trace_renames
 kill -TERM "$pid"
 stopped || fail "SIGTERM did not end the program"
+[ "$status" = 0 ] || fail "SIGTERM after a save ended the program with status $status"
 grep -q "Titre 2=Lait" "$work/Tavirel.ini" || fail "SIGTERM did not save the typed title"
+for file in Notes.not Tavirel.ini; do
+  n="$(renames_onto "$work/$file")"
+  [ "$n" = 1 ] || fail "one SIGTERM with the window up replaced $file $n times"
+done
+
+# 5. SIGTERM while a box waits for an answer: the box closes, both files are saved once, and
+#    the program ends. $1 names the box.
+end_with_box_up() {
+  (cd / && exec "$work/tavirel") &
+  pid=$!
+  local message=""
+  for _ in $(seq 100); do message="$(box)" && break; sleep 0.1; done
+  if [ -z "$message" ]; then
+    fail "no $1"
+    kill -9 "$pid" 2>/dev/null
+    return
+  fi
+  rm -f "$work/renames"
+  trace_renames
+  kill -TERM "$pid"
+  if ! stopped; then
+    fail "SIGTERM with the $1 up did not end the program"
+    kill -9 "$pid" 2>/dev/null
+    return
+  fi
+  [ "$status" = 0 ] || fail "SIGTERM with the $1 up ended with status $status"
+  for file in Notes.not Tavirel.ini; do
+    n="$(renames_onto "$work/$file")"
+    [ "$n" = 1 ] || fail "one SIGTERM with the $1 up replaced $file $n times"
+  done
+}
+# The due message, at the first showing of the window.
+{
+  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+  printf '[Date du jour]\r\nDatejour=01/01/2001\r\n'
+  printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
+} > "$work/Tavirel.ini"
+end_with_box_up "due message"
+grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" ||
+  fail "SIGTERM with the due message up did not save today's date"
+# The error box for a notes file gone from beside the settings, while the window reads its
+# files (before it shows).
+rm -f "$work/Notes.not"
+sed -i 's|^Datejour=.*|Datejour=01/01/2001\r|' "$work/Tavirel.ini"
+end_with_box_up "start-up error box"
+[ -f "$work/Notes.not" ] || fail "SIGTERM with the start-up error box up did not save the notes"
+
+# 6. SIGTERM in a folder the program may not write: it still ends, with an error status, and
+#    what it held is in copies in the user's data folder, which standard error names. Root
+#    writes anywhere: the program runs without that power.
+readonly_folder="$work/read-only"
+mkdir -p "$readonly_folder"
+cp "$program" "$readonly_folder/tavirel"
+printf 'N1!Acheter du pain\r\n' > "$readonly_folder/Notes.not"
+{
+  printf '[Echeance Note]\r\n'
+  for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
+  printf '[Titre Note]\r\nTitre 1=Pain\r\n[Autre]\r\nGard\xe9=oui\r\n'
+} > "$readonly_folder/Tavirel.ini"
+cp "$readonly_folder/Notes.not" "$work/notes-before"
+cp "$readonly_folder/Tavirel.ini" "$work/settings-before"
+chmod a-w "$readonly_folder" "$readonly_folder"/*
+run_without_root_powers=()
+if [ "$(id -u)" -eq 0 ]; then
+  run_without_root_powers=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
+fi
+(cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2>"$work/stderr") &
+pid=$!
+for _ in $(seq 100); do
+  wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+if [ -n "$wid" ]; then
+  kill -TERM "$pid"
+  if stopped; then
+    [ "$status" != 0 ] || fail "SIGTERM in a read-only folder ended with status 0"
+    copies="$XDG_DATA_HOME/Tavirel"
+    cmp -s "$copies/Notes.not" "$work/notes-before" || fail "no recovery copy of the notes"
+    grep -q "Titre 1=Pain" "$copies/Tavirel.ini" && grep -q $'Gard\xe9=oui' "$copies/Tavirel.ini" ||
+      fail "no recovery copy of the settings"
+    grep -qF "$copies/Notes.not" "$work/stderr" && grep -qF "$copies/Tavirel.ini" "$work/stderr" ||
+      fail "standard error does not say where the copies are: $(cat "$work/stderr")"
+    cmp -s "$readonly_folder/Notes.not" "$work/notes-before" &&
+      cmp -s "$readonly_folder/Tavirel.ini" "$work/settings-before" ||
+      fail "the read-only folder's files changed"
+  else
+    fail "SIGTERM in a read-only folder did not end the program"
+    kill -9 "$pid" 2>/dev/null
+  fi
+else
+  fail "the main window did not show in a read-only folder"
+  kill -9 "$pid" 2>/dev/null
+fi
 
 [ "$failures" -eq 0 ] && echo "All program checks passed"
 exit "$failures"

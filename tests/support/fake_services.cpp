@@ -72,6 +72,12 @@ void FakeShell::openUrl(const QUrl &url)
     opened << url;
 }
 
+void FakeShell::showGuide(QWidget *owner)
+{
+    m_log.add(QStringLiteral("help"));
+    guideOwners << owner;
+}
+
 void FakePause::pause(int milliseconds)
 {
     m_log.add(QStringLiteral("pause: ") + QString::number(milliseconds));
@@ -83,6 +89,11 @@ void FakeTray::add()
 {
     m_log.add(QStringLiteral("tray: add"));
     shown = true;
+}
+
+void FakeTray::showMessage(const QString &title, const QString &text)
+{
+    m_log.add(QStringLiteral("notify: ") + title + QStringLiteral(": ") + text);
 }
 
 void FakeTray::remove()

@@ -11,7 +11,7 @@ namespace tavirel::test {
 // One log shared by every fake, so a test can check the order of what the program asked:
 // "message: ...", "question: ...", "error: ...", "alarm", "pause: 3500", "open: <url>",
 // "tray: add", "tray: remove", "color dialog", "font dialog", "print dialog", "job: begin",
-// "job: line <text>", "job: end".
+// "job: line <text>", "job: end", "help".
 class EventLog
 {
 public:
@@ -76,7 +76,10 @@ class FakeShell final : public Shell
 public:
     explicit FakeShell(EventLog &log) : m_log(log) {}
     void openUrl(const QUrl &url) override;
+    // Logs "help"; the owners the guide was shown over, in order.
+    void showGuide(QWidget *owner) override;
     QList<QUrl> opened;
+    QList<QWidget *> guideOwners;
 
 private:
     EventLog &m_log;
@@ -100,9 +103,16 @@ public:
     void add() override;
     void remove() override;
     bool isAvailable() const override { return available; }
+    // Logs "notify: <title>: <text>".
+    void showMessage(const QString &title, const QString &text) override;
+    bool canShowMessages() const override { return available && messages; }
     void pressLeft() { Q_EMIT leftButtonPressed(); }
+    void clickMessage() { Q_EMIT messageClicked(); }
+    void chooseShow() { Q_EMIT showRequested(); }
+    void chooseQuit() { Q_EMIT quitRequested(); }
 
     bool available = true;
+    bool messages = true;
     bool shown = false;
 
 private:

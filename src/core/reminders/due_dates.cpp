@@ -1,5 +1,6 @@
 #include "core/reminders/due_dates.h"
 
+#include "core/dates/date_conversions.h"
 #include "core/dates/day_number.h"
 
 #include <array>
@@ -15,6 +16,24 @@ qint64 daysLeft(const QDate &dueDate, const QDate &today)
 bool isDue(DaysLeft daysLeft, int lead)
 {
     return daysLeft.has_value() && *daysLeft <= lead;
+}
+
+DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const DateLocale &locale)
+{
+    if (dueDateText.isEmpty())
+        return std::nullopt;
+    return daysLeft(StrToDate(dueDateText, locale, today), today);
+}
+
+QString dueNotificationText(const QList<DueNote> &notes)
+{
+    QStringList lines;
+    for (const DueNote &note : notes) {
+        const QString name =
+            note.title.isEmpty() ? QStringLiteral("Note %1").arg(note.number) : note.title;
+        lines << name + QStringLiteral(" : ") + note.dueDate;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::optional<ReminderLead> reminderLead(int index)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/dates/date_locale.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -19,6 +22,24 @@ using DaysLeft = std::optional<qint64>;
 // due in exactly `lead` days counts, and so does every past one. A note without a due date
 // never is.
 bool isDue(DaysLeft daysLeft, int lead);
+
+// The days left until the due date a date text gives, read in the locale's short date form:
+// nothing for an empty text (a note without a due date). A text that does not read as a
+// date raises the conversion error ("'<text>' n'est pas une date correcte").
+DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const DateLocale &locale);
+
+// A note as a reminder that reaches a hidden window names it: its number (1 to 7), its
+// title and its due date as the note shows it.
+struct DueNote
+{
+    int number = 0;
+    QString title;
+    QString dueDate;
+};
+
+// The desktop notification's text for due notes, in note order: one line a note, its title
+// (or "Note <k>" when it has none), " : " and its due date.
+QString dueNotificationText(const QList<DueNote> &notes);
 
 // One choice of RadioGroup1: the caption shown in Edrappel and the lead in days as Edval
 // holds it.

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace tavirel {
 namespace {
 
@@ -29,6 +31,14 @@ void appendLine(QByteArray &bytes, int slotIndex, QStringView text)
     bytes.append('!');
     bytes.append(toCp1252(text));
     bytes.append("\r\n", 2);
+}
+
+// Nothing but line breaks and blanks: no text that a save could lose.
+bool isBlank(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return byte == '\r' || byte == '\n' || byte == ' ' || byte == '\t';
+    });
 }
 
 } // namespace
@@ -70,13 +80,17 @@ QByteArray formatNotes(const NoteBodies &bodies)
     return bytes;
 }
 
-NoteBodies readNotesFile(const QString &path)
+NotesFileReading readNotesFile(const QString &path)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") +
-                    QDir::toNativeSeparators(path));
-    return parseNotes(*bytes);
+        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}};
+    const NoteBodies bodies = parseNotes(*bytes);
+    const bool noNote = std::all_of(bodies.begin(), bodies.end(),
+                                    [](const QStringList &body) { return body.isEmpty(); });
+    if (noNote && !isBlank(*bytes))
+        return {FileReading::NotUnderstood, {}};
+    return {FileReading::Read, bodies};
 }
 
 void writeNotesFile(const QString &path, const NoteBodies &bodies)

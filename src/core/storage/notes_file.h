@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/note_slots.h"
+#include "core/storage/recovery.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,8 +25,18 @@ NoteBodies parseNotes(QByteArrayView bytes);
 // it reads back as, in the same slot, so no text can reach another slot.
 QByteArray formatNotes(const NoteBodies &bodies);
 
-// Throws Error("Impossible d'ouvrir le fichier <path>") when the file cannot be read.
-NoteBodies readNotesFile(const QString &path);
+// What reading the notes file gave: the bodies when it was read and understood, seven empty
+// bodies otherwise.
+struct NotesFileReading
+{
+    FileReading reading = FileReading::Read;
+    NoteBodies bodies;
+};
+
+// Reads the notes file. A file is understood when some line belongs to a slot, or when it
+// holds nothing but line breaks and blanks; anything else (a file another editor saved as
+// UTF-16, a damaged one) gives no note at all, and saving over it would lose what it holds.
+NotesFileReading readNotesFile(const QString &path);
 
 // Replaces the file whole. Throws Error("Impossible de créer le fichier <path>") when the file
 // or its folder may not be written (the old file is untouched), and Error("Erreur d'écriture

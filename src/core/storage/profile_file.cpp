@@ -1,6 +1,5 @@
 #include "core/storage/profile_file.h"
 
-#include "core/storage/safe_file.h"
 #include "core/text/cp1252.h"
 #include "core/text/decimal.h"
 #include "core/text/text_lines.h"
@@ -109,12 +108,6 @@ ProfileFile::ProfileFile(QByteArrayView bytes)
     QByteArrayView line;
     while (lines.next(line))
         m_lines.append(fromCp1252(line));
-}
-
-ProfileFile ProfileFile::fromPath(const QString &path)
-{
-    const std::optional<QByteArray> bytes = readWholeFile(path);
-    return bytes ? ProfileFile(*bytes) : ProfileFile();
 }
 
 qsizetype ProfileFile::firstSection(QStringView section) const

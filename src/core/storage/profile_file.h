@@ -34,9 +34,6 @@ public:
     ProfileFile() = default;
     explicit ProfileFile(QByteArrayView bytes);
 
-    // A missing or unreadable file is an empty profile, not an error.
-    static ProfileFile fromPath(const QString &path);
-
     QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
     // Decimal with an optional minus sign, or hexadecimal after "$", or after "0x"/"0X" in a
     // value longer than two characters. Hexadecimal gives the 32 bits as written ("$8000000F"

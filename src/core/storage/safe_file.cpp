@@ -1,18 +1,33 @@
 #include "core/storage/safe_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
+#include <vector>
 
 namespace tavirel {
 namespace {
 
 // As many links as the kernel follows itself before it gives up.
 constexpr int maximumLinkDepth = 40;
+
+// Tries at a free temporary name before giving up; a clash needs the same six random
+// characters twice in one folder.
+constexpr int maximumNameTries = 100;
+
+// What marks our temporary files, between the saved file's name and the random part.
+const QString temporaryMark = QStringLiteral(".tavirel-");
+// Ends the name of a temporary file whose contents are still being written.
+const QString unfinishedEnd = QStringLiteral(".part");
 
 // The file a save replaces: the path itself or, through symbolic links, the file they name
 // (which may not exist yet). Nothing for a loop of links.
@@ -30,8 +45,199 @@ std::optional<QString> resolveLinks(const QString &path)
     return std::nullopt;
 }
 
-// Makes the rename itself durable. The new file is already in place by then and a failure
-// here cannot be undone, so it is not reported.
+QString randomPart()
+{
+    static constexpr char characters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString part;
+    for (int i = 0; i < 6; ++i)
+        part += QLatin1Char(characters[QRandomGenerator::system()->bounded(62)]);
+    return part;
+}
+
+// "Notes.not" saves through ".Notes.not.tavirel-Ab3xY9": hidden, and found again by its
+// pattern when a save was cut short.
+QString finishedName(const QString &folder, const QString &fileName, const QString &random)
+{
+    return QDir(folder).filePath(QLatin1Char('.') + fileName + temporaryMark + random);
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat status = {};
+    return ::lstat(path.constData(), &status) == 0 || errno != ENOENT;
+}
+
+bool writeAll(int descriptor, QByteArrayView contents)
+{
+    const char *data = contents.data();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// The new contents on their way to the file they replace. They are written where no one
+// sees them, then get a temporary name only once they are whole and on disk, and that name
+// is renamed over the old file. Whatever moment a save is cut at, the only thing it can
+// leave behind is a file under a temporary name, recognised by leftoverSaves below: one
+// ending in ".part" while the contents are incomplete, one without it once they are whole.
+class NewContents final
+{
+public:
+    NewContents(QString folder, QString fileName)
+        : m_folder(std::move(folder)), m_fileName(std::move(fileName))
+    {
+    }
+    ~NewContents()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        if (!m_namedAt.isEmpty())
+            ::unlink(m_namedAt.constData());
+    }
+    Q_DISABLE_COPY_MOVE(NewContents)
+
+    // A file without a name, which simply vanishes if the save stops before it is linked
+    // in; where the file system cannot make one, a file under an unfinished temporary name.
+    bool create(mode_t mode)
+    {
+        // The nameless file is linked in through /proc, which a bare chroot may lack.
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            m_descriptor = ::open(QFile::encodeName(m_folder).constData(),
+                                  O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (m_descriptor >= 0)
+                return true;
+        }
+        for (int tries = 0; tries < maximumNameTries; ++tries) {
+            m_random = randomPart();
+            // The finished name must be free too, for the rename that comes later.
+            const QByteArray finished = finishedPath();
+            const QByteArray unfinished = finished + QFile::encodeName(unfinishedEnd);
+            if (exists(finished))
+                continue;
+            m_descriptor =
+                ::open(unfinished.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+            if (m_descriptor >= 0) {
+                m_namedAt = unfinished;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    int descriptor() const { return m_descriptor; }
+
+    // Once the contents are whole and synced: closes the file and gives it its finished
+    // temporary name.
+    bool finish()
+    {
+        bool named = false;
+        if (m_namedAt.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+            for (int tries = 0; tries < maximumNameTries && !named; ++tries) {
+                m_random = randomPart();
+                const QByteArray finished = finishedPath();
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, finished.constData(),
+                             AT_SYMLINK_FOLLOW) == 0) {
+                    m_namedAt = finished;
+                    named = true;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
+        } else {
+            const QByteArray finished = finishedPath();
+            named = ::rename(m_namedAt.constData(), finished.constData()) == 0;
+            if (named)
+                m_namedAt = finished;
+        }
+        const int descriptor = std::exchange(m_descriptor, -1);
+        const bool closed = ::close(descriptor) == 0;
+        return named && closed;
+    }
+
+    // Puts the finished file in place of the target.
+    bool replace(const QByteArray &target)
+    {
+        if (::rename(m_namedAt.constData(), target.constData()) != 0)
+            return false;
+        m_namedAt.clear();
+        return true;
+    }
+
+private:
+    QByteArray finishedPath() const
+    {
+        return QFile::encodeName(finishedName(m_folder, m_fileName, m_random));
+    }
+
+    QString m_folder;
+    QString m_fileName;
+    QString m_random;
+    int m_descriptor = -1;
+    QByteArray m_namedAt; // the name the contents have while the save goes on
+};
+
+struct Leftover
+{
+    QString path;
+    bool finished;
+};
+
+std::vector<Leftover> findLeftovers(const QString &path)
+{
+    std::vector<Leftover> found;
+    const std::optional<QString> target = resolveLinks(path);
+    if (!target)
+        return found;
+    const QFileInfo file(*target);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + QRegularExpression::escape(file.fileName()) +
+        QRegularExpression::escape(temporaryMark) + QStringLiteral("[A-Za-z0-9]{6}(") +
+        QRegularExpression::escape(unfinishedEnd) + QStringLiteral(")?")));
+    const QDir folder = file.absoluteDir();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString leftover = folder.filePath(name);
+        // Only files we could have made: no link, nothing else that would take the name.
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(leftover).constData(), &status) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        found.push_back(Leftover{leftover, !match.hasCaptured(1)});
+    }
+    return found;
+}
+
+// Whether the file at path was changed after the file at than; true when than is gone.
+bool isNewer(const QString &path, const QString &than)
+{
+    struct stat mine = {};
+    struct stat theirs = {};
+    if (::stat(QFile::encodeName(than).constData(), &theirs) != 0)
+        return true;
+    if (::stat(QFile::encodeName(path).constData(), &mine) != 0)
+        return false;
+    return std::pair(mine.st_mtim.tv_sec, mine.st_mtim.tv_nsec) >
+           std::pair(theirs.st_mtim.tv_sec, theirs.st_mtim.tv_nsec);
+}
+
+} // namespace
+
 void syncFolder(const QString &folder)
 {
     const int descriptor =
@@ -42,14 +248,13 @@ void syncFolder(const QString &folder)
     ::close(descriptor);
 }
 
-} // namespace
-
 SaveResult saveWholeFile(const QString &path, QByteArrayView contents)
 {
     const std::optional<QString> target = resolveLinks(path);
     if (!target)
         return SaveResult::CannotCreate;
-    const QByteArray nativeTarget = QFile::encodeName(*target);
+    const QFileInfo targetInfo(*target);
+    const QByteArray nativeTarget = QFile::encodeName(targetInfo.absoluteFilePath());
 
     struct stat old = {};
     const bool replacing = ::stat(nativeTarget.constData(), &old) == 0;
@@ -57,31 +262,56 @@ SaveResult saveWholeFile(const QString &path, QByteArrayView contents)
     if (replacing && (!S_ISREG(old.st_mode) || ::access(nativeTarget.constData(), W_OK) != 0))
         return SaveResult::CannotCreate;
 
-    QSaveFile file(*target);
-    // Writing straight into the old file would lose it on a failure; never do that.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a write that stops short (full disk) shows in its result at once, where
-    // QSaveFile's own buffer would let commit() keep a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    NewContents file(targetInfo.absolutePath(), targetInfo.fileName());
+    // A new file gets the usual mode (the umask decides); a replacing one starts as near the
+    // old one as the umask lets it.
+    if (!file.create(replacing ? old.st_mode & 0777 : 0666))
         return SaveResult::CannotCreate;
 
     if (replacing) {
         // Only root may hand the file back to another owner; for anyone else it is a no-op
-        // or refused, and either way the save goes on.
-        [[maybe_unused]] const int ownerKept = ::fchown(file.handle(), old.st_uid, old.st_gid);
-        if (::fchmod(file.handle(), old.st_mode & 07777) != 0)
-            return SaveResult::CannotCreate;
+        // or refused. The exact mode is set after it (a change of owner may clear bits); a
+        // file system that keeps no modes refuses it. Either way the save goes on: losing the
+        // user's text for a permission bit would be the worse outcome.
+        [[maybe_unused]] const int ownerKept = ::fchown(file.descriptor(), old.st_uid, old.st_gid);
+        [[maybe_unused]] const int modeKept = ::fchmod(file.descriptor(), old.st_mode & 07777);
     }
 
-    if (!contents.isEmpty() && file.write(contents.data(), contents.size()) != contents.size())
+    if (!writeAll(file.descriptor(), contents) || ::fsync(file.descriptor()) != 0)
         return SaveResult::CannotWrite;
-    if (!file.flush() || ::fsync(file.handle()) != 0)
-        return SaveResult::CannotWrite;
-    if (!file.commit())
+    if (!file.finish() || !file.replace(nativeTarget))
         return SaveResult::CannotWrite;
 
-    syncFolder(QFileInfo(*target).absolutePath());
+    syncFolder(targetInfo.absolutePath());
     return SaveResult::Saved;
+}
+
+QStringList leftoverSaves(const QString &path)
+{
+    QStringList paths;
+    for (const Leftover &leftover : findLeftovers(path))
+        paths << leftover.path;
+    return paths;
+}
+
+QStringList removeLeftoverSaves(const QString &path)
+{
+    QStringList kept;
+    const std::optional<QString> target = resolveLinks(path);
+    if (!target)
+        return kept;
+    const std::optional<QByteArray> current = readWholeFile(*target);
+    for (const Leftover &leftover : findLeftovers(path)) {
+        // A finished one is the whole of a save that did not get to replace the file. When
+        // it is newer and says something else, it may be the user's last words: keep it.
+        if (leftover.finished && isNewer(leftover.path, *target) &&
+            readWholeFile(leftover.path) != current) {
+            kept << leftover.path;
+            continue;
+        }
+        QFile::remove(leftover.path);
+    }
+    return kept;
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path)

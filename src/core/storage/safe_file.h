@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,16 +19,37 @@ enum class SaveResult
     CannotWrite
 };
 
-// Replaces the file at path with contents, whole or not at all: the bytes go to a temporary
-// file in the same folder, each write is checked for its full size and the data is synced
-// before the temporary file is renamed over the old one. On failure the old file is left as
-// it was and no temporary file remains.
+// Replaces the file at path with contents, whole or not at all: the bytes go to a file in
+// the same folder that has no name yet, each write is checked for its full size and the data
+// is synced; only then does the file get a temporary name, which is renamed over the old
+// file. On failure the old file is left as it was and no temporary file remains. Where the
+// file system cannot make a nameless file, the bytes are written under a temporary name
+// ending in ".part", renamed without it once they are whole.
 //
-// The old file's permission bits (and, when we may, its owner) carry over to the new one. A
-// path that is a symbolic link saves into the file the link names and leaves the link in
-// place. An existing file that we may not write, or that is no regular file, is refused as
-// "cannot create", as opening it for writing would have been.
+// A save cut short (the program killed, the machine stopped) can still leave its temporary
+// file: ".Notes.not.tavirel-XXXXXX" for "Notes.not", with ".part" after it while the bytes
+// were incomplete. The next start sorts them out with removeLeftoverSaves.
+//
+// The old file's permission bits (and, when we may, its owner) carry over to the new one; a
+// file system that refuses them does not stop the save. A path that is a symbolic link saves
+// into the file the link names and leaves the link in place. An existing file that we may
+// not write, or that is no regular file, is refused as "cannot create", as opening it for
+// writing would have been.
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents);
+
+// Makes a rename in folder durable. The renamed file is in place by then and a failure here
+// cannot be undone, so it is not reported.
+void syncFolder(const QString &folder);
+
+// The temporary files that saves of path cut short have left beside the file (beside the
+// file a symbolic link at path names), in name order.
+QStringList leftoverSaves(const QString &path);
+
+// Removes the leftovers of saves of path that hold nothing to lose: incomplete ones, and
+// complete ones that are no newer than the file or hold the same bytes. Gives back the ones
+// it keeps: complete saves newer than the file (or the file is gone), which hold what the
+// user was saving when the save was cut short, so the user must be told where they are.
+QStringList removeLeftoverSaves(const QString &path);
 
 // The bytes of the regular file at path; nothing when it is missing, unreadable, a folder,
 // a device or a pipe.

@@ -39,11 +39,32 @@ bool isLeadIndex(qint32 index)
     return index >= 0 && index <= 4;
 }
 
+// Every key, in the file's order; a lead index outside 0 to 4 is written as 1.
+void writeKeys(ProfileFile &profile, const Settings &settings)
+{
+    profile.writeString(todaySection, todayKey, settings.todayText);
+    profile.writeString(leadTextSection, leadTextKey, settings.leadText);
+    profile.writeInteger(optionsSection, noteColourKey, settings.noteColour);
+    profile.writeString(optionsSection, fontNameKey, settings.fontName);
+    profile.writeInteger(optionsSection, fontColourKey, settings.fontColour);
+    profile.writeInteger(optionsSection, fontSizeKey, settings.fontSize);
+    for (int slot = 0; slot < noteCount; ++slot)
+        profile.writeString(dueDateSection, dueDateKey(slot), settings.dueDates[slot]);
+    for (int slot = 0; slot < noteCount; ++slot)
+        profile.writeString(titleSection, titleKey(slot), settings.titles[slot]);
+    profile.writeInteger(configurationSection, leadIndexKey,
+                         isLeadIndex(settings.leadIndex) ? settings.leadIndex : defaultLeadIndex);
+}
+
 } // namespace
 
-Settings readSettings(const QString &path, const Settings &defaults)
+SettingsFileReading readSettings(const QString &path, const Settings &defaults)
 {
-    const ProfileFile profile = ProfileFile::fromPath(path);
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    FileReading reading = FileReading::Read;
+    if (!bytes)
+        reading = isThere(path) ? FileReading::CannotOpen : FileReading::Missing;
+    const ProfileFile profile = bytes ? ProfileFile(*bytes) : ProfileFile();
     Settings settings;
     settings.todayText = profile.readString(todaySection, todayKey, defaults.todayText);
     settings.leadText = profile.readString(leadTextSection, leadTextKey, defaults.leadText);
@@ -58,7 +79,14 @@ Settings readSettings(const QString &path, const Settings &defaults)
         settings.titles[slot] =
             profile.readString(titleSection, titleKey(slot), defaults.titles[slot]);
     settings.leadIndex = profile.readInteger(configurationSection, leadIndexKey, defaultLeadIndex);
-    return settings;
+    return {reading, settings};
+}
+
+QByteArray formatSettings(const Settings &settings)
+{
+    ProfileFile profile;
+    writeKeys(profile, settings);
+    return profile.toBytes();
 }
 
 void writeSettings(const QString &path, const Settings &settings)
@@ -76,19 +104,7 @@ void writeSettings(const QString &path, const Settings &settings)
         profile = ProfileFile(*bytes);
     }
 
-    profile.writeString(todaySection, todayKey, settings.todayText);
-    profile.writeString(leadTextSection, leadTextKey, settings.leadText);
-    profile.writeInteger(optionsSection, noteColourKey, settings.noteColour);
-    profile.writeString(optionsSection, fontNameKey, settings.fontName);
-    profile.writeInteger(optionsSection, fontColourKey, settings.fontColour);
-    profile.writeInteger(optionsSection, fontSizeKey, settings.fontSize);
-    for (int slot = 0; slot < noteCount; ++slot)
-        profile.writeString(dueDateSection, dueDateKey(slot), settings.dueDates[slot]);
-    for (int slot = 0; slot < noteCount; ++slot)
-        profile.writeString(titleSection, titleKey(slot), settings.titles[slot]);
-    profile.writeInteger(configurationSection, leadIndexKey,
-                         isLeadIndex(settings.leadIndex) ? settings.leadIndex : defaultLeadIndex);
-
+    writeKeys(profile, settings);
     if (saveWholeFile(path, profile.toBytes()) != SaveResult::Saved)
         throw failure();
 }

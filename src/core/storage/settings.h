@@ -2,6 +2,7 @@
 
 #include "core/storage/colour_value.h"
 #include "core/storage/notes_file.h"
+#include "core/storage/recovery.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -34,11 +35,22 @@ struct Settings
     friend bool operator==(const Settings &, const Settings &) = default;
 };
 
+// What reading the settings file gave.
+struct SettingsFileReading
+{
+    FileReading reading = FileReading::Read;
+    Settings settings;
+};
+
 // Reads the settings file. A key that is missing (or, for a number, holds none) takes its
 // value from defaults, which the caller fills from its controls; the lead index alone
 // always defaults to 1 and comes back as stored, even outside 0 to 4, for the caller to
-// judge. A missing or unreadable file is no error.
-Settings readSettings(const QString &path, const Settings &defaults);
+// judge. A file that is missing or cannot be read gives every default; the reading says
+// which, since a file that is there but could not be read must not be saved over.
+SettingsFileReading readSettings(const QString &path, const Settings &defaults);
+
+// The bytes of a settings file written from scratch: every key, in the file's order.
+QByteArray formatSettings(const Settings &settings);
 
 // Writes every key, in the file's order, into the existing file's lines (other lines and
 // sections stay as they are) and saves the whole file at once; a lead index outside 0 to 4

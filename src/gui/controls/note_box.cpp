@@ -4,64 +4,26 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace tavirel {
 
-namespace {
-
-// The width the box's text is wrapped at: the box less its frame and vertical scroll bar
-// (always shown), less the document's margin on both sides. Computed rather than read from
-// the viewport, which a box never shown has not been given its size yet.
-qreal textWidth(const QPlainTextEdit &box)
-{
-    const int frame = box.frameWidth();
-    int scrollBar = 0;
-    if (box.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        scrollBar =
-            box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box.verticalScrollBar());
-    const qreal margin = box.document()->documentMargin();
-    return box.width() - 2 * frame - scrollBar - 2 * margin;
-}
-
-} // namespace
-
-QStringList laidOutLines(const QPlainTextEdit &box)
+QStringList typedLines(const QPlainTextEdit &box)
 {
     QStringList lines;
     const QTextDocument *document = box.document();
-    const bool wraps = box.lineWrapMode() != QPlainTextEdit::NoWrap;
-    const qreal width = wraps ? textWidth(box) : std::numeric_limits<int>::max();
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(wraps ? box.wordWrapMode() : QTextOption::NoWrap);
-
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
         // The empty paragraph after a final line break is not a line.
-        if (text.isEmpty() && !block.next().isValid() && block != document->begin()) {
+        if (text.isEmpty() && !block.next().isValid() && block != document->begin())
             break;
-        }
-        if (text.isEmpty()) {
-            lines << QString();
-            continue;
-        }
-        QTextLayout layout(text, box.font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << text.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
+        lines << text.split(QChar::LineSeparator);
     }
-    if (lines.size() == 1 && lines.front().isEmpty() && document->isEmpty())
+    // An empty box has no line; a box holding one line break has one empty line.
+    if (document->isEmpty())
         lines.clear();
     return lines;
 }

@@ -8,13 +8,14 @@ class QPlainTextEdit;
 
 namespace tavirel {
 
-// The lines of a note box as the box lays them out: each paragraph wrapped at the box's text
-// width in its font, a typed line longer than the box giving several lines. An empty line
-// after a final line break does not count. Works for a box never shown yet.
-QStringList laidOutLines(const QPlainTextEdit &box);
+// The lines of a note box as the user typed them: one per paragraph, ended only by a real
+// line break (Enter, or a line separator in text the program set). How the box wraps a long
+// paragraph at its width and font is display only, so the lines stay the same at any font
+// and width. An empty line after a final line break does not count; an empty box has none.
+QStringList typedLines(const QPlainTextEdit &box);
 
 // Puts lines into a box, each followed by a line break, the last one too, so the caret can
-// start a new line at the end; laidOutLines gives the same lines back.
+// start a new line at the end; typedLines gives the same lines back.
 void setBoxLines(QPlainTextEdit &box, const QStringList &lines);
 
 // Removes from a box every character Windows-1252 cannot store as soon as it enters, so

@@ -7,7 +7,7 @@ namespace tavirel {
 // A note body box whose text the notes file can always store. What the user puts in is
 // cleaned before it enters the document, so every edit stays one ordinary undo step:
 // - Shift+Enter, and a line or paragraph separator in pasted, dropped or composed text,
-//   breaks the line as Enter does (the file keeps one body line per line of the box);
+//   breaks the line as Enter does (the file keeps one body line per typed line);
 // - characters Windows-1252 cannot store are left out: a typed key holding one does
 //   nothing, an input method commit loses them, and a paste or drop loses them with a
 //   short tooltip near the cursor and charactersDropped().

@@ -1,11 +1,15 @@
 #include "gui/controls/page_control.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace tavirel {
 
@@ -118,8 +122,18 @@ TPageControl::TPageControl(QWidget *parent)
     m_stack->setObjectName(QStringLiteral("qt_pagecontrol_stack"));
     // A press on any tab brings its page forward, also the tab that stayed current while a
     // tabless page was in front; the keyboard moves the current tab.
-    connect(m_tabBar, &QTabBar::tabBarClicked, this, &TPageControl::activateTab);
-    connect(m_tabBar, &QTabBar::currentChanged, this, &TPageControl::activateTab);
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, &TPageControl::tabClicked);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &TPageControl::currentTabChanged);
+    // Ctrl+Tab and Ctrl+Shift+Tab go through the pages that have a tab, from anywhere inside.
+    const auto addShortcut = [this](const QKeySequence &keys, bool forward) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, forward] { selectNextPage(forward); });
+    };
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
+    // Also taken when the keyboard reports the key as Backtab.
+    addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false);
     placeChildren();
 }
 
@@ -167,10 +181,14 @@ QWidget *TPageControl::activePage() const
     return m_stack->currentWidget();
 }
 
-void TPageControl::setActivePage(QWidget *page)
+bool TPageControl::setActivePage(QWidget *page)
 {
-    if (!m_pages.contains(page) || page == activePage())
-        return;
+    if (!m_pages.contains(page))
+        return false;
+    if (page == activePage())
+        return true;
+    if (!leaveActivePage())
+        return false;
     m_pendingActiveName.clear();
     m_stack->setCurrentWidget(page);
     const int tab = tabIndexOf(page);
@@ -180,6 +198,7 @@ void TPageControl::setActivePage(QWidget *page)
     m_tabBar->update();
     update();
     emit activePageChanged(page);
+    return true;
 }
 
 QString TPageControl::activePageName() const
@@ -312,10 +331,66 @@ void TPageControl::rebuildTabs()
     m_tabBar->setNoneCurrent(active != nullptr && activeTab < 0);
 }
 
+// The focus leaves the page in front for the tab strip, so that a field there checks what it
+// holds, as on leaving it by hand. The page may go only when the focus did leave.
+bool TPageControl::leaveActivePage()
+{
+    if (m_leaving)
+        return false; // asked again by what runs while the focus leaves
+    QWidget *current = activePage();
+    // The window's focus field, which stays known while a message box is in front.
+    QWidget *focus = window()->focusWidget();
+    if (current == nullptr || focus == nullptr || !current->isAncestorOf(focus))
+        return true;
+    m_leaving = true;
+    QWidget *next = m_tabBar->isVisible() ? static_cast<QWidget *>(m_tabBar) : this;
+    next->setFocus(Qt::OtherFocusReason);
+    m_leaving = false;
+    focus = window()->focusWidget();
+    return focus == nullptr || !current->isAncestorOf(focus);
+}
+
+// A press on the tab that is current changes no index, so no currentChanged follows: the
+// press itself brings its page back when a tabless page is in front. A press on another tab
+// is left to currentChanged, which the tab bar emits next, so that a page is tried once.
+void TPageControl::tabClicked(int tabIndex)
+{
+    if (tabIndex >= 0 && tabIndex == m_tabBar->currentIndex())
+        activateTab(tabIndex);
+}
+
+void TPageControl::currentTabChanged(int tabIndex)
+{
+    if (tabIndex < 0 || tabIndex >= m_tabPages.size() || setActivePage(m_tabPages.at(tabIndex)))
+        return;
+    // The page in front stays: so does its tab, or no tab is drawn current when it has none.
+    const QSignalBlocker blocker(m_tabBar);
+    const int activeTab = tabIndexOf(activePage());
+    if (activeTab >= 0)
+        m_tabBar->setCurrentIndex(activeTab);
+    m_tabBar->setNoneCurrent(activeTab < 0);
+    update();
+}
+
 void TPageControl::activateTab(int tabIndex)
 {
     if (tabIndex >= 0 && tabIndex < m_tabPages.size())
         setActivePage(m_tabPages.at(tabIndex));
+}
+
+// The next page with a tab after the one in front, in page order, going round; from a tabless
+// page, the first one with a tab after it.
+void TPageControl::selectNextPage(bool forward)
+{
+    const int count = int(m_pages.size());
+    const int start = std::max(0, indexOf(activePage()));
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((start + (forward ? step : -step)) % count + count) % count;
+        if (isTabVisible(m_pages.at(index))) {
+            setActivePage(m_pages.at(index));
+            return;
+        }
+    }
 }
 
 void TPageControl::placeChildren()

@@ -12,6 +12,11 @@ class TPageTabBar;
 // A page control: a strip of tabs over a stack of pages, where some pages have no tab and are
 // brought forward only from code. The caption of a tab is its page's window title and follows
 // it. A page added with the dynamic property "tabVisible" set to false gets no tab.
+//
+// Bringing another page forward (a tab clicked, Ctrl+Tab and Ctrl+Shift+Tab, or code) first
+// takes the focus out of the page in front, as leaving it by hand would. A field that refuses
+// to let it go (a date edit holding a faulty date takes the focus back and says why) keeps
+// the page in front, with the focus in that field.
 class TPageControl final : public QWidget
 {
     Q_OBJECT
@@ -28,7 +33,8 @@ public:
     int indexOf(QWidget *page) const;
 
     QWidget *activePage() const;
-    void setActivePage(QWidget *page);
+    // Whether page is in front afterwards: false when the page in front kept the focus.
+    bool setActivePage(QWidget *page);
     // Lets a layout name the page to show first, before that page has been added.
     QString activePageName() const;
     void setActivePageName(const QString &name);
@@ -54,6 +60,10 @@ protected:
 
 private:
     int tabIndexOf(QWidget *page) const;
+    bool leaveActivePage();
+    void tabClicked(int tabIndex);
+    void currentTabChanged(int tabIndex);
+    void selectNextPage(bool forward);
     void pageDestroyed(QObject *page);
     void rebuildTabs();
     void activateTab(int tabIndex);
@@ -65,6 +75,7 @@ private:
     QList<QWidget *> m_tabPages; // the pages that have a tab, in tab order
     QList<QWidget *> m_highlighted;
     QString m_pendingActiveName;
+    bool m_leaving = false;
 };
 
 } // namespace tavirel

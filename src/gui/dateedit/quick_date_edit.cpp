@@ -91,8 +91,12 @@ void TQuickDateEdit::validateOnExit()
         return;
     }
     // The user stays in the field with the faulty text; the box that follows takes the
-    // focus only by deactivating the window, which does not count as leaving the edit.
-    setFocus(Qt::OtherFocusReason);
+    // focus only by deactivating the window, which does not count as leaving the edit. (A
+    // page control asks its page's field to let the focus go before it hides the page, and
+    // keeps the page when the field takes it back.) A field hidden under the user all the
+    // same does not take the focus back: what is typed next would go where nobody sees it.
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
     reportError(message);
 }
 

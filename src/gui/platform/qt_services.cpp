@@ -1,5 +1,6 @@
 #include "gui/platform/qt_services.h"
 
+#include "gui/help/help_window.h"
 #include "gui/platform/font_colour_dialog.h"
 
 #include <QApplication>
@@ -97,6 +98,11 @@ void QtShell::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
+void QtShell::showGuide(QWidget *owner)
+{
+    HelpWindow::showGuide(owner);
+}
+
 void QtPause::pause(int milliseconds)
 {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
@@ -112,6 +118,11 @@ void QtTrayIcon::add()
         m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
         m_icon->setToolTip(QStringLiteral("Montrer Tavirel v1.1 !"));
         connect(m_icon, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
+        connect(m_icon, &QSystemTrayIcon::messageClicked, this, &QtTrayIcon::messageClicked);
+        m_menu = std::make_unique<QMenu>();
+        m_menu->addAction(QStringLiteral("Afficher Tavirel"), this, &QtTrayIcon::showRequested);
+        m_menu->addAction(QStringLiteral("Quitter"), this, &QtTrayIcon::quitRequested);
+        m_icon->setContextMenu(m_menu.get());
     }
     m_icon->show();
 }
@@ -125,6 +136,18 @@ void QtTrayIcon::remove()
 bool QtTrayIcon::isAvailable() const
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtTrayIcon::showMessage(const QString &title, const QString &text)
+{
+    if (m_icon)
+        m_icon->showMessage(title, text, QApplication::windowIcon());
+}
+
+bool QtTrayIcon::canShowMessages() const
+{
+    return m_icon && m_icon->isVisible() && QSystemTrayIcon::supportsMessages() &&
+           QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void QtTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)

@@ -2,6 +2,7 @@
 
 #include "gui/platform/services.h"
 
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <memory>
@@ -30,6 +31,7 @@ class QtShell final : public Shell
 {
 public:
     void openUrl(const QUrl &url) override;
+    void showGuide(QWidget *owner) override;
 };
 
 class QtPause final : public Pause
@@ -48,10 +50,13 @@ public:
     void add() override;
     void remove() override;
     bool isAvailable() const override;
+    void showMessage(const QString &title, const QString &text) override;
+    bool canShowMessages() const override;
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     QSystemTrayIcon *m_icon = nullptr;
+    std::unique_ptr<QMenu> m_menu;
 };
 
 // The program's name, used as the title of every message box.

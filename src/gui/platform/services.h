@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace tavirel {
 
 // Everything the windows ask of the platform goes through these small interfaces, so the
@@ -61,6 +63,9 @@ public:
     virtual ~Shell() = default;
     // Opens a file or a URL with the desktop's associated program; the result is not examined.
     virtual void openUrl(const QUrl &url) = 0;
+    // Shows the user guide shipped inside the program in its own window over `owner`, or
+    // brings that window forward when it is already open.
+    virtual void showGuide(QWidget *owner) = 0;
 };
 
 class Pause
@@ -72,7 +77,8 @@ public:
 };
 
 // The notification-area icon. Emits leftButtonPressed for a left press (a click or the first
-// press of a double click) and for nothing else.
+// press of a double click) and for nothing else; its menu (right click, or the menu key)
+// offers "Afficher Tavirel" and "Quitter".
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -83,9 +89,17 @@ public:
     virtual void remove() = 0;
     // False when the desktop has no notification area to show the icon in.
     virtual bool isAvailable() const = 0;
+    // A desktop notification from the icon: the desktop's notification service when one
+    // runs, else a balloon by the icon. A click on it emits messageClicked.
+    virtual void showMessage(const QString &title, const QString &text) = 0;
+    // False when neither a notification area nor a notification service can show one.
+    virtual bool canShowMessages() const = 0;
 
 Q_SIGNALS:
     void leftButtonPressed();
+    void messageClicked();
+    void showRequested(); // "Afficher Tavirel" in the icon's menu
+    void quitRequested(); // "Quitter" in the icon's menu
 };
 
 // One print job: a text stream to the chosen printer, lines placed from the top left.

@@ -97,27 +97,46 @@ void PrinterTextStream::printPiece(const QString &piece)
         failWrite();
 }
 
-// The longest start of the text, cut between two characters as the reader sees them, that
-// fits the page's width; at least one character, so that every line makes progress.
+// How much of the text goes on the current line of paper: all of it when it fits the page's
+// width; otherwise up to the last place between two words where the start fits, the blanks
+// there included (they do not show, and the next line starts with the next word). A first
+// word wider than the page is cut between two characters as the reader sees them, at the
+// longest start that fits, and at least one character so that every line makes progress.
 qsizetype PrinterTextStream::fittingLength(const QString &text) const
 {
     const QFontMetrics metrics = m_painter.fontMetrics();
     if (text.isEmpty() || metrics.horizontalAdvance(text) <= m_pageWidth)
         return text.size();
+    // What shows of a start: its blanks at the end take no room on paper.
+    const auto fits = [&](qsizetype cut) {
+        QStringView start = QStringView(text).left(cut);
+        while (!start.isEmpty() && start.back().isSpace())
+            start.chop(1);
+        return metrics.horizontalAdvance(start.toString()) <= m_pageWidth;
+    };
 
-    std::vector<qsizetype> cuts; // every place where the text may be cut, after position 0
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype cut = finder.toNextBoundary(); cut > 0; cut = finder.toNextBoundary())
-        cuts.push_back(cut);
-
+    std::vector<qsizetype> wordBreaks; // where a line may end, past some text
+    QTextBoundaryFinder words(QTextBoundaryFinder::Line, text);
+    for (qsizetype cut = words.toNextBoundary(); cut > 0 && cut < text.size();
+         cut = words.toNextBoundary()) {
+        if (!QStringView(text).left(cut).trimmed().isEmpty())
+            wordBreaks.push_back(cut);
+    }
     // The widths of the starts grow with their length: the last cut that fits is found by
     // halving.
-    const auto firstTooWide = std::partition_point(cuts.begin(), cuts.end(), [&](qsizetype cut) {
-        return metrics.horizontalAdvance(text.left(cut)) <= m_pageWidth;
-    });
-    if (firstTooWide == cuts.begin())
-        return cuts.front();
-    return *(firstTooWide - 1);
+    const auto lastFitting = [&](const std::vector<qsizetype> &cuts) -> qsizetype {
+        const auto firstTooWide = std::partition_point(cuts.begin(), cuts.end(), fits);
+        return firstTooWide == cuts.begin() ? 0 : *(firstTooWide - 1);
+    };
+    if (const qsizetype cut = lastFitting(wordBreaks); cut > 0)
+        return cut;
+
+    std::vector<qsizetype> characters; // between two characters, after position 0
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype cut = graphemes.toNextBoundary(); cut > 0; cut = graphemes.toNextBoundary())
+        characters.push_back(cut);
+    const qsizetype cut = lastFitting(characters);
+    return cut > 0 ? cut : characters.front();
 }
 
 void PrinterTextStream::failWrite()

@@ -11,8 +11,10 @@ namespace tavirel {
 
 // A text stream to a printer, one print job per object: the constructor starts the job,
 // end() hands it to the printer. Lines go from the top left of the printable area down, in
-// the printer's default font; a new page starts when the next line does not fit, and a line
-// wider than the page goes on over as many lines as it needs.
+// the printer's default font; a new page starts when the next line does not fit. A line wider
+// than the page goes on over as many lines as it needs, broken between words, so that a
+// paragraph kept as one long line is printed as the reader expects; only a word wider than
+// the page is cut.
 class PrinterTextStream final : public PrintJob
 {
 public:

@@ -75,8 +75,11 @@ bool serverLost(int error)
 QStringList alarmSearchFolders()
 {
     // Our own chime first: a file of the same name in whatever folder the program was started
-    // from is only a fallback, so it can never take the place of the one we ship.
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(".")};
+    // from is only a fallback, so it can never take the place of the one we ship. The data
+    // folder is found from the executable, so a copy installed under any prefix finds its own.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../share/tavirel")),
+            QStringLiteral(".")};
 }
 
 CanberraAlarm::CanberraAlarm(QObject *parent) : CanberraAlarm(alarmSearchFolders(), parent) {}

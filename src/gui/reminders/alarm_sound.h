@@ -12,8 +12,10 @@ struct ca_context;
 
 namespace tavirel {
 
-// Where "rappel.wav" is looked for, in this order: the executable's folder, where the chime
-// is installed, then the current folder at the time of the alarm (".").
+// Where "rappel.wav" is looked for, in this order: the executable's folder (a copy that runs
+// from its build or its own folder), the program's data folder of an installed copy
+// (<prefix>/share/tavirel beside <prefix>/bin), then the current folder at the time of the
+// alarm (".").
 QStringList alarmSearchFolders();
 
 // The alarm played through libcanberra (the desktop's sound server), asynchronously.

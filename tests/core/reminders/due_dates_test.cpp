@@ -1,5 +1,7 @@
 #include "core/reminders/due_dates.h"
 
+#include "core/common/error.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -74,6 +76,33 @@ TEST(DueTest, TheLeadIsInclusive)
     for (const Case &c : cases)
         EXPECT_EQ(isDue(c.daysLeft, c.lead), c.due)
             << c.daysLeft.value_or(-1) << " days left, lead " << c.lead;
+}
+
+TEST(DaysLeftOfText, AnEmptyTextIsNoDueDateAndAnUnreadableOneIsAnError)
+{
+    const QDate today(2004, 6, 15);
+    const DateLocale french = frenchDateLocale();
+    EXPECT_EQ(daysLeftOfText(QStringLiteral("17/06/2004"), today, french), DaysLeft(2));
+    EXPECT_EQ(daysLeftOfText(QStringLiteral("14/06/2004"), today, french), DaysLeft(-1));
+    EXPECT_EQ(daysLeftOfText(QString(), today, french), std::nullopt);
+    for (const QString &text :
+         {QStringLiteral("demain"), QStringLiteral("31/02/2004"), QStringLiteral(" ")}) {
+        try {
+            daysLeftOfText(text, today, french);
+            ADD_FAILURE() << "no error for " << text.toStdString();
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("'%1' n'est pas une date correcte").arg(text));
+        }
+    }
+}
+
+TEST(DueNotificationText, OneLineANoteInNoteOrderWithANameForUntitledNotes)
+{
+    EXPECT_EQ(dueNotificationText({{2, QStringLiteral("Banque"), QStringLiteral("17/12/2026")},
+                                   {5, QString(), QStringLiteral("16/12/2026")}}),
+              QStringLiteral("Banque : 17/12/2026\nNote 5 : 16/12/2026"));
+    EXPECT_EQ(dueNotificationText({}), QString());
 }
 
 TEST(ReminderLeadTest, EachItemGivesItsCaptionAndDays)

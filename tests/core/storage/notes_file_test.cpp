@@ -5,8 +5,11 @@
 #include "storage_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "support/error_message.h"
 
@@ -189,23 +192,84 @@ TEST_F(NotesFile, WritesAndReadsBackTheBodies)
     const QString notes = path(QStringLiteral("Notes.not"));
     writeNotesFile(notes, m_newBodies);
     EXPECT_EQ(fileBytes(notes), QByteArray("N1!nouvelle\r\nN7!R\xE9veil \xE0 7h\r\nN7!\r\n"));
-    EXPECT_EQ(readNotesFile(notes), m_newBodies);
+    EXPECT_EQ(readNotesFile(notes).bodies, m_newBodies);
+    EXPECT_EQ(readNotesFile(notes).reading, FileReading::Read);
 
     writeNotesFile(notes, NoteBodies());
     EXPECT_EQ(fileBytes(notes), QByteArray());
-    EXPECT_EQ(readNotesFile(notes), NoteBodies());
+    EXPECT_EQ(readNotesFile(notes).bodies, NoteBodies());
+    EXPECT_EQ(readNotesFile(notes).reading, FileReading::Read);
     EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")});
 }
 
-TEST_F(NotesFile, AFileThatCannotBeOpenedNamesItsFullPath)
+// The text of a notes file as an editor saving in UTF-16 writes it.
+QByteArray utf16(const QString &text, bool littleEndian)
 {
-    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier")));
-    for (const QString &name : {QStringLiteral("Notes.not"), QStringLiteral("dossier")}) {
-        const QString notes = path(name);
-        EXPECT_EQ(errorMessageOf([&] { readNotesFile(notes); }),
-                  QStringLiteral("Impossible d'ouvrir le fichier ") +
-                      QDir::toNativeSeparators(notes));
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray();
+    for (const QChar character : text) {
+        const char high = static_cast<char>(character.unicode() >> 8);
+        const char low = static_cast<char>(character.unicode() & 0xFF);
+        bytes.append(littleEndian ? low : high);
+        bytes.append(littleEndian ? high : low);
     }
+    return bytes;
+}
+
+TEST_F(NotesFile, AFileWithTextButNoNoteLineIsNotUnderstood)
+{
+    const QString text = QStringLiteral("N1!Acheter du pain\r\nN2!Banque à 9h\r\n");
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator(20261216).fillRange(reinterpret_cast<quint32 *>(random.data()),
+                                         random.size() / 4);
+    ASSERT_EQ(parseNotes(random), NoteBodies()); // no line of the draw counts by chance
+
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        FileReading reading;
+        NoteBodies bodies;
+    };
+    const Case cases[] = {
+        {"empty", "", FileReading::Read, NoteBodies()},
+        {"line breaks and blanks", "\r\n \t\r\n\n", FileReading::Read, NoteBodies()},
+        {"one note line among others", "bonjour\r\nN2!un\r\n\x01\x02", FileReading::Read,
+         bodiesWith({{2, lines({"un"})}})},
+        {"UTF-16 little-endian", utf16(text, true), FileReading::NotUnderstood, NoteBodies()},
+        {"UTF-16 big-endian", utf16(text, false), FileReading::NotUnderstood, NoteBodies()},
+        {"random bytes", random, FileReading::NotUnderstood, NoteBodies()},
+        {"lower-case prefixes", "n1!minuscule\r\n", FileReading::NotUnderstood, NoteBodies()},
+    };
+    const QString notes = path(QStringLiteral("Notes.not"));
+    for (const Case &c : cases) {
+        writeBytes(notes, c.file);
+        const NotesFileReading file = readNotesFile(notes);
+        EXPECT_EQ(file.reading, c.reading) << c.what;
+        EXPECT_EQ(file.bodies, c.bodies) << c.what;
+    }
+}
+
+TEST_F(NotesFile, AFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
+{
+    EXPECT_EQ(readNotesFile(path(QStringLiteral("Notes.not"))).reading, FileReading::Missing);
+
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("parti.not")), path(QStringLiteral("lien.not"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("tube.not"))).constData(), 0600), 0);
+    for (const char *name : {"dossier", "lien.not", "tube.not"})
+        EXPECT_EQ(readNotesFile(path(QString::fromUtf8(name))).reading, FileReading::CannotOpen)
+            << name;
+
+    const QString locked = path(QStringLiteral("Notes.not"));
+    writeBytes(locked, "N1!secret\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0200), 0); // write-only
+    const int result = testing::runUnprivileged([&] {
+        const NotesFileReading file = readNotesFile(locked);
+        return file.reading == FileReading::CannotOpen && file.bodies == NoteBodies() ? 0 : 1;
+    });
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(NotesFile, AFileThatCannotBeCreatedIsReportedAndTheOldOneKept)

@@ -148,14 +148,6 @@ TEST(ProfileReading, IntegersFallBackToTheDefault)
         EXPECT_EQ(profile.readInteger(u"OPTIONS NOTES", text(c.key), 77), c.value) << c.key;
 }
 
-TEST(ProfileReading, MissingFileIsAnEmptyProfile)
-{
-    const ProfileFile profile = ProfileFile::fromPath(QStringLiteral("/nonexistent/Tavirel.ini"));
-    EXPECT_EQ(profile.readString(u"Titre Note", u"Titre 1", text("défaut")), text("défaut"));
-    EXPECT_EQ(profile.readInteger(u"CONFIGURATION", u"Rappel", 1), 1);
-    EXPECT_EQ(profile.toBytes(), QByteArray());
-}
-
 TEST(ProfileWriting, ReplacesAValueInPlaceAndKeepsEveryOtherLine)
 {
     ProfileFile profile(QByteArray("; comment\n"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,6 +219,100 @@ TEST_F(SafeFile, OrdinaryUserCannotReplaceAReadOnlyFileNorWriteIntoAReadOnlyFold
               QStringList{QStringLiteral("Notes.not")});
     EXPECT_EQ(folderEntries(path(QStringLiteral("locked"))),
               QStringList{QStringLiteral("Notes.not")});
+}
+
+// Gives a file the modification time of seconds ago.
+void setAge(const QString &path, int seconds)
+{
+    struct timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// What saves cut short leave: each file, how old it is, what it holds, and whether the
+// start-up clean-up removes it.
+struct LeftoverCase
+{
+    const char *name;
+    int age; // seconds; the file itself is 100 seconds old
+    QByteArray contents;
+    bool removed;
+};
+
+TEST_F(SafeFile, CleanUpRemovesLeftoversWithNothingToLoseAndKeepsNewerSaves)
+{
+    const QString target = path(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+    setAge(target, 100);
+    const LeftoverCase leftovers[] = {
+        // incomplete, however new
+        {".Notes.not.tavirel-Part01.part", 10, newContents, true},
+        // complete, newer and different: what was being saved when the save was cut short
+        {".Notes.not.tavirel-Newer1", 10, newContents, false},
+        // complete but older than the file: a later save went through
+        {".Notes.not.tavirel-Older1", 200, newContents, true},
+        // complete and newer, but the file holds the same bytes
+        {".Notes.not.tavirel-Same01", 10, oldContents, true},
+    };
+    for (const LeftoverCase &c : leftovers) {
+        writeBytes(path(c.name), c.contents);
+        setAge(path(c.name), c.age);
+    }
+    // Not ours, or not this file's: never touched.
+    const QStringList others = {
+        QStringLiteral(".Notes.not.tavirel-abc"),        // not six characters
+        QStringLiteral("Notes.not.tavirel-Abc123"),      // not hidden
+        QStringLiteral(".Notes.not.tavirel-Abc123.bak"), // another ending
+        QStringLiteral("Notes.not.Abc123"),              // anyone's name
+        QStringLiteral(".Tavirel.ini.tavirel-Abc123"),   // the other file's
+    };
+    for (const QString &name : others)
+        writeBytes(path(name), newContents);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral(".Notes.not.tavirel-Folder")));
+    ASSERT_EQ(
+        ::symlink("Notes.not", QFile::encodeName(path(".Notes.not.tavirel-Link01")).constData()),
+        0);
+
+    QStringList expectedFound;
+    QStringList expectedLeft = others;
+    expectedLeft << QStringLiteral("Notes.not") << QStringLiteral(".Notes.not.tavirel-Folder")
+                 << QStringLiteral(".Notes.not.tavirel-Link01");
+    for (const LeftoverCase &c : leftovers) {
+        expectedFound << path(c.name);
+        if (!c.removed)
+            expectedLeft << QString::fromLatin1(c.name);
+    }
+    expectedFound.sort();
+    expectedLeft.sort();
+
+    EXPECT_EQ(leftoverSaves(target), expectedFound);
+    EXPECT_EQ(removeLeftoverSaves(target), QStringList{path(".Notes.not.tavirel-Newer1")});
+    EXPECT_EQ(folderEntries(m_folder.path()), expectedLeft);
+    EXPECT_EQ(fileBytes(target), oldContents);
+    // The kept save stays for the user to deal with: the next start finds it again.
+    EXPECT_EQ(removeLeftoverSaves(target), QStringList{path(".Notes.not.tavirel-Newer1")});
+}
+
+TEST_F(SafeFile, CleanUpKeepsACompleteSaveWhoseFileIsGoneAndLooksBesideTheLinkedFile)
+{
+    // No file at all: a first save cut short between naming and renaming its contents.
+    const QString target = path(QStringLiteral("Notes.not"));
+    writeBytes(path(".Notes.not.tavirel-First1"), newContents);
+    writeBytes(path(".Notes.not.tavirel-First2.part"), newContents);
+    EXPECT_EQ(removeLeftoverSaves(target), QStringList{path(".Notes.not.tavirel-First1")});
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList{".Notes.not.tavirel-First1"});
+
+    // Saves through a link go beside the file it names, and so do their leftovers.
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("data")));
+    writeBytes(path("data/Tavirel.ini"), oldContents);
+    writeBytes(path("data/.Tavirel.ini.tavirel-Part01.part"), newContents);
+    const QString link = path(QStringLiteral("Tavirel.ini"));
+    ASSERT_EQ(::symlink("data/Tavirel.ini", QFile::encodeName(link).constData()), 0);
+    EXPECT_EQ(leftoverSaves(link), QStringList{path("data/.Tavirel.ini.tavirel-Part01.part")});
+    EXPECT_TRUE(removeLeftoverSaves(link).isEmpty());
+    EXPECT_EQ(folderEntries(path("data")), QStringList{"Tavirel.ini"});
 }
 
 TEST_F(SafeFile, ReadsOnlyPlainFiles)

@@ -4,6 +4,7 @@
 #include "storage_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "support/error_message.h"
@@ -83,7 +84,8 @@ TEST_F(SettingsFile, AFileWrittenFromScratchHasEveryKeyInOrder)
 {
     writeSettings(m_ini, sampleSettings());
     EXPECT_EQ(fileBytes(m_ini), fileBytes(testData("settings_from_scratch.ini")));
-    EXPECT_EQ(readSettings(m_ini, controlDefaults()), sampleSettings());
+    EXPECT_EQ(formatSettings(sampleSettings()), fileBytes(m_ini));
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).settings, sampleSettings());
     EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Tavirel.ini")});
 }
 
@@ -91,10 +93,11 @@ TEST_F(SettingsFile, MissingKeysTakeTheCallersDefaultsAndTheLeadIndexOne)
 {
     Settings expected = controlDefaults();
     expected.leadIndex = 1;
-    EXPECT_EQ(readSettings(path(QStringLiteral("absent.ini")), controlDefaults()), expected);
+    EXPECT_EQ(readSettings(path(QStringLiteral("absent.ini")), controlDefaults()).settings,
+              expected);
 
     // The built-in defaults are those of a program that has read nothing yet.
-    const Settings builtIn = readSettings(path(QStringLiteral("absent.ini")), Settings());
+    const Settings builtIn = readSettings(path(QStringLiteral("absent.ini")), Settings()).settings;
     EXPECT_EQ(builtIn.noteColour, -2147483633);
     EXPECT_EQ(builtIn.fontName, text("MS Sans Serif"));
     EXPECT_EQ(builtIn.fontColour, -2147483640);
@@ -105,7 +108,35 @@ TEST_F(SettingsFile, MissingKeysTakeTheCallersDefaultsAndTheLeadIndexOne)
                       "de caract\xE9res=14\r\n");
     expected.titles[1] = text("Banque");
     expected.fontSize = 14;
-    EXPECT_EQ(readSettings(m_ini, controlDefaults()), expected);
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).settings, expected);
+}
+
+TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheDefaultsAndSaysSo)
+{
+    Settings expected = controlDefaults();
+    expected.leadIndex = 1;
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).reading, FileReading::Missing);
+    writeBytes(m_ini, "");
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).reading, FileReading::Read);
+
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier.ini")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("parti.ini")), path(QStringLiteral("lien.ini"))));
+    for (const char *name : {"dossier.ini", "lien.ini"}) {
+        const SettingsFileReading file =
+            readSettings(path(QString::fromUtf8(name)), controlDefaults());
+        EXPECT_EQ(file.reading, FileReading::CannotOpen) << name;
+        EXPECT_EQ(file.settings, expected) << name;
+    }
+
+    writeBytes(m_ini, "[Titre Note]\r\nTitre 1=secret\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_ini).constData(), 0200), 0); // write-only
+    const int result = testing::runUnprivileged([&] {
+        const SettingsFileReading file = readSettings(m_ini, controlDefaults());
+        return file.reading == FileReading::CannotOpen && file.settings == expected ? 0 : 1;
+    });
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(SettingsFile, IntegerKeysReadEveryFormAndFallBackWhenNotANumber)
@@ -128,7 +159,7 @@ TEST_F(SettingsFile, IntegerKeysReadEveryFormAndFallBackWhenNotANumber)
                               "\r\n[CONFIGURATION]\r\nRappel d'\xE9"
                               "cheance=" +
                               c.stored + "\r\n");
-        const Settings settings = readSettings(m_ini, controlDefaults());
+        const Settings settings = readSettings(m_ini, controlDefaults()).settings;
         EXPECT_EQ(settings.noteColour, c.colour) << c.stored;
         EXPECT_EQ(settings.leadIndex, c.leadIndex) << c.stored;
     }
@@ -139,7 +170,7 @@ TEST_F(SettingsFile, KeyNamesMatchWhateverTheCaseOfTheirAccents)
     writeBytes(m_ini, "[options notes]\r\nPOLICE DE CARACT\xC9RES=Verdana\r\n"
                       "[Configuration]\r\nrappel d'\xC9"
                       "CHEANCE=0\r\n");
-    const Settings settings = readSettings(m_ini, controlDefaults());
+    const Settings settings = readSettings(m_ini, controlDefaults()).settings;
     EXPECT_EQ(settings.fontName, text("Verdana"));
     EXPECT_EQ(settings.leadIndex, 0);
 }
@@ -175,7 +206,7 @@ TEST_F(SettingsFile, WritingKeepsUnknownLinesAndReplacesValuesInPlace)
                                  "cheance=1\r\n"));
 
     settings.leadIndex = 1;
-    EXPECT_EQ(readSettings(m_ini, Settings()), settings);
+    EXPECT_EQ(readSettings(m_ini, Settings()).settings, settings);
 
     // Writing the same settings again changes nothing.
     writeSettings(m_ini, settings);

@@ -97,7 +97,7 @@ TEST_F(NoteBoxTest, ShiftEnterBreaksTheLineAsEnterDoes)
         type(QStringLiteral("cd"));
         EXPECT_EQ(paragraphs(box), QStringList({"ab", "cd"}))
             << c.key << " " << c.modifiers.toInt();
-        EXPECT_EQ(laidOutLines(box), QStringList({"ab", "cd"}));
+        EXPECT_EQ(typedLines(box), QStringList({"ab", "cd"}));
         // The break is one undo step, as Enter's is.
         QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
@@ -179,6 +179,7 @@ TEST_F(NoteBoxTest, PasteKeepsWhatTheFileCanStoreAndTellsOnceWhenSomethingWasLef
         {QStringLiteral("1\r\n2\n"), {"av1", "2", ""}, false},
         {QStringLiteral("1Ωł2"), {"av12"}, true},
         {QStringLiteral("1😀2"), {"av12"}, true},
+        {QStringLiteral("1漢字2"), {"av12"}, true},
         {QStringLiteral("Ω1\u20282Ω"), {"av1", "2"}, true},
         {QStringLiteral("ΩΩ"), {"av"}, true},
     };
@@ -296,7 +297,45 @@ TEST_F(NoteBoxTest, TextSetByTheProgramLosesWhatTheFileCannotStore)
     EXPECT_EQ(paragraphs(box), QStringList({"c"}));
 
     setBoxLines(box, {"un", "deux"});
-    EXPECT_EQ(laidOutLines(box), QStringList({"un", "deux"}));
+    EXPECT_EQ(typedLines(box), QStringList({"un", "deux"}));
+}
+
+// Only real line breaks end a line: a paragraph the box wraps over several rows at its width
+// and font is still one line, so the notes file keeps it whole at any font or width.
+TEST_F(NoteBoxTest, LinesAreTheTypedLinesWhateverTheBoxWraps)
+{
+    const QString paragraph = QStringList(30, QStringLiteral("paragraphe")).join(QLatin1Char(' '));
+    struct Case
+    {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {QString(), {}},
+        {QStringLiteral("\n"), {""}},
+        {QStringLiteral("mot\n"), {"mot"}},
+        {QStringLiteral("mot\n\n"), {"mot", ""}},
+        {QStringLiteral("un\n\ndeux"), {"un", "", "deux"}},
+        {paragraph + QStringLiteral("\nfin"), {paragraph, "fin"}},
+        // A line separator the program set is a line break of its own.
+        {QStringLiteral("un\u2028deux\n"), {"un", "deux"}},
+    };
+    for (const int width : {326, 120}) {
+        box.resize(width, 200);
+        for (const QFont &font :
+             {QFont(QStringLiteral("Arial"), 8), QFont(QStringLiteral("Arial"), 24)}) {
+            box.setFont(font);
+            for (const Case &c : cases) {
+                box.setPlainText(c.text);
+                EXPECT_EQ(typedLines(box), c.lines)
+                    << c.text.left(20).toStdString() << " at " << width << " pixels";
+            }
+        }
+    }
+    // The box does wrap the paragraph: what is shown and what is kept differ on purpose.
+    box.setPlainText(paragraph);
+    QApplication::processEvents();
+    EXPECT_GT(box.document()->firstBlock().layout()->lineCount(), 1);
 }
 
 } // namespace

@@ -158,6 +158,25 @@ TEST_F(DateEditWindow, FaultyTextKeepsTheFocusAndShowsOneMessage)
     EXPECT_EQ(exited.count(), 1);
 }
 
+// An edit whose page is hidden while it holds faulty text still says what is wrong, but does
+// not take the focus back: what is typed next would go into a field nobody sees.
+TEST_F(DateEditWindow, FaultyTextHiddenAwayDoesNotKeepTheFocus)
+{
+    auto *page = new QWidget(&window);
+    page->setGeometry(0, 150, 300, 40);
+    date->setParent(page);
+    date->move(8, 8);
+    page->show();
+    date->show();
+    typeInto(date, QStringLiteral("45/12/2004"));
+    ASSERT_EQ(focused(), date);
+    page->hide();
+    EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("Invalid Day \"45\"")});
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_TRUE(focused()->isVisible());
+    EXPECT_NE(focused(), date);
+}
+
 // The real error box is modal and takes the focus while it is up: that must not count as
 // leaving the edit, or each box would bring the next one.
 TEST_F(DateEditWindow, AnErrorBoxTakingTheFocusBringsNoFurtherBox)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tavirel {
 namespace {
 
@@ -96,29 +98,70 @@ TEST_F(PrinterTextStreamTest, EveryJobHoldsTheWholeTextUnderTheProgramsTitle)
     }
 }
 
-TEST_F(PrinterTextStreamTest, LineWiderThanThePageGoesOnOverTheNextLines)
+// A paragraph kept as one line of 500 characters: it is broken between words only, every
+// piece on the paper, each printed line as full as the next word allows.
+TEST_F(PrinterTextStreamTest, LongLineIsBrokenBetweenWordsOnThePage)
+{
+    const QStringList sentence =
+        QStringLiteral(
+            "Penser à rappeler le garagiste pour la révision, acheter du pain, des œufs et de la "
+            "crème fraîche, réserver la salle des fêtes avant le trente du mois, répondre à Zoé au "
+            "sujet des vacances d'été")
+            .split(QLatin1Char(' '));
+    QStringList words;
+    while (words.join(QLatin1Char(' ')).size() < 500)
+        words << sentence;
+    const QString paragraph = words.join(QLatin1Char(' ')).left(500);
+    words = paragraph.split(QLatin1Char(' '));
+    print("paragraph", {"avant", paragraph, "après"});
+
+    const QList<PdfPage> pages = readPdf(pdfPath("paragraph"));
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList printed = pages[0].lines;
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed.first(), "avant");
+    EXPECT_EQ(printed.last(), "après");
+    expectInsidePrintableArea(pages);
+
+    // The words, read line after line, give the paragraph back: none cut, lost or doubled.
+    const QStringList middle = printed.mid(1, printed.size() - 2);
+    EXPECT_EQ(middle.join(QLatin1Char(' ')).simplified().split(QLatin1Char(' ')), words);
+
+    // A line ends only where the next word would not have fitted after it. The blank
+    // between them is taken as wide as one of the next word's characters, at most.
+    QList<QList<test::PdfWord>> rows;
+    for (const test::PdfWord &word : pages[0].words) {
+        if (rows.isEmpty() || std::abs(rows.last().last().box.top() - word.box.top()) > 1.0)
+            rows.append(QList<test::PdfWord>());
+        rows.last().append(word);
+    }
+    ASSERT_EQ(rows.size(), printed.size());
+    const double right = printableArea().right();
+    for (qsizetype r = 1; r + 2 < rows.size(); ++r) {
+        const QRectF end = rows[r].last().box;
+        const test::PdfWord &next = rows[r + 1].first();
+        const double blank = next.box.width() / double(next.text.size());
+        EXPECT_GT(end.right() + blank + next.box.width(), right - slack)
+            << "line " << r + 1 << " leaves room for " << next.text.toStdString();
+    }
+}
+
+// A word wider than the page has nowhere to break: it is cut between two characters and
+// goes on over the next lines, nothing lost.
+TEST_F(PrinterTextStreamTest, WordWiderThanThePageIsCutBetweenCharacters)
 {
     QString wide;
     for (int i = 0; i < 60; ++i)
         wide += QStringLiteral("%1abcdéfghij").arg(i % 10);
-    const QString spaced = QStringList(40, QStringLiteral("mot")).join(QLatin1Char(' ')) +
-                           QStringLiteral(" bout de la ligne");
-    print("wide", {"avant", wide, spaced, "après"});
+    print("wide", {"avant", wide, "après"});
 
     const QList<PdfPage> pages = readPdf(pdfPath("wide"));
     ASSERT_EQ(pages.size(), 1);
     const QStringList printed = pages[0].lines;
-    ASSERT_GE(printed.size(), 6);
+    ASSERT_GE(printed.size(), 4);
     EXPECT_EQ(printed.first(), "avant");
     EXPECT_EQ(printed.last(), "après");
-
-    // The pieces, read in order, give the line back: nothing lost, nothing doubled.
-    const QStringList middle = printed.mid(1, printed.size() - 2);
-    QString joined = middle.join(QString());
-    EXPECT_TRUE(joined.startsWith(wide)) << joined.toStdString();
-    // Blanks at the ends of the pieces do not show on paper.
-    joined.remove(0, wide.size());
-    EXPECT_EQ(joined.remove(QLatin1Char(' ')), QString(spaced).remove(QLatin1Char(' ')));
+    EXPECT_EQ(printed.mid(1, printed.size() - 2).join(QString()), wide);
     expectInsidePrintableArea(pages);
 }
 

@@ -1,5 +1,6 @@
-// The real alarm against a real sound server (a PulseAudio null sink started by the test
-// command, which sets TAVIREL_HAVE_PULSE=1): what plays is read back from the server.
+// Where the alarm looks for its chime, and the real alarm against a real sound server (a
+// PulseAudio null sink started by the test command, which sets TAVIREL_HAVE_PULSE=1): what
+// plays is read back from the server.
 
 #include "gui/reminders/alarm_sound.h"
 
@@ -134,12 +135,20 @@ TEST_F(RealAlarmTest, LaterAlarmReplacesOneStillPlaying)
     EXPECT_TRUE(alarm.isPlaying());
 }
 
-TEST_F(RealAlarmTest, TheDefaultFoldersAreTheProgramsThenTheCurrentOne)
+TEST(AlarmSearchFoldersTest, TheProgramsThenTheInstalledDataFolderThenTheCurrentOne)
 {
+    // An installed copy runs from <prefix>/bin and finds its chime in <prefix>/share/tavirel.
+    const QDir program(QCoreApplication::applicationDirPath());
+    QDir prefix = program;
+    ASSERT_TRUE(prefix.cdUp());
     EXPECT_EQ(alarmSearchFolders(),
-              QStringList({QCoreApplication::applicationDirPath(), QStringLiteral(".")}));
+              QStringList({program.path(), prefix.filePath(QStringLiteral("share/tavirel")),
+                           QStringLiteral(".")}));
+}
 
-    // The test program's folder has no chime: the current folder's is played, the one
+TEST_F(RealAlarmTest, TheDefaultFoldersEndWithTheCurrentOne)
+{
+    // The test program's folders have no chime: the current folder's is played, the one
     // current at the time of the alarm.
     const QString previous = QDir::currentPath();
     CanberraAlarm alarm;

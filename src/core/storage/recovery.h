@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+
+namespace tavirel {
+
+// How reading one of the two data files at start-up went.
+enum class FileReading
+{
+    Read,
+    // Nothing at the path: the first start, or a file moved away.
+    Missing,
+    // There (even as a link whose target is gone) but it could not be read.
+    CannotOpen,
+    // Read, but nothing in it has the file's format: saved in another encoding, or damaged.
+    NotUnderstood
+};
+
+// Whether something is at path, a link whose target is gone included: what it names may
+// come back, so it must not be taken for a missing file.
+bool isThere(const QString &path);
+
+// The name of the file that takes a run's data in place of the file "fileName" when that one
+// could not be taken in: "Notes.not" gives "Notes-secours-2026-12-16.not" for the first
+// attempt, then "Notes-secours-2026-12-16-2.not" and so on.
+QString recoveryFileName(const QString &fileName, const QDate &day, int attempt);
+
+// A data file that was there at start-up but could not be taken in. It is never saved over:
+// what the run holds goes to a file of its own beside it, named after the file and the day,
+// whose name no existing file has. Every later save of the same run replaces that file, so a
+// run leaves one recovery file at most.
+class KeptFile final
+{
+public:
+    KeptFile(const QString &path, FileReading reading);
+
+    const QString &path() const { return m_path; }
+    FileReading reading() const { return m_reading; }
+    // Empty until the first save.
+    const QString &recoveryPath() const { return m_recoveryPath; }
+    bool hasRecovery() const { return !m_recoveryPath.isEmpty(); }
+
+    // Stores contents whole in the recovery file, or nothing at all. Throws
+    // Error("Impossible de créer le fichier <recovery path>") when no file can be created
+    // there and Error("Erreur d'écriture dans le flux") when storing the bytes fails.
+    void saveBeside(QByteArrayView contents, const QDate &today);
+
+    // What the user is told once the recovery file is saved; savedWhat names what it holds
+    // ("Les notes de cette session sont enregistrées dans").
+    QString notice(const QString &savedWhat) const;
+
+private:
+    QString m_path;
+    FileReading m_reading;
+    QString m_recoveryPath;
+};
+
+} // namespace tavirel

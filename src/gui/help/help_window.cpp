@@ -1,0 +1,108 @@
+#include "gui/help/help_window.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace tavirel {
+
+const QString HelpWindow::guideSource = QStringLiteral("qrc:/help/guide.html");
+
+HelpWindow *HelpWindow::showGuide(QWidget *owner)
+{
+    HelpWindow *window =
+        owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        window = new HelpWindow(owner);
+    window->show();
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Aide de Tavirel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(680, 460);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    m_contents = new QListWidget(splitter);
+    m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_text = new QTextBrowser(splitter);
+    m_text->setObjectName(QStringLiteral("HelpText"));
+    // The guide links only to its own sections.
+    m_text->setOpenLinks(true);
+    m_text->setOpenExternalLinks(false);
+    m_text->setSource(QUrl(guideSource));
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({190, 490});
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+
+    fillContents();
+    // Moving through the contents with the keyboard, or clicking an entry again after
+    // scrolling away from it, both go to the entry's section.
+    connect(m_contents, &QListWidget::currentRowChanged, this, &HelpWindow::showSection);
+    connect(m_contents, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { showSection(m_contents->row(item)); });
+    m_contents->setFocus();
+}
+
+HelpWindow::~HelpWindow() = default;
+
+QStringList HelpWindow::contents() const
+{
+    QStringList entries;
+    for (int row = 0; row < m_contents->count(); ++row)
+        entries << m_contents->item(row)->text();
+    return entries;
+}
+
+void HelpWindow::showSection(int index)
+{
+    if (index >= 0 && index < m_anchors.size())
+        m_text->scrollToAnchor(m_anchors.at(index));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The contents come from the guide itself: each second-level heading that carries a name is
+// an entry, so a section added to the guide shows up here without a word of code.
+void HelpWindow::fillContents()
+{
+    for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 2)
+            continue;
+        QString anchor;
+        for (auto fragment = block.begin(); !fragment.atEnd() && anchor.isEmpty(); ++fragment) {
+            const QStringList names = fragment.fragment().charFormat().anchorNames();
+            if (!names.isEmpty())
+                anchor = names.constFirst();
+        }
+        if (anchor.isEmpty())
+            continue;
+        m_anchors << anchor;
+        m_contents->addItem(block.text().trimmed());
+    }
+}
+
+} // namespace tavirel

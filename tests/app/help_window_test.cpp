@@ -1,0 +1,160 @@
+// The user guide's window, on the guide the program ships in its resources (linked in with the
+// program's pictures, hence a test of the program rather than of the widget library).
+#include "core/text/cp1252.h"
+#include "gui/help/help_window.h"
+#include "gui/platform/qt_services.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavirel {
+namespace {
+
+QTextBrowser *textOf(HelpWindow &window)
+{
+    return window.findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+}
+
+QListWidget *contentsOf(HelpWindow &window)
+{
+    return window.findChild<QListWidget *>(QStringLiteral("HelpContents"));
+}
+
+TEST(HelpWindow, ShowsTheGuideWithOneContentsEntryPerSection)
+{
+    HelpWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Aide de Tavirel"));
+    ASSERT_NE(textOf(window), nullptr);
+    ASSERT_NE(contentsOf(window), nullptr);
+    EXPECT_EQ(window.contents(),
+              QStringList({QStringLiteral("La fenêtre"), QStringLiteral("Les notes"),
+                           QStringLiteral("Échéances et rappel"), QStringLiteral("Saisir une date"),
+                           QStringLiteral("La zone de notification"),
+                           QStringLiteral("Impression et vue d'ensemble"),
+                           QStringLiteral("Effacer des notes"), QStringLiteral("Couleur et police"),
+                           QStringLiteral("Vos fichiers")}));
+    // What the guide is for: a few facts each section must give.
+    const QString text = textOf(window)->toPlainText();
+    for (const char *fact :
+         {"1, 2, 5, 15 ou 30 jours", "25/12/2026", "pour la date du jour", "Afficher Tavirel",
+          "Toutes les Notes", "dans 31\njours", "Notes.not", "Tavirel.ini", "dossier de\ndonnées"})
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(fact).simplified())) << fact;
+}
+
+// The guide is text the user reads in the program: French in Windows-1252, like every other,
+// and every picture and link in it leads somewhere.
+TEST(HelpWindow, TheGuideHoldsOnlyStorableTextAndNothingBroken)
+{
+    HelpWindow window;
+    QTextDocument *document = textOf(window)->document();
+    // Each picture stands in the plain text as one object replacement character.
+    const QString text = document->toPlainText().remove(QChar::ObjectReplacementCharacter);
+    ASSERT_GT(text.size(), 2000);
+    for (const QChar c : text)
+        EXPECT_TRUE(isCp1252Storable(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+
+    QStringList anchors;
+    QStringList links;
+    int images = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            anchors << format.anchorNames();
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links << format.anchorHref();
+            if (format.isImageFormat()) {
+                ++images;
+                const QUrl url =
+                    textOf(window)->source().resolved(QUrl(format.toImageFormat().name()));
+                EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path()))
+                    << url.toString().toStdString();
+                EXPECT_FALSE(document->resource(QTextDocument::ImageResource, url).isNull())
+                    << url.toString().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(images, 7); // the toolbar's buttons
+    ASSERT_FALSE(links.isEmpty());
+    for (const QString &link : links) {
+        ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
+        EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+    }
+}
+
+TEST(HelpWindow, AContentsEntryBringsItsSectionToTheTop)
+{
+    HelpWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextBrowser *text = textOf(window);
+    QScrollBar *scroll = text->verticalScrollBar();
+    const int last = contentsOf(window)->count() - 1;
+
+    // The text's top line, read where the view shows it.
+    const auto topLine = [text] {
+        QTextCursor cursor = text->cursorForPosition(QPoint(4, 4));
+        return cursor.block().text().trimmed();
+    };
+
+    contentsOf(window)->setCurrentRow(4);
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_EQ(topLine(), window.contents().at(4));
+
+    // The last section is shorter than the view: the text goes as far as it can, and the
+    // section's heading is in sight.
+    contentsOf(window)->setCurrentRow(last);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    const QTextCursor lastHeading =
+        text->document()->find(window.contents().at(last), 0, QTextDocument::FindCaseSensitively);
+    ASSERT_FALSE(lastHeading.isNull());
+    EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect(lastHeading)));
+
+    contentsOf(window)->setCurrentRow(2);
+    EXPECT_EQ(topLine(), window.contents().at(2));
+
+    // Scrolled away, a click on the entry already chosen goes back to its section.
+    scroll->setValue(0);
+    const QRect entry = contentsOf(window)->visualItemRect(contentsOf(window)->item(2));
+    QTest::mouseClick(contentsOf(window)->viewport(), Qt::LeftButton, {}, entry.center());
+    EXPECT_EQ(topLine(), window.contents().at(2));
+}
+
+TEST(HelpWindow, OneWindowPerOwnerBroughtBackAndClosedWithIt)
+{
+    auto owner = std::make_unique<QWidget>();
+    QtShell shell;
+    shell.showGuide(owner.get());
+    auto *first = owner->findChild<HelpWindow *>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
+
+    // Asked again: the same window, not a second one.
+    EXPECT_EQ(HelpWindow::showGuide(owner.get()), first);
+    EXPECT_EQ(owner->findChildren<HelpWindow *>().size(), 1);
+
+    // Escape closes it, and it goes; the next request makes a new one.
+    QPointer<HelpWindow> closed = first;
+    QTest::keyClick(first, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    QPointer<HelpWindow> second = HelpWindow::showGuide(owner.get());
+    ASSERT_FALSE(second.isNull());
+
+    // The owner's end closes it too.
+    owner.reset();
+    EXPECT_TRUE(second.isNull());
+}
+
+} // namespace
+} // namespace tavirel

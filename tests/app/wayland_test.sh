@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Runs the real program on a Wayland desktop: a headless Weston compositor of its own, with no
+# notification area. The program must choose Wayland as it would in a Wayland session, show its
+# window (its bright green face is found on a screenshot of the compositor, under its title)
+# and save both files when it is told to end. Skips when Weston is missing or cannot start.
+# Usage: wayland_test.sh <path of the tavirel executable>
+set -uo pipefail
+program="$1"
+if ! command -v weston >/dev/null || ! command -v weston-screenshooter >/dev/null; then
+  echo "Weston is not installed: skipped"; exit 0
+fi
+work="$(mktemp -d /tmp/tavirel-wayland.XXXXXX)"
+weston_pid=""
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A Wayland session of our own: no X display, nothing forcing a Qt platform.
+unset DISPLAY QT_QPA_PLATFORM
+export XDG_SESSION_TYPE=wayland
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY="tavirel-test-$$"
+# Pixman draws the headless output, so a screenshot shows it; --debug lets the screenshooter
+# client in; no idle time, so the screen never blanks.
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 \
+  --socket="$WAYLAND_DISPLAY" --debug --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+  echo "Weston could not start: skipped"; tail -n 5 "$work/weston.log" 2>/dev/null; exit 0
+fi
+
+# Pixels of the window's bright green (red 0, green 255, blue 0) on the screen now.
+green_on_screen() {
+  rm -f "$work"/shots/*.png
+  (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1)
+  local shot
+  shot="$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)"
+  [ -n "$shot" ] || { echo 0; return; }
+  convert "$shot" -alpha off -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
+    -colorspace gray -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
+}
+mkdir "$work/shots" "$work/app"
+[ "$(green_on_screen)" -eq 0 ] || fail "the empty desktop already shows the window's green"
+
+# The very first start, in a folder of its own: nothing is due, the window comes after the
+# splash. The protocol log tells which window is ours.
+cp "$program" "$work/app/tavirel"
+(cd / && WAYLAND_DEBUG=client exec "$work/app/tavirel" 2>"$work/client.log") &
+pid=$!
+green=0
+for _ in $(seq 60); do
+  kill -0 "$pid" 2>/dev/null || break
+  green="$(green_on_screen)"
+  [ "$green" -gt 5000 ] && break
+  sleep 0.3
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(grep -v '^\[' "$work/client.log" | tail -n 5)"
+[ "$green" -gt 5000 ] || fail "the window did not show ($green green pixels on screen)"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Tavirel v1.1")' "$work/client.log" ||
+  fail "no Wayland window titled 'Tavirel v1.1'"
+
+# Told to end, it saves both files and ends with status 0.
+kill -TERM "$pid"
+status=""
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; break; }
+  sleep 0.1
+done
+if [ -z "$status" ]; then
+  fail "the program did not end when told to"
+else
+  pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+fi
+[ -f "$work/app/Notes.not" ] && [ -f "$work/app/Tavirel.ini" ] || fail "the end did not write both files"
+grep -q "Datejour=$(date +%d/%m/%Y)" "$work/app/Tavirel.ini" 2>/dev/null ||
+  fail "today's date was not saved"
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "Started, shown and saved under Wayland"

@@ -1,0 +1,141 @@
+#include "core/storage/recovery.h"
+
+#include "core/common/error.h"
+#include "storage_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "support/error_message.h"
+
+#include <gtest/gtest.h>
+
+namespace tavirel {
+namespace {
+
+using test::errorMessageOf;
+
+using testing::fileBytes;
+using testing::folderEntries;
+using testing::writeBytes;
+
+const QDate kDay(2026, 12, 16);
+
+TEST(RecoveryFileName, NamesTheFileTheDayAndTheAttempt)
+{
+    struct Case
+    {
+        const char *fileName;
+        QDate day;
+        int attempt;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Notes.not", kDay, 1, "Notes-secours-2026-12-16.not"},
+        {"Notes.not", kDay, 2, "Notes-secours-2026-12-16-2.not"},
+        {"Tavirel.ini", QDate(2027, 1, 5), 12, "Tavirel-secours-2027-01-05-12.ini"},
+        {"Notes", kDay, 1, "Notes-secours-2026-12-16"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(recoveryFileName(QString::fromUtf8(c.fileName), c.day, c.attempt),
+                  QString::fromUtf8(c.expected))
+            << c.fileName << " " << c.attempt;
+}
+
+class KeptFileTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    const QString m_notes = path(QStringLiteral("Notes.not"));
+};
+
+TEST_F(KeptFileTest, TakesTheFirstFreeNameAndNeverReplacesWhatIsThere)
+{
+    const QByteArray kept = "\xFF\xFEN\0001\0!\0a\0";
+    const QByteArray older = "N1!une session d'avant\r\n";
+    writeBytes(m_notes, kept);
+    writeBytes(path(QStringLiteral("Notes-secours-2026-12-16.not")), older);
+    // A link whose target is gone takes its name too: what it names may come back.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("ailleurs.not")),
+                            path(QStringLiteral("Notes-secours-2026-12-16-2.not"))));
+
+    KeptFile file(m_notes, FileReading::NotUnderstood);
+    EXPECT_FALSE(file.hasRecovery());
+    file.saveBeside("N1!tap\xE9\r\n", kDay);
+
+    const QString third = path(QStringLiteral("Notes-secours-2026-12-16-3.not"));
+    EXPECT_EQ(file.recoveryPath(), third);
+    EXPECT_EQ(fileBytes(third), QByteArray("N1!tap\xE9\r\n"));
+    EXPECT_EQ(fileBytes(m_notes), kept);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("Notes-secours-2026-12-16.not"))), older);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("ailleurs.not"))));
+    // Made as any new file is, not private to the saving step.
+    EXPECT_EQ(QFileInfo(third).permissions() & QFile::ReadOther,
+              QFileInfo(m_notes).permissions() & QFile::ReadOther);
+
+    // Later saves of the run, even on another day, replace the run's own file.
+    file.saveBeside("N2!plus tard\r\n", kDay.addDays(1));
+    EXPECT_EQ(file.recoveryPath(), third);
+    EXPECT_EQ(fileBytes(third), QByteArray("N2!plus tard\r\n"));
+    EXPECT_EQ(
+        folderEntries(m_folder.path()),
+        (QStringList{QStringLiteral("Notes-secours-2026-12-16-2.not"),
+                     QStringLiteral("Notes-secours-2026-12-16-3.not"),
+                     QStringLiteral("Notes-secours-2026-12-16.not"), QStringLiteral("Notes.not")}));
+}
+
+TEST_F(KeptFileTest, NoticeNamesBothFilesAndWhyTheFileWasKept)
+{
+    writeBytes(m_notes, "?");
+    const QString recovery = path(QStringLiteral("Notes-secours-2026-12-16.not"));
+    const struct
+    {
+        FileReading reading;
+        const char *cause;
+    } cases[] = {
+        {FileReading::CannotOpen, "n'a pas pu être lu au démarrage"},
+        {FileReading::NotUnderstood, "n'a pas été compris au démarrage"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(recovery);
+        KeptFile file(m_notes, c.reading);
+        file.saveBeside("N1!x\r\n", kDay);
+        EXPECT_EQ(file.notice(QStringLiteral("Les notes sont dans")),
+                  QStringLiteral("Le fichier ") + m_notes + QLatin1Char(' ') +
+                      QString::fromUtf8(c.cause) +
+                      QStringLiteral(" ; il n'a pas été remplacé. Les notes sont dans ") +
+                      recovery + QLatin1Char('.'));
+    }
+}
+
+TEST_F(KeptFileTest, AFailedSaveNamesTheRecoveryFileAndLeavesNothing)
+{
+    // A file where the folder should be: nothing can be created in it.
+    writeBytes(path(QStringLiteral("Tavirel")), "un fichier");
+    KeptFile underAFile(path(QStringLiteral("Tavirel/Notes.not")), FileReading::CannotOpen);
+    EXPECT_EQ(errorMessageOf([&] { underAFile.saveBeside("N1!x\r\n", kDay); }),
+              QStringLiteral("Impossible de créer le fichier ") +
+                  path(QStringLiteral("Tavirel/Notes-secours-2026-12-16.not")));
+    EXPECT_FALSE(underAFile.hasRecovery());
+
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString notes = mount.filePath(QStringLiteral("Notes.not"));
+    writeBytes(notes, "illisible");
+    mount.fillUp();
+    KeptFile onAFullDisk(notes, FileReading::NotUnderstood);
+    EXPECT_EQ(errorMessageOf([&] { onAFullDisk.saveBeside(QByteArray(8192, 'x'), kDay); }),
+              QStringLiteral("Erreur d'écriture dans le flux"));
+    EXPECT_FALSE(onAFullDisk.hasRecovery());
+    EXPECT_EQ(folderEntries(mount.path()),
+              (QStringList{QStringLiteral("Notes.not"), QStringLiteral("filler")}));
+    EXPECT_EQ(fileBytes(notes), QByteArray("illisible"));
+}
+
+} // namespace
+} // namespace tavirel
