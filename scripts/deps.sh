@@ -21,6 +21,8 @@ packages=(
   xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick faketime
   pulseaudio pulseaudio-utils
   cups printer-driver-cups-pdf poppler-utils
+  # the accessibility bus and a client of it, for reading the window as a screen reader does
+  at-spi2-core python3-pyatspi
   # kills a save at each of its steps, for the interrupted-save test; counts the renames
   # one termination makes, for the program test
   strace

@@ -3,12 +3,14 @@
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/termination_signals.h"
+#include "core/storage/data_folder.h"
 #include "gui/platform/error_guard.h"
 #include "gui/platform/qt_services.h"
 #include "gui/printing/qt_printing.h"
 #include "gui/reminders/alarm_sound.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QSessionManager>
@@ -79,8 +81,17 @@ int main(int argc, char **argv)
     // hidden: the program ends when its window is closed, not when no window is left.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A copy that runs from a folder of its own keeps its files there; an installed one, or
+    // one in a folder the user may not write, keeps them in the user's own data folder.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    DataFolderPlaces places;
+    places.programFolder = programFolder;
+    places.installedBinFolder = QStringLiteral(TAVIREL_INSTALLED_BIN_FOLDER);
+    places.programFolderWritable = QFileInfo(programFolder).isWritable();
+    places.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataFolder = chooseDataFolder(places);
+
     // Only one copy per data folder: a second start brings the running copy back.
-    const QString dataFolder = QCoreApplication::applicationDirPath();
     SingleInstance instance(dataFolder);
     if (instance.otherCopyAnswered())
         return 0;
@@ -94,6 +105,8 @@ int main(int argc, char **argv)
     QtPrinting printing;
     Services services{
         clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
+    // Help files are the program's, beside it wherever the notes are kept.
+    services.helpFolder = programFolder;
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
     // The splash window is on screen from its creation until the first evaluation hides it.

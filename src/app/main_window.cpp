@@ -65,12 +65,18 @@ TForm1::TForm1(Services &services, QWidget *parent)
     m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
     m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
     connectHandlers();
+    connectKeys();
     connectDayWatch();
 
     FormCreate();
+    connectAutosave();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The note pages go after this class's members: their last signals must find nothing.
+    disconnectAutosave();
+}
 
 void TForm1::setSplash(TSplash *splash)
 {
@@ -237,16 +243,7 @@ int TForm1::endForTermination(const QString &recoveryFolder)
     closeOpenBoxes();
 
     // Nobody is there to answer a box any more: a failure is told on standard error.
-    QString failure;
-    try {
-        SauveConfig();
-    } catch (const Error &error) {
-        failure = error.message();
-    } catch (const std::exception &error) {
-        failure = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        failure = QStringLiteral("Erreur inattendue");
-    }
+    const QString failure = failureOf([this] { SauveConfig(); });
     m_services.tray.remove();
     if (failure.isEmpty())
         return m_terminationStatus = 0;
@@ -270,6 +267,8 @@ int TForm1::endForTermination(const QString &recoveryFolder)
 
 void TForm1::SbtMinimiserClick()
 {
+    // A window out of sight may stay so for days: what was typed is saved first.
+    flushAutosave();
     // Without a notification area nothing could bring a hidden window back: minimise instead.
     if (!m_services.tray.isAvailable()) {
         showMinimized();
@@ -330,24 +329,21 @@ void openHelp(Shell &shell, const QString &folder, std::initializer_list<QString
 
 } // namespace
 
+QString TForm1::helpFolder() const
+{
+    return m_services.helpFolder.isEmpty() ? m_services.dataFolder : m_services.helpFolder;
+}
+
 void TForm1::SbAideClick()
 {
-    openHelp(m_services.shell, m_services.dataFolder,
+    openHelp(m_services.shell, helpFolder(),
              {QStringLiteral("Tavirel.HLP"), QStringLiteral("Tavirel.hlp")}, this);
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent *event)
+void TForm1::HelpKeyPressed()
 {
-    // Only F1 received by the window itself, not F1 typed into one of its controls.
-    QWidget *focus = focusWidget();
-    if (event->key() == Qt::Key_F1 && (focus == nullptr || focus == this)) {
-        guarded([this] {
-            openHelp(m_services.shell, m_services.dataFolder,
-                     {QStringLiteral("Tavirel.hlp"), QStringLiteral("Tavirel.HLP")}, this);
-        });
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
+    openHelp(m_services.shell, helpFolder(),
+             {QStringLiteral("Tavirel.hlp"), QStringLiteral("Tavirel.HLP")}, this);
 }
 
 void TForm1::MailtoClick()

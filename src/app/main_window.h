@@ -77,6 +77,8 @@ public:
     void SbtOptionsClick();
     void SbtInfosClick();
     void SbAideClick();
+    // F1, wherever the focus is in the window: the help file Tavirel.hlp, else the guide.
+    void HelpKeyPressed();
     void MailtoClick();
 
     // Storage.
@@ -133,14 +135,31 @@ public:
     QString notesPath() const;
     QString settingsPath() const;
 
+    // Autosave: both files are saved as closing saves them a few seconds after the last
+    // change (autosaveDelay after it, and no later than autosaveLongestWait after the first
+    // change not saved yet, however long the typing goes on). A failing autosave tells once,
+    // marks the window's title and tries again at the next change and every minute.
+    static constexpr int autosaveDelay = 3000;
+    static constexpr int autosaveLongestWait = 30000;
+    static constexpr int autosaveRetryDelay = 60000;
+    // What the timers run: saves when something changed since the last save.
+    void autosave();
+    // Saves at once a change an autosave still waits for (before hiding, for instance).
+    void flushAutosave();
+    bool hasUnsavedChanges() const;
+    bool isAutosaveFailing() const { return m_autosaveFailing; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
+    // The window's keys and what assistive technology is told about its controls
+    // (main_window_keys.cpp).
+    void connectKeys();
+    QString helpFolder() const;
     void setNoteColour(qint32 value);
     void setNoteFont(const QString &name, qint32 colour, qint32 size);
     void applyDateServices();
@@ -164,6 +183,33 @@ private:
     NoteText noteText(int k) const;
     AllNotes allNotes() const;
     QString dateAfterClearing() const;
+
+    // What a save stores, today's date aside (each showing rewrites that one by itself).
+    struct SavedState
+    {
+        QByteArray notes;
+        Settings settings;
+        friend bool operator==(const SavedState &, const SavedState &) = default;
+    };
+    SavedState currentState() const;
+    void connectAutosave();
+    void disconnectAutosave();
+    // Any change a save would store: (re)starts the autosave's wait.
+    void noteChanged();
+    // After every save that went through: nothing waits any more, a failure mark goes.
+    void savedNow();
+    // Before the first save of the run that changes something: each data file it replaces is
+    // kept as its backup ("Notes.not~"), which then holds the file as the run found it.
+    void rotateBackupsOnce();
+    // A notes file missing or not read at start-up, with a backup that reads: the user may
+    // take the backup's notes instead.
+    enum class BackupOffer
+    {
+        NotOffered,
+        Restored,
+        Declined
+    };
+    BackupOffer offerBackup(NotesFileReading &file);
 
     Services &m_services;
     std::unique_ptr<Ui::TForm1> m_ui;
@@ -190,12 +236,37 @@ private:
     // it, and what this run holds goes to a recovery file beside it.
     std::optional<KeptFile> m_keptNotes;
     std::optional<KeptFile> m_keptSettings;
+    // The line buffer: the image of the notes file last read or written, emptied before each.
+    // Plain bytes shared with what was read or written, not a hidden text box: seven large
+    // notes would otherwise be laid out into a document twice.
+    QByteArray m_notesImage;
     // The settings as start-up left them: a kept settings file needs a recovery file only once
     // the run changed them.
     Settings m_settingsAtStart;
     // The run is ending for a termination: nothing saves or asks again.
     bool m_terminating = false;
     int m_terminationStatus = 0;
+
+    // Autosave.
+    std::unique_ptr<Timer> m_autosaveTimer;
+    std::unique_ptr<Timer> m_autosaveRetryTimer;
+    QList<QMetaObject::Connection> m_autosaveConnections;
+    // When the first change not saved yet was made; invalid when there is none.
+    QDateTime m_firstUnsavedChange;
+    // Changes so far, and how many the last save had seen.
+    quint64 m_changeCount = 0;
+    quint64 m_changeCountAtSave = 0;
+    // What the files hold since the last save, when known (nothing: a change saves).
+    std::optional<SavedState> m_lastSaved;
+    // What start-up read: the backups are rotated once the run changes it.
+    std::optional<SavedState> m_startState;
+    bool m_backupsRotated = false;
+    // The notes came from the backup: the next save writes them back.
+    bool m_restoredFromBackup = false;
+    bool m_autosaving = false;
+    bool m_autosaveFailing = false;
+    // The recovery-file notice last shown: an autosave does not repeat it.
+    QString m_toldRecoveryNotice;
 };
 
 } // namespace tavirel

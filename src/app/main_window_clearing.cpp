@@ -67,6 +67,7 @@ void TForm1::PanColorClick()
     m_colourDialogValue = *chosen;
     setNoteColour(colourValueFromQColor(*chosen));
     ChargerOptionsNotes();
+    noteChanged();
 }
 
 void TForm1::PanFontClick()
@@ -82,6 +83,7 @@ void TForm1::PanFontClick()
         points = qRound(QFontInfo(chosen->font).pointSizeF());
     setNoteFont(chosen->font.family(), colourValueFromQColor(chosen->colour), std::max(points, 1));
     ChargerOptionsNotes();
+    noteChanged();
 }
 
 } // namespace tavirel

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "core/common/error.h"
+#include "core/storage/backup.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/recovery.h"
 #include "core/storage/safe_file.h"
@@ -14,6 +15,7 @@
 #include "ui_main_window.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,17 +72,24 @@ void TForm1::setBodyLines(int k, const QStringList &lines)
 
 void TForm1::ChargerNotes()
 {
-    m_ui->MemoMemoire->clear();
-    const NotesFileReading file = readNotesFile(notesPath());
-    for (int k = 1; k <= noteCount; ++k)
+    m_notesImage.clear();
+    NotesFileReading file = readNotesFile(notesPath());
+    // Asked in place of the error box when the backup of the notes file reads.
+    const BackupOffer offer =
+        file.reading == FileReading::Read ? BackupOffer::NotOffered : offerBackup(file);
+    for (int k = 1; k <= noteCount; ++k) {
         setBodyLines(k, file.bodies.at(k - 1));
-    m_ui->MemoMemoire->setPlainText(fromCp1252(formatNotes(file.bodies)));
+        file.bodies.at(k - 1).clear(); // the box holds them now
+    }
+    m_notesImage = file.bytes;
 
     if (file.reading == FileReading::Read)
         return;
     // A file that is there holds notes this run never saw: empty bodies must not replace them.
     if (file.reading != FileReading::Missing)
         m_keptNotes.emplace(notesPath(), file.reading);
+    if (offer == BackupOffer::Declined)
+        return; // the question has said what went wrong
     if (file.reading == FileReading::NotUnderstood)
         throw Error(notUnderstoodMessage(notesPath()));
     throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + notesPath());
@@ -88,18 +97,19 @@ void TForm1::ChargerNotes()
 
 void TForm1::EnregistrerNotes()
 {
-    m_ui->MemoMemoire->clear();
+    m_notesImage.clear();
     NoteBodies bodies;
     for (int k = 1; k <= noteCount; ++k)
         bodies.at(k - 1) = bodyLines(k);
     const QByteArray bytes = formatNotes(bodies);
+    bodies = {}; // the lines are in the bytes now
     if (!m_keptNotes) {
-        writeNotesFile(notesPath(), bodies);
+        writeNotesFile(notesPath(), bytes);
     } else if (m_keptNotes->hasRecovery() || !bytes.isEmpty()) {
         // Nothing typed yet needs no recovery file.
         m_keptNotes->saveBeside(bytes, m_services.clock.now().date());
     }
-    m_ui->MemoMemoire->setPlainText(fromCp1252(bytes));
+    m_notesImage = bytes;
 }
 
 Settings TForm1::settingsFromControls() const
@@ -128,6 +138,10 @@ void TForm1::LitConfig()
     // holds what was being saved, so it stays and the user learns where it is.
     QStringList keptSaves = removeLeftoverSaves(notesPath());
     keptSaves << removeLeftoverSaves(settingsPath());
+    // A backup cut short holds nothing its file does not hold still.
+    for (const QString &path : {notesPath(), settingsPath()})
+        for (const QString &leftover : leftoverSaves(backupPath(path)))
+            QFile::remove(leftover);
     if (!keptSaves.isEmpty()) {
         QStringList lines;
         for (const QString &kept : keptSaves)
@@ -141,15 +155,22 @@ void TForm1::LitConfig()
     // existing settings is reported (the notes may have been moved or deleted), and the
     // settings are read all the same: the next save must keep the stored titles, dates and
     // options.
-    if (isThere(notesPath()) || isThere(settingsPath()))
+    if (isThere(notesPath()) || isThere(settingsPath()) || isThere(backupPath(notesPath())))
         guarded([this] { ChargerNotes(); });
     else
-        m_ui->MemoMemoire->clear();
+        m_notesImage.clear();
 
     // Every key missing from the file keeps what its control holds now.
     Settings defaults = settingsFromControls();
     defaults.leadIndex = defaultLeadIndex;
-    const SettingsFileReading file = readSettings(settingsPath(), defaults);
+    SettingsFileReading file = readSettings(settingsPath(), defaults);
+    // Notes taken back from their backup go with the titles and dates kept beside them when
+    // the settings file is gone too.
+    if (m_restoredFromBackup && file.reading == FileReading::Missing) {
+        if (SettingsFileReading kept = readSettings(backupPath(settingsPath()), defaults);
+            kept.reading == FileReading::Read)
+            file = kept;
+    }
     if (file.reading == FileReading::CannotOpen) {
         // Its titles, dates and options were never read: the defaults must not replace them.
         m_keptSettings.emplace(settingsPath(), file.reading);
@@ -176,6 +197,9 @@ void TForm1::LitConfig()
 
 void TForm1::SauveConfig()
 {
+    // The user's data folder comes with the first save; a missing one then fails as before.
+    QDir().mkpath(m_services.dataFolder);
+    rotateBackupsOnce();
     EnregistrerNotes();
 
     const Settings settings = settingsFromControls();
@@ -183,6 +207,7 @@ void TForm1::SauveConfig()
         writeSettings(settingsPath(), settings);
     else if (m_keptSettings->hasRecovery() || changedInTheRun(settings, m_settingsAtStart))
         m_keptSettings->saveBeside(formatSettings(settings), m_services.clock.now().date());
+    savedNow();
 
     // The save is done; the user learns where this run's data went instead.
     QStringList notices;
@@ -195,7 +220,12 @@ void TForm1::SauveConfig()
     if (notices.isEmpty())
         return;
     if (!isTerminating()) {
-        m_services.dialogs.showMessage(notices.join(QStringLiteral("\r\r")));
+        // An autosave tells where the data went once, not every few seconds.
+        const QString notice = notices.join(QStringLiteral("\r\r"));
+        if (m_autosaving && notice == m_toldRecoveryNotice)
+            return;
+        m_toldRecoveryNotice = notice;
+        m_services.dialogs.showMessage(notice);
         return;
     }
     // A run that is ending has nobody left to answer a box.

@@ -189,6 +189,10 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
     MainWindowFixture f;
     writeQuietFiles(f);
     TForm1 &form = f.start();
+    // F1 is a key of the active window.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     // No help file: the book button and F1 show the guide over the window, and nothing else.
     form.SbAideClick();
@@ -222,11 +226,11 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
     }
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("help")).isEmpty());
 
-    // F1 typed into a note box is the box's, not the window's.
+    // F1 is the window's wherever the focus is, a note box included.
     f.fakes.shell.opened.clear();
     form.Memo(1)->setFocus();
     QTest::keyClick(form.Memo(1), Qt::Key_F1);
-    EXPECT_TRUE(f.fakes.shell.opened.isEmpty());
+    EXPECT_EQ(f.fakes.shell.opened.size(), 1);
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("help")).isEmpty());
 }
 

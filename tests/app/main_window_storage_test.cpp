@@ -528,8 +528,10 @@ TEST(MainWindowSave, AKeptNotesFileGetsOneNewRecoveryFileARunAtMost)
     EXPECT_EQ(f.readFile(second), QByteArray("N1!premier et second\r\n"));
     EXPECT_EQ(f.readFile(kNotesRecovery), earlier);
     EXPECT_EQ(f.readFile(kNotes), utf16Notes());
+    // The settings file, replaced by a run that changed something, has its backup; the kept
+    // notes file, never replaced, needs none.
     EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{second, kNotesRecovery, kNotes, kSettings}));
+              (QStringList{second, kNotesRecovery, kNotes, kSettings, kSettings + u'~'}));
     const QStringList messages = f.fakes.log.matching(QStringLiteral("message: "));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages.at(1).endsWith(f.path(second) + QLatin1Char('.')))

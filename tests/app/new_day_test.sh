@@ -20,6 +20,7 @@ cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
 : > "$work/Notes.not"
@@ -33,12 +34,6 @@ notification() {
     eval "$(xdotool getwindowgeometry --shell "$w")"
     [ "$WIDTH" -gt 60 ] && [ "$HEIGHT" -lt 200 ] && [ "$(xdotool getwindowname "$w")" != "Tavirel v1.1" ] &&
       { echo "$w"; return 0; }
-  done
-  return 1
-}
-box() {
-  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$w"; return 0; }
   done
   return 1
 }

@@ -21,27 +21,10 @@ cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; chmod -R u+w "$work" 2>
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
-# A box of ours is a dialog window titled as the program (the splash window is no dialog).
-box() {
-  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$w"; return 0; }
-  done
-  return 1
-}
 
-start() {
-  (cd / && exec "$work/tavirel") &
-  pid=$!
-  # Nothing is due: the main window comes after the 3.5 s splash.
-  for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-    [ -n "$wid" ] && return 0
-    sleep 0.1
-  done
-  fail "the main window did not show"; return 1
-}
 
 visible() { xdotool search --onlyvisible --name '^Tavirel v1.1$' >/dev/null 2>&1; }
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix, as a packager would, and checks what
 # lands there: every file in its place, the desktop entry and the AppStream metadata accepted
-# by their validators and naming each other, the icon and the program they point at.
+# by their validators and naming each other, the icon and the program they point at; then
+# runs the installed program as a user who may not write its folder, twice, and finds the
+# notes kept in that user's data folder.
 # Usage: install_test.sh <build folder> <reverse-DNS id>
 set -uo pipefail
 build="$1"
 id="$2"
 work="$(mktemp -d /tmp/tavirel-install.XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -75,6 +77,39 @@ if [ -f "$metainfo" ]; then
   grep -q '<screenshot type="default">' "$metainfo" || fail "the metadata has no screenshot"
   grep -q '@[A-Z_]*@' "$metainfo" "$desktop" && fail "a setting was left unreplaced"
 fi
+
+# Run from the installed bin/ by a user who may not write there, the program keeps the notes
+# in the user's own data folder, and finds them there at the next start. (Root writes
+# anywhere: the program runs without that power.) Ended by SIGTERM, it saves and ends.
+chmod a-w "$prefix/bin"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
+fi
+export XDG_DATA_HOME="$work/home-data" QT_QPA_PLATFORM=offscreen
+data="$XDG_DATA_HOME/Tavirel"
+run_once() {
+  (cd / && exec "${as_user[@]}" "$prefix/bin/tavirel") >"$work/run.log" 2>&1 &
+  local pid=$!
+  sleep 2
+  kill -TERM "$pid"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"; fail "the installed program did not end on SIGTERM"
+  fi
+  wait "$pid" || fail "the installed program ended with status $?: $(cat "$work/run.log")"
+}
+run_once
+[ -f "$data/Notes.not" ] && [ -f "$data/Tavirel.ini" ] ||
+  fail "the installed program did not keep its files in $data"
+printf 'N1!Acheter du pain\r\n' > "$data/Notes.not"
+sed -i 's/^Titre 1=.*$/Titre 1=Pain\r/' "$data/Tavirel.ini"
+run_once
+cmp -s "$data/Notes.not" <(printf 'N1!Acheter du pain\r\n') ||
+  fail "the notes in $data did not outlive a restart"
+grep -q $'^Titre 1=Pain\r$' "$data/Tavirel.ini" || fail "the titles in $data did not outlive a restart"
+leftover="$(find "$prefix/bin" -mindepth 1 ! -name tavirel)"
+[ -z "$leftover" ] || fail "the program wrote beside itself in bin/: $leftover"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "Installed and validated"

@@ -142,12 +142,60 @@ private:
     EventLog &m_log;
 };
 
+class FakeTimers;
+
+// A timer that times out only when the test says so: through FakeTimers::advance, which moves
+// the fake clock on, or by fire().
+class FakeTimer final : public Timer
+{
+public:
+    FakeTimer(FakeTimers &timers, QString name, std::function<void()> action);
+    ~FakeTimer() override;
+    void start(int milliseconds) override;
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+    const QString &name() const { return m_name; }
+    // The wait asked at the last start, and when it ends on the fake clock.
+    int interval() const { return m_interval; }
+    const QDateTime &deadline() const { return m_deadline; }
+    // Times out now, whatever the clock says, if it is running.
+    void fire();
+
+private:
+    FakeTimers &m_timers;
+    QString m_name;
+    std::function<void()> m_action;
+    bool m_active = false;
+    int m_interval = 0;
+    QDateTime m_deadline;
+};
+
+class FakeTimers final : public Timers
+{
+public:
+    explicit FakeTimers(FakeClock &clock) : m_clock(clock) {}
+    std::unique_ptr<Timer> create(const QString &name, std::function<void()> action) override;
+
+    // The living timer of that name, or nullptr.
+    FakeTimer *find(const QString &name) const;
+    // Moves the clock on by milliseconds, timing out every running timer whose wait ends on
+    // the way, in the order they end, with the clock at that moment.
+    void advance(qint64 milliseconds);
+
+private:
+    friend class FakeTimer;
+    FakeClock &m_clock;
+    QList<FakeTimer *> m_timers;
+};
+
 // Every fake and the Services that point at them, on a temporary data folder given by the test.
 struct FakeServices
 {
     explicit FakeServices(const QString &dataFolder);
     EventLog log;
     FakeClock clock;
+    FakeTimers timers{clock};
     FakeDialogs dialogs{log};
     FakeSound sound{log};
     FakeShell shell{log};

@@ -29,7 +29,7 @@ void appendLine(QByteArray &bytes, int slotIndex, QStringView text)
     bytes.append('N');
     bytes.append(static_cast<char>('1' + slotIndex));
     bytes.append('!');
-    bytes.append(toCp1252(text));
+    appendCp1252(bytes, text);
     bytes.append("\r\n", 2);
 }
 
@@ -62,7 +62,14 @@ NoteBodies parseNotes(QByteArrayView bytes)
 
 QByteArray formatNotes(const NoteBodies &bodies)
 {
+    // The exact size when no line holds a break of its own: one allocation for the file.
+    qsizetype size = 0;
+    for (const QStringList &body : bodies) {
+        for (const QString &text : body)
+            size += text.size() + 5; // "Nk!" and CR LF
+    }
     QByteArray bytes;
+    bytes.reserve(size);
     for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex) {
         for (const QString &text : bodies[slotIndex]) {
             if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
@@ -84,18 +91,23 @@ NotesFileReading readNotesFile(const QString &path)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}};
-    const NoteBodies bodies = parseNotes(*bytes);
+        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}, {}};
+    NoteBodies bodies = parseNotes(*bytes);
     const bool noNote = std::all_of(bodies.begin(), bodies.end(),
                                     [](const QStringList &body) { return body.isEmpty(); });
     if (noNote && !isBlank(*bytes))
-        return {FileReading::NotUnderstood, {}};
-    return {FileReading::Read, bodies};
+        return {FileReading::NotUnderstood, {}, *bytes};
+    return {FileReading::Read, bodies, *bytes};
 }
 
 void writeNotesFile(const QString &path, const NoteBodies &bodies)
 {
-    switch (saveWholeFile(path, formatNotes(bodies))) {
+    writeNotesFile(path, formatNotes(bodies));
+}
+
+void writeNotesFile(const QString &path, const QByteArray &bytes)
+{
+    switch (saveWholeFile(path, bytes)) {
     case SaveResult::Saved:
         return;
     case SaveResult::CannotCreate:

@@ -31,6 +31,7 @@ struct NotesFileReading
 {
     FileReading reading = FileReading::Read;
     NoteBodies bodies;
+    QByteArray bytes; // the file as read, whether understood or not
 };
 
 // Reads the notes file. A file is understood when some line belongs to a slot, or when it
@@ -42,5 +43,7 @@ NotesFileReading readNotesFile(const QString &path);
 // or its folder may not be written (the old file is untouched), and Error("Erreur d'écriture
 // dans le flux") when storing the bytes fails (the old file is kept too).
 void writeNotesFile(const QString &path, const NoteBodies &bodies);
+// The same for bodies formatNotes has already turned into the file's bytes.
+void writeNotesFile(const QString &path, const QByteArray &bytes);
 
 } // namespace tavirel

@@ -43,21 +43,30 @@ QString fromCp1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray toCp1252(QStringView text)
+void appendCp1252(QByteArray &bytes, QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // One character, one byte (or one "?" for a surrogate pair): write in place.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text[i];
         if (const std::optional<unsigned char> byte = encodeUnit(unit.unicode())) {
-            bytes.append(static_cast<char>(*byte));
+            *out++ = static_cast<char>(*byte);
             continue;
         }
         // A surrogate pair is one character: one "?" for both halves.
         if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.append('?');
+        *out++ = '?';
     }
+    bytes.truncate(out - bytes.constData());
+}
+
+QByteArray toCp1252(QStringView text)
+{
+    QByteArray bytes;
+    appendCp1252(bytes, text);
     return bytes;
 }
 

@@ -17,6 +17,8 @@ QString fromCp1252(QByteArrayView bytes);
 // A character the code page cannot store becomes "?", one per code point, as Windows' own
 // conversion does. The controls only accept storable characters, so this is a last resort.
 QByteArray toCp1252(QStringView text);
+// The same, added at the end of bytes, with no copy of its own.
+void appendCp1252(QByteArray &bytes, QStringView text);
 
 // Whether the code page holds the character: Latin-1 without its C1 controls, the 27
 // typographic characters of bytes 80 to 9F, and the five undefined bytes' stand-ins. The note

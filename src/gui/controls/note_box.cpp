@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace tavirel {
 
@@ -15,12 +16,16 @@ QStringList typedLines(const QPlainTextEdit &box)
 {
     QStringList lines;
     const QTextDocument *document = box.document();
+    lines.reserve(document->blockCount());
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
         // The empty paragraph after a final line break is not a line.
         if (text.isEmpty() && !block.next().isValid() && block != document->begin())
             break;
-        lines << text.split(QChar::LineSeparator);
+        if (text.contains(QChar::LineSeparator))
+            lines << text.split(QChar::LineSeparator);
+        else
+            lines << text;
     }
     // An empty box has no line; a box holding one line break has one empty line.
     if (document->isEmpty())
@@ -48,16 +53,27 @@ void keepCp1252Only(QPlainTextEdit &box)
                      [document](int position, int, int added) {
                          if (added <= 0)
                              return;
-                         // Remove, from the end, every character the code page cannot store.
-                         for (int at = position + added - 1; at >= position; --at) {
-                             const QChar c = document->characterAt(at);
-                             // Paragraph and line separators are the box's own line breaks.
-                             if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
-                                 c.isNull() || isCp1252Storable(c))
-                                 continue;
+                         // Read the added text block by block: a whole note set at once is
+                         // one pass over its paragraphs, not one look-up per character.
+                         const int end = position + added;
+                         std::vector<int> unstorable;
+                         for (QTextBlock block = document->findBlock(position);
+                              block.isValid() && block.position() < end; block = block.next()) {
+                             const int start = block.position();
+                             const QString text = block.text();
+                             const int last = std::min<int>(end - start, text.size());
+                             for (int at = std::max(position - start, 0); at < last; ++at) {
+                                 const QChar c = text.at(at);
+                                 // Line separators are the box's own line breaks.
+                                 if (c != QChar::LineSeparator && !isCp1252Storable(c))
+                                     unstorable.push_back(start + at);
+                             }
+                         }
+                         // Remove them from the end, so the positions before stay right.
+                         for (auto at = unstorable.rbegin(); at != unstorable.rend(); ++at) {
                              QTextCursor cursor(document);
-                             cursor.setPosition(at);
-                             cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+                             cursor.setPosition(*at);
+                             cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
                              cursor.removeSelectedText();
                          }
                      });

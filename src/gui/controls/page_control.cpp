@@ -1,5 +1,7 @@
 #include "gui/controls/page_control.h"
 
+#include "gui/appearance/contrast.h"
+
 #include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
@@ -102,12 +104,16 @@ void TPageTabBar::paintTab(QStylePainter &painter, int index, bool current)
     QRect caption = option.rect;
     if (!current)
         caption.adjust(0, 2, 0, 0);
+    // The caption is in the window text colour unless that does not read on the tab's face:
+    // a layout may fix the face's colour (light grey) while the text follows a dark palette.
+    QColor fill = option.palette.color(current ? QPalette::Window : QPalette::Button);
     QColor text = option.palette.color(QPalette::WindowText);
     if (tabData(index).toBool()) {
-        painter.fillRect(option.rect.adjusted(3, current ? 3 : 5, -3, -2), kHighlightFill);
+        fill = kHighlightFill;
         text = kHighlightText;
+        painter.fillRect(option.rect.adjusted(3, current ? 3 : 5, -3, -2), fill);
     }
-    painter.setPen(text);
+    painter.setPen(readableTextColour(fill, text));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
 }
 
@@ -124,7 +130,8 @@ TPageControl::TPageControl(QWidget *parent)
     // tabless page was in front; the keyboard moves the current tab.
     connect(m_tabBar, &QTabBar::tabBarClicked, this, &TPageControl::tabClicked);
     connect(m_tabBar, &QTabBar::currentChanged, this, &TPageControl::currentTabChanged);
-    // Ctrl+Tab and Ctrl+Shift+Tab go through the pages that have a tab, from anywhere inside.
+    // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp go through the pages that have
+    // a tab, from anywhere inside.
     const auto addShortcut = [this](const QKeySequence &keys, bool forward) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -134,6 +141,8 @@ TPageControl::TPageControl(QWidget *parent)
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
     // Also taken when the keyboard reports the key as Backtab.
     addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), true);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), false);
     placeChildren();
 }
 

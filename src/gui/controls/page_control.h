@@ -13,10 +13,10 @@ class TPageTabBar;
 // brought forward only from code. The caption of a tab is its page's window title and follows
 // it. A page added with the dynamic property "tabVisible" set to false gets no tab.
 //
-// Bringing another page forward (a tab clicked, Ctrl+Tab and Ctrl+Shift+Tab, or code) first
-// takes the focus out of the page in front, as leaving it by hand would. A field that refuses
-// to let it go (a date edit holding a faulty date takes the focus back and says why) keeps
-// the page in front, with the focus in that field.
+// Bringing another page forward (a tab clicked, Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PgDown and
+// Ctrl+PgUp, or code) first takes the focus out of the page in front, as leaving it by hand
+// would. A field that refuses to let it go (a date edit holding a faulty date takes the focus
+// back and says why) keeps the page in front, with the focus in that field.
 class TPageControl final : public QWidget
 {
     Q_OBJECT

@@ -1,7 +1,11 @@
 #include "gui/controls/panel.h"
 
+#include "gui/appearance/contrast.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -96,8 +100,18 @@ void TPanel::paintEvent(QPaintEvent *)
     drawBevel(painter, inner, m_bevelInner, m_bevelWidth);
     if (!m_caption.isEmpty()) {
         painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
+        // A caption that would not read on the panel's colour (the window text of a dark
+        // palette on a light swatch) is drawn in black or white instead.
+        painter.setPen(readableTextColour(palette().color(QPalette::Window),
+                                          palette().color(QPalette::WindowText)));
         painter.drawText(inner, Qt::AlignCenter, m_caption);
+    }
+    // A panel that acts as a button shows when the keyboard is on it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -9,7 +9,8 @@ namespace tavirel {
 // A panel in the classic 3-D style: filled with its Window colour, an outer and an inner
 // bevel of a given width with a gap of the panel's colour between them, an optional sunken
 // single-line border around everything, and an optional caption centred in its font and
-// WindowText colour. A click on it emits clicked(), for the panels that act as swatches.
+// WindowText colour (black or white instead when that colour does not read on the panel's).
+// A click on it emits clicked(), for the panels that act as swatches.
 class TPanel final : public QWidget
 {
     Q_OBJECT

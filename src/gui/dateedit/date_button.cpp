@@ -28,6 +28,7 @@ TDateButton::TDateButton(TQuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
 {
     setObjectName(QStringLiteral("dateButton"));
     setText(QStringLiteral("..."));
+    setAccessibleName(QStringLiteral("Ouvrir le calendrier"));
     // Like the edit's other neighbours it takes the focus when clicked, so the edit's text
     // is validated as the focus leaves it, but Tab never stops on it.
     setFocusPolicy(Qt::ClickFocus);

@@ -5,6 +5,7 @@
 #include "gui/platform/error_guard.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 #include <utility>
@@ -118,6 +119,25 @@ void TQuickDateEdit::focusOutEvent(QFocusEvent *event)
         reason == Qt::MenuBarFocusReason)
         return;
     validateOnExit();
+}
+
+void TQuickDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The calendar from the keyboard, with the keys of a drop-down list.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool opens = (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+                       (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier);
+    if (opens && !m_button->isHidden() && m_button->isEnabled()) {
+        event->accept();
+        // The text is checked first, as a click on the button checks it when the focus
+        // leaves for the button: a faulty one is told and opens nothing.
+        guarded([this] {
+            ParseDateText(text());
+            DropDown();
+        });
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TQuickDateEdit::resizeEvent(QResizeEvent *event)

@@ -29,18 +29,26 @@ void reportError(const QString &message)
         qWarning().noquote() << text;
 }
 
-bool guarded(const std::function<void()> &handler) noexcept
+QString failureOf(const std::function<void()> &handler) noexcept
 {
     try {
         handler();
-        return true;
+        return {};
     } catch (const Error &error) {
-        reportError(error.message());
+        return error.message().isEmpty() ? QStringLiteral("Erreur inattendue") : error.message();
     } catch (const std::exception &error) {
-        reportError(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        reportError(QStringLiteral("Erreur inattendue"));
+        return QStringLiteral("Erreur inattendue");
     }
+}
+
+bool guarded(const std::function<void()> &handler) noexcept
+{
+    const QString failure = failureOf(handler);
+    if (failure.isEmpty())
+        return true;
+    reportError(failure);
     return false;
 }
 

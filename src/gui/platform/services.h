@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -122,6 +123,29 @@ public:
     virtual std::unique_ptr<PrintJob> beginJob() = 0;
 };
 
+// A one-shot timer on the event loop of the thread that made it: start() runs its action once
+// after the given time, unless it is stopped or started again first (which starts the wait
+// over). Tests use timers they fire by hand, so nothing waits.
+class Timer
+{
+public:
+    virtual ~Timer() = default;
+    virtual void start(int milliseconds) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+};
+
+class Timers
+{
+public:
+    virtual ~Timers() = default;
+    // A stopped timer that runs action when it times out; name tells it apart in tests.
+    virtual std::unique_ptr<Timer> create(const QString &name, std::function<void()> action) = 0;
+};
+
+// The timers of the event loop, for production.
+Timers &qtTimers();
+
 // Handed to the main window's constructor. Production wires the Qt implementations.
 struct Services
 {
@@ -132,9 +156,13 @@ struct Services
     Pause &pause;
     TrayIcon &tray;
     Printing &printing;
-    // The folder of Notes.not, Tavirel.ini and the help file: the executable's folder.
+    // The folder of Notes.not and Tavirel.ini: the executable's folder for a copy that runs
+    // from a folder of its own, else the user's data folder.
     QString dataFolder;
     DateLocale dateLocale;
+    Timers &timers = qtTimers();
+    // Where the help files are looked for: the executable's folder. Empty: the data folder.
+    QString helpFolder = QString();
 };
 
 } // namespace tavirel

@@ -1,5 +1,7 @@
 #include "gui/reminders/due_list_delegate.h"
 
+#include "gui/appearance/contrast.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -16,12 +18,15 @@ void paintDueListRow(QPainter &painter, const QRect &rect, const DueListRow &row
 
     const QColor rowColour = row.index % 2 != 0 ? kDueListOddRowColour : kDueListEvenRowColour;
     painter.fillRect(rect, rowColour);
+    // The rows' colours are fixed and light, the text colour follows the palette: a dark
+    // palette's light text gives way to black.
+    const QColor inkColour = readableTextColour(rowColour, textColour);
 
     if (!row.text.isEmpty()) {
         QFont textFont = font;
         textFont.setBold(true);
         painter.setFont(textFont);
-        painter.setPen(row.selected ? kDueListSelectedTextColour : textColour);
+        painter.setPen(row.selected ? kDueListSelectedTextColour : inkColour);
         // The text cell's top left corner sits at +30,+2; Qt places text by its baseline.
         const QFontMetrics metrics(textFont);
         painter.drawText(QPoint(rect.left() + 30, rect.top() + 2 + metrics.ascent()), row.text);
@@ -30,7 +35,7 @@ void paintDueListRow(QPainter &painter, const QRect &rect, const DueListRow &row
     if (row.hasFocus) {
         // A dotted rectangle on the row's edges, every other pixel set, in the text colour so
         // it shows on both row colours.
-        QPen pen(textColour, 0);
+        QPen pen(inkColour, 0);
         pen.setDashPattern({1.0, 1.0});
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

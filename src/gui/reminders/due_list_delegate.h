@@ -30,8 +30,9 @@ struct DueListRow
 
 // Draws one row of ListBox1 into `rect`: the row colour by parity, the title 30 pixels from
 // the left and 2 below the top in `font` (bold, and red when the row is selected, `textColour`
-// otherwise), and a dotted focus rectangle around the row with the keyboard focus. Nothing
-// is drawn outside `rect`.
+// otherwise, or black when `textColour` does not read on the row's colour), and a dotted
+// focus rectangle in that same colour around the row with the keyboard focus. Nothing is
+// drawn outside `rect`.
 void paintDueListRow(QPainter &painter, const QRect &rect, const DueListRow &row, const QFont &font,
                      const QColor &textColour);
 

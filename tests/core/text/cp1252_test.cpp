@@ -62,6 +62,10 @@ TEST(Cp1252, CharactersOutsideTheCodePageAreNotStorableAndBecomeQuestionMarks)
     for (const Case &c : cases) {
         EXPECT_EQ(isCp1252Storable(c.text), c.storable) << c.text.toStdString();
         EXPECT_EQ(toCp1252(c.text), c.encoded) << c.text.toStdString();
+        // Added after other bytes, the same bytes follow them and nothing else changes.
+        QByteArray line("N1!");
+        appendCp1252(line, c.text);
+        EXPECT_EQ(line, "N1!" + c.encoded) << c.text.toStdString();
     }
     EXPECT_TRUE(isCp1252Storable(QChar(0x017E)));  // ž
     EXPECT_FALSE(isCp1252Storable(QChar(0x0101))); // ā

@@ -298,6 +298,14 @@ TEST_F(NoteBoxTest, TextSetByTheProgramLosesWhatTheFileCannotStore)
 
     setBoxLines(box, {"un", "deux"});
     EXPECT_EQ(typedLines(box), QStringList({"un", "deux"}));
+
+    // Text set inside a paragraph and across a break: only the added characters are looked
+    // at, in every paragraph they reach, and the text around them stays.
+    box.setPlainText(QStringLiteral("début\nfin"));
+    QTextCursor cursor(box.document());
+    cursor.setPosition(3);
+    cursor.insertText(QStringLiteral("xΩ\nyłz"));
+    EXPECT_EQ(paragraphs(box), QStringList({"débx", "yzut", "fin"}));
 }
 
 // Only real line breaks end a line: a paragraph the box wraps over several rows at its width

@@ -1,0 +1,234 @@
+// Saving as the user goes: a few seconds after typing stops both files are saved as closing
+// saves them, so a crash, a kill or a power cut loses at most those seconds. Before the run
+// first replaces a data file its old version is kept beside it ("Notes.not~"), and a notes
+// file lost or damaged at start-up can be taken back from there.
+#include "app/main_window.h"
+
+#include "core/common/error.h"
+#include "core/storage/backup.h"
+#include "core/storage/notes_file.h"
+#include "core/storage/recovery.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/platform/error_guard.h"
+#include "ui_main_window.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace tavirel {
+
+namespace {
+
+const QString failedMark = QStringLiteral("* ");
+
+QString autosaveFailedMessage(const QString &failure)
+{
+    return QStringLiteral("L'enregistrement automatique des notes a échoué :\r") +
+           errorBoxText(failure) +
+           QStringLiteral("\rTavirel réessaiera à chaque modification et chaque minute, sans "
+                          "le redire ; tant que les notes ne sont pas enregistrées, le titre de "
+                          "la fenêtre commence par « * »");
+}
+
+const QString savingAgainMessage = QStringLiteral(
+    "L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.");
+
+QString backupQuestion(FileReading reading, const QString &path, const QString &backup)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    QString text;
+    switch (reading) {
+    case FileReading::Missing:
+        text = QStringLiteral("Impossible d'ouvrir le fichier ") + native + QLatin1Char('.');
+        break;
+    case FileReading::CannotOpen:
+        text = QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas pu être lu.");
+        break;
+    case FileReading::NotUnderstood:
+    case FileReading::Read:
+        text = QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas été compris.");
+        break;
+    }
+    text += QStringLiteral("\rRestaurer les notes de la sauvegarde ") +
+            QDir::toNativeSeparators(backup) + QStringLiteral(" ?");
+    if (reading != FileReading::Missing)
+        text += QStringLiteral("\r(Le fichier illisible sera gardé sous un autre nom.)");
+    return text;
+}
+
+bool hasNotes(const NoteBodies &bodies)
+{
+    return std::any_of(bodies.begin(), bodies.end(),
+                       [](const QStringList &lines) { return !lines.isEmpty(); });
+}
+
+} // namespace
+
+TForm1::SavedState TForm1::currentState() const
+{
+    NoteBodies bodies;
+    for (int k = 1; k <= noteCount; ++k)
+        bodies.at(k - 1) = bodyLines(k);
+    SavedState state{formatNotes(bodies), settingsFromControls()};
+    state.settings.todayText.clear();
+    return state;
+}
+
+void TForm1::connectAutosave()
+{
+    m_autosaveTimer = m_services.timers.create(QStringLiteral("autosave"), [this] { autosave(); });
+    m_autosaveRetryTimer =
+        m_services.timers.create(QStringLiteral("autosave retry"), [this] { autosave(); });
+
+    // Everything a save stores: bodies, titles, due dates, the reminder lead; the appearance
+    // commands call noteChanged themselves.
+    const auto changed = [this] { noteChanged(); };
+    for (int k = 1; k <= noteCount; ++k) {
+        m_autosaveConnections << connect(Memo(k), &QPlainTextEdit::textChanged, this, changed)
+                              << connect(Titre(k), &QLineEdit::textChanged, this, changed)
+                              << connect(DatN(k), &QLineEdit::textChanged, this, changed);
+    }
+    m_autosaveConnections << connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, changed);
+
+    m_startState = currentState();
+    // Notes taken from the backup are not in the notes file yet.
+    if (m_restoredFromBackup)
+        noteChanged();
+    else
+        m_lastSaved = m_startState;
+}
+
+void TForm1::disconnectAutosave()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_autosaveConnections))
+        disconnect(connection);
+    m_autosaveConnections.clear();
+    m_autosaveTimer.reset();
+    m_autosaveRetryTimer.reset();
+}
+
+void TForm1::noteChanged()
+{
+    if (!m_autosaveTimer || m_terminating)
+        return;
+    // The wait starts over at each change, but a long burst of typing is saved all the same
+    // once the first change it holds is autosaveLongestWait old.
+    ++m_changeCount;
+    const QDateTime now = m_services.clock.now();
+    if (!m_firstUnsavedChange.isValid() || m_firstUnsavedChange > now)
+        m_firstUnsavedChange = now;
+    const qint64 left = autosaveLongestWait - m_firstUnsavedChange.msecsTo(now);
+    m_autosaveTimer->start(static_cast<int>(std::clamp<qint64>(left, 0, autosaveDelay)));
+}
+
+bool TForm1::hasUnsavedChanges() const
+{
+    // Counting changes spares big notes a comparison when nothing happened at all.
+    return m_changeCount != m_changeCountAtSave && (!m_lastSaved || currentState() != *m_lastSaved);
+}
+
+void TForm1::flushAutosave()
+{
+    if ((m_autosaveTimer && m_autosaveTimer->isActive()) ||
+        (m_autosaveRetryTimer && m_autosaveRetryTimer->isActive()))
+        autosave();
+}
+
+void TForm1::autosave()
+{
+    // A box a save shows runs its own event loop, in which a timer may time out again.
+    if (m_autosaving || !m_autosaveTimer)
+        return;
+    m_autosaveTimer->stop();
+    m_autosaveRetryTimer->stop();
+    m_firstUnsavedChange = QDateTime();
+    if (m_terminating || m_changeCount == m_changeCountAtSave)
+        return;
+    SavedState state = currentState();
+    if (m_lastSaved && state == *m_lastSaved) {
+        m_changeCountAtSave = m_changeCount; // changed, then changed back
+        return;
+    }
+
+    // This runs from a timer: nothing may leave it.
+    m_autosaving = true;
+    const QString failure = failureOf([this] { SauveConfig(); });
+    m_autosaving = false;
+    if (failure.isEmpty()) {
+        m_lastSaved = std::move(state);
+        return;
+    }
+    if (m_terminating)
+        return;
+
+    m_autosaveRetryTimer->start(autosaveRetryDelay);
+    if (m_autosaveFailing)
+        return;
+    // Said once; the title keeps saying it until a save goes through.
+    m_autosaveFailing = true;
+    setWindowTitle(failedMark + windowTitle());
+    reportError(autosaveFailedMessage(failure));
+}
+
+void TForm1::savedNow()
+{
+    // What the files hold now is known only to an autosave, which sets it afterwards.
+    m_lastSaved.reset();
+    m_changeCountAtSave = m_changeCount;
+    m_firstUnsavedChange = QDateTime();
+    if (m_autosaveTimer) {
+        m_autosaveTimer->stop();
+        m_autosaveRetryTimer->stop();
+    }
+    if (!m_autosaveFailing)
+        return;
+    m_autosaveFailing = false;
+    if (windowTitle().startsWith(failedMark))
+        setWindowTitle(windowTitle().mid(failedMark.size()));
+    if (!m_terminating)
+        m_services.dialogs.showMessage(savingAgainMessage);
+}
+
+void TForm1::rotateBackupsOnce()
+{
+    // A run that changed nothing but today's date leaves the backups of an earlier run as
+    // they are: they still hold the step back worth having.
+    if (m_backupsRotated || m_changeCount == 0 || (m_startState && currentState() == *m_startState))
+        return;
+    // A file kept because it could not be taken in is never replaced: it needs no backup.
+    if (!m_keptNotes)
+        keepPreviousVersion(notesPath());
+    if (!m_keptSettings)
+        keepPreviousVersion(settingsPath());
+    m_backupsRotated = true;
+}
+
+TForm1::BackupOffer TForm1::offerBackup(NotesFileReading &file)
+{
+    const QString backup = backupPath(notesPath());
+    const NotesFileReading kept = readNotesFile(backup);
+    if (kept.reading != FileReading::Read || !hasNotes(kept.bodies))
+        return BackupOffer::NotOffered;
+    if (!m_services.dialogs.askYesNo(backupQuestion(file.reading, notesPath(), backup)))
+        return BackupOffer::Declined;
+
+    if (file.reading != FileReading::Missing) {
+        // The file that could not be read goes out of the way, whole, so that the backup's
+        // notes can be saved under its name.
+        QString asidePath;
+        if (!guarded([&] { asidePath = setAside(notesPath(), m_services.clock.now().date()); }))
+            return BackupOffer::Declined;
+        m_services.dialogs.showMessage(
+            QStringLiteral("Le fichier illisible est gardé sous le nom ") +
+            QDir::toNativeSeparators(asidePath));
+    }
+    file = kept;
+    m_restoredFromBackup = true;
+    return BackupOffer::Restored;
+}
+
+} // namespace tavirel

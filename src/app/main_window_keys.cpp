@@ -1,0 +1,106 @@
+// The window's keys, and what a screen reader is told about the controls whose names the
+// layout cannot give (they follow the titles, the due list and the build's contact address).
+#include "app/main_window.h"
+
+#include "app/about_texts.h"
+#include "gui/controls/accessibility.h"
+#include "gui/controls/click_label.h"
+#include "gui/controls/page_control.h"
+#include "gui/controls/panel.h"
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/platform/error_guard.h"
+#include "ui_main_window.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
+
+namespace tavirel {
+
+namespace {
+
+QString noteName(int k, const QString &title)
+{
+    const QString note = QStringLiteral("Note %1").arg(k);
+    return title.isEmpty() ? note : note + QStringLiteral(" : ") + title;
+}
+
+void addKeyToTip(QWidget *control, const QString &keys)
+{
+    control->setToolTip(control->toolTip() + QStringLiteral(" (") + keys + QLatin1Char(')'));
+}
+
+} // namespace
+
+void TForm1::connectKeys()
+{
+    // The toolbar is reached with Tab and pressed with Space or Enter; a click on it still
+    // leaves the focus where it was.
+    for (QToolButton *button :
+         {m_ui->BtConfiguration, m_ui->SbtOptions, m_ui->SbtInfos, m_ui->SbtMinimiser,
+          m_ui->SbtVisutexte, m_ui->Btvalidation, m_ui->SbAide}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        pressOnEnter(button);
+    }
+    makeKeyboardButton(m_ui->PanColor);
+    makeKeyboardButton(m_ui->PanFont);
+    makeKeyboardButton(m_ui->Mailto);
+    m_ui->Mailto->setAccessibleName(QStringLiteral("Écrire à ") +
+                                    QString::fromUtf8(about::contactAddress));
+
+    // The cells that only hold values for the program.
+    for (int k = 1; k <= noteCount; ++k)
+        hideFromAssistiveTechnology(Edit(k));
+    for (QWidget *cell :
+         std::initializer_list<QWidget *>{m_ui->Edval, m_ui->MemoMemoire, m_ui->MemoImprime})
+        hideFromAssistiveTechnology(cell);
+
+    // A tab and a print choice read as their note, titled or not.
+    QTabBar *tabs = m_ui->PageControl1->tabBar();
+    tabs->setAccessibleName(QStringLiteral("Notes"));
+    const auto nameNote = [this, tabs](int k) {
+        const QString name = noteName(k, Titre(k)->text());
+        tabs->setAccessibleTabName(k - 1, name);
+        m_ui->RadioGroup2->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
+    };
+    for (int k = 1; k <= noteCount; ++k) {
+        nameNote(k);
+        connect(Titre(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
+        tabs->setTabToolTip(k - 1, QStringLiteral("Ctrl+Tab : note suivante, "
+                                                  "Ctrl+Maj+Tab : note précédente"));
+        addKeyToTip(DatN(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
+    }
+    // A row of the due list reads as its note; the rows of notes not due are blank.
+    QListWidget *dueList = m_ui->ListBox1;
+    connect(dueList->model(), &QAbstractItemModel::rowsInserted, this,
+            [dueList](const QModelIndex &, int first, int last) {
+                for (int row = first; row <= last && row < noteCount; ++row) {
+                    QListWidgetItem *item = dueList->item(row);
+                    item->setData(Qt::AccessibleTextRole,
+                                  item->text().isEmpty()
+                                      ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
+                                      : noteName(row + 1, item->text()) +
+                                            QStringLiteral(", à échéance"));
+                }
+            });
+
+    // Keys of the whole window, wherever the focus is in it.
+    const auto addKey = [this](const QKeySequence &keys, void (TForm1::*handler)()) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    // F1 asks for help whatever modifier keys are held.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)})
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_F1)), &TForm1::HelpKeyPressed);
+    addKeyToTip(m_ui->SbAide, QStringLiteral("F1"));
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::SbtOptionsClick);
+    addKeyToTip(m_ui->SbtOptions, QStringLiteral("Ctrl+P"));
+}
+
+} // namespace tavirel

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the real program on a real display and kills it without warning (kill -9), as a power
+# cut or a crash would: what was typed a few seconds before is in the notes file, and after
+# all notes are cleared the backup still holds the notes as that run found them.
+# Usage: autosave_test.sh <path of the tavirel executable>
+set -uo pipefail
+if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
+  echo "No test display: skipped"; exit 0
+fi
+export DISPLAY="$TAVIREL_TEST_DISPLAY"
+unset QT_QPA_PLATFORM
+program="$1"
+work="$(mktemp -d /tmp/tavirel-autosave.XXXXXX)"
+export XDG_DATA_HOME="$work/home-data"
+pid=""
+cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/display_helpers.sh"
+
+cp "$program" "$work/tavirel"
+printf 'N1!Au d\xe9part\r\n' > "$work/Notes.not"
+{
+  printf '[Echeance Note]\r\n'
+  for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
+  printf '[Titre Note]\r\nTitre 1=Pain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=2\r\n'
+} > "$work/Tavirel.ini"
+
+kill_now() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; }
+# Autosave saves three seconds after the last change: a little more, for a busy machine.
+settle() { sleep 5; }
+
+# 1. Typed text survives a kill a few seconds after the typing stops.
+start || exit 1
+xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
+sleep 0.3
+xdotool mousemove --window "$wid" 150 220 click 1   # its body
+xdotool key --delay 20 ctrl+End
+xdotool type --delay 20 " puis tape avant la coupure"
+settle
+kill_now
+grep -q "tape avant la coupure" "$work/Notes.not" ||
+  fail "the typed text did not survive kill -9: $(cat -v "$work/Notes.not")"
+cmp -s "$work/Notes.not~" <(printf 'N1!Au d\xe9part\r\n') ||
+  fail "the backup does not hold the notes as the run found them: $(cat -v "$work/Notes.not~" 2>&1)"
+grep -q "Titre 1=Pain" "$work/Tavirel.ini~" || fail "no backup of the settings"
+ls -a "$work" | grep -q '\.tavirel-' && fail "a temporary file was left: $(ls -a "$work")"
+
+# The next start finds the note: no box, and closing keeps it.
+cp "$work/Notes.not" "$work/notes-at-second-start"
+start || exit 1
+box >/dev/null && fail "a box came up after the kill"
+
+# 2. All notes cleared, then a kill: the cleared notes were saved, the backup holds the notes
+#    as this run found them.
+xdotool mousemove --window "$wid" 92 16 click 1     # the options page
+sleep 0.5
+xdotool mousemove --window "$wid" 169 270 click 1   # "Effacer toutes les notes"
+question=""
+for _ in $(seq 50); do question="$(box)" && break; sleep 0.1; done
+if [ -n "$question" ]; then
+  xdotool windowactivate --sync "$question" key Return 2>/dev/null || xdotool key Return
+  settle
+  kill_now
+  [ -s "$work/Notes.not" ] && fail "clearing all notes was not saved: $(cat -v "$work/Notes.not")"
+  grep -q "Titre 1=Note1" "$work/Tavirel.ini" || fail "the cleared titles were not saved"
+  cmp -s "$work/Notes.not~" "$work/notes-at-second-start" ||
+    fail "the backup does not hold the notes as the run found them: $(cat -v "$work/Notes.not~")"
+  grep -q "Titre 1=Pain" "$work/Tavirel.ini~" || fail "the settings backup lost the start-up titles"
+else
+  fail "no question for clearing all notes"
+  kill_now
+fi
+
+[ "$failures" -eq 0 ] && echo "All autosave checks passed"
+exit "$failures"

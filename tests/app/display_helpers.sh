@@ -1,0 +1,23 @@
+# Shared by the tests that drive the real program on the test display. Expects $work (the
+# program's folder, holding tavirel) and a fail function; sets $pid and $wid.
+
+# A box of ours is a dialog window titled as the program (the splash window is no dialog).
+box() {
+  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Starts the program from another folder and waits for its main window (after the 3.5 s
+# splash when nothing is due).
+start() {
+  (cd / && exec "$work/tavirel") &
+  pid=$!
+  for _ in $(seq 100); do
+    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  fail "the main window did not show"; return 1
+}

@@ -1,0 +1,414 @@
+// Saving a few seconds after the last change, the backup of the files as the run found them,
+// and taking notes back from it at start-up. The timers are fakes moved on with the clock.
+#include "main_window_fixture.h"
+
+#include "gui/controls/radio_group.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "ui_main_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavirel::test {
+namespace {
+
+const QString kNotes = QStringLiteral("Notes.not");
+const QString kSettings = QStringLiteral("Tavirel.ini");
+const QString kNotesBackup = QStringLiteral("Notes.not~");
+const QString kSettingsBackup = QStringLiteral("Tavirel.ini~");
+const QString kTitle = QStringLiteral("Tavirel v1.1");
+
+const QByteArray kStartNotes = "N1!du d\xE9"
+                               "but\r\nN2!deux\r\n";
+const QByteArray kStartSettings = "[Titre Note]\r\nTitre 1=Un\r\nTitre 2=Deux\r\n"
+                                  "[CONFIGURATION]\r\nRappel d'\xE9"
+                                  "cheance=2\r\n";
+// Written over the notes file behind the window's back: still there means no save happened.
+const QByteArray kUntouched = "N7!pas enregistr\xE9\r\n";
+
+class Autosave : public MainWindowFixture
+{
+public:
+    TForm1 &startWithFiles()
+    {
+        writeFile(kNotes, kStartNotes);
+        writeFile(kSettings, kStartSettings);
+        TForm1 &form = start();
+        fakes.log.clear();
+        return form;
+    }
+    void advance(qint64 milliseconds) { fakes.timers.advance(milliseconds); }
+    FakeTimer &timer(const QString &name)
+    {
+        FakeTimer *found = fakes.timers.find(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return *found;
+    }
+    // Marks the notes file so that the next save shows.
+    void markNotes() { writeFile(kNotes, kUntouched); }
+    bool notesSaved() { return readFile(kNotes) != kUntouched; }
+};
+
+TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    f.markNotes();
+    for (const QString &text : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}) {
+        form.Memo(3)->setPlainText(text);
+        f.advance(TForm1::autosaveDelay - 1);
+        EXPECT_FALSE(f.notesSaved()) << "saved during the burst, at " << text.toStdString();
+    }
+    f.advance(1);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
+                                             "but\r\nN2!deux\r\nN3!abc\r\n"));
+    EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive());
+
+    // A change after the save is saved in its turn, the same way as closing saves.
+    f.markNotes();
+    form.Titre(2)->setText(QStringLiteral("Modifié"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
+                                             "but\r\nN2!deux\r\nN3!abc\r\n"));
+    const QByteArray settings = f.readFile(kSettings);
+    EXPECT_TRUE(settings.contains("Titre 2=Modifi\xE9\r\n")) << settings.constData();
+    EXPECT_TRUE(f.fakes.log.events().isEmpty()) << f.fakes.log.events().join('|').toStdString();
+}
+
+// Every kind of change a save stores starts the wait.
+TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
+{
+    const std::pair<const char *, std::function<void(Autosave &, TForm1 &)>> changes[] = {
+        {"body", [](Autosave &, TForm1 &form) { form.Memo(7)->setPlainText(QStringLiteral("x")); }},
+        {"title", [](Autosave &, TForm1 &form) { form.Titre(5)->setText(QStringLiteral("T")); }},
+        {"due date",
+         [](Autosave &, TForm1 &form) { form.DatN(4)->setText(QStringLiteral("01/01/2005")); }},
+        {"reminder lead",
+         [](Autosave &, TForm1 &form) { form.controls().RadioGroup1->button(4)->click(); }},
+        {"colour",
+         [](Autosave &f, TForm1 &form) {
+             f.fakes.dialogs.colours.push_back(QColor(Qt::red));
+             form.PanColorClick();
+         }},
+        {"font",
+         [](Autosave &f, TForm1 &form) {
+             f.fakes.dialogs.fonts.push_back(
+                 FontChoice{QFont(QStringLiteral("Arial"), 12), QColor(Qt::blue)});
+             form.PanFontClick();
+         }},
+    };
+    for (const auto &[what, change] : changes) {
+        Autosave f;
+        TForm1 &form = f.startWithFiles();
+        const QByteArray before = f.readFile(kSettings);
+        change(f, form);
+        EXPECT_TRUE(f.timer(QStringLiteral("autosave")).isActive()) << what;
+        f.advance(TForm1::autosaveDelay);
+        EXPECT_FALSE(form.hasUnsavedChanges()) << what;
+        EXPECT_NE(f.readFile(kSettings) + f.readFile(kNotes), before + kStartNotes) << what;
+    }
+}
+
+// Typing that never pauses is saved all the same, though never more than once per wait.
+TEST(AutosaveDebounce, TypingWithoutAPauseIsSavedAfterTheLongestWait)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    f.markNotes();
+    QString text;
+    int savedAt = -1;
+    for (int second = 1; second <= 40 && savedAt < 0; ++second) {
+        text += QLatin1Char('x');
+        form.Memo(1)->setPlainText(text);
+        f.advance(1000);
+        if (f.notesSaved())
+            savedAt = second;
+    }
+    EXPECT_EQ(savedAt, TForm1::autosaveLongestWait / 1000);
+}
+
+// A change undone before the wait ends, or today's date alone, is nothing to save.
+TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    f.markNotes();
+    form.Memo(2)->setPlainText(QStringLiteral("deux et plus"));
+    form.Memo(2)->setPlainText(QStringLiteral("deux"));
+    form.controls().Datejour->setText(QStringLiteral("15/06/2004"));
+    EXPECT_FALSE(form.hasUnsavedChanges());
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_FALSE(f.notesSaved());
+}
+
+// Every way out of sight or out of the program stores the change still waiting.
+TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
+{
+    const std::pair<const char *, std::function<void(Autosave &, TForm1 &)>> paths[] = {
+        {"hide", [](Autosave &, TForm1 &form) { form.SbtMinimiserClick(); }},
+        {"hide without tray",
+         [](Autosave &f, TForm1 &form) {
+             f.fakes.tray.available = false;
+             form.SbtMinimiserClick();
+         }},
+        {"close", [](Autosave &, TForm1 &form) { EXPECT_TRUE(form.FormClose()); }},
+        {"tray Quitter", [](Autosave &f, TForm1 &) { f.fakes.tray.chooseQuit(); }},
+        {"session save", [](Autosave &, TForm1 &form) { EXPECT_TRUE(form.saveBeforeQuitting()); }},
+        {"termination",
+         [](Autosave &f, TForm1 &form) {
+             EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("copies"))), 0);
+         }},
+    };
+    for (const auto &[what, leave] : paths) {
+        Autosave f;
+        TForm1 &form = f.startWithFiles();
+        f.markNotes();
+        form.Memo(4)->setPlainText(QStringLiteral("en attente"));
+        leave(f, form);
+        EXPECT_TRUE(f.readFile(kNotes).contains("N4!en attente\r\n")) << what;
+        EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive()) << what;
+        // Nothing is saved again once the wait would have ended.
+        f.markNotes();
+        f.advance(TForm1::autosaveDelay);
+        EXPECT_FALSE(f.notesSaved()) << what;
+    }
+}
+
+TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    form.Titre(1)->setText(QStringLiteral("Sauvé"));
+    f.advance(TForm1::autosaveDelay);
+    const QByteArray savedSettings = f.readFile(kSettings);
+    // Then a folder where the notes file was: it cannot be replaced.
+    ASSERT_TRUE(QFile::remove(f.path(kNotes)));
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
+
+    form.Memo(1)->setPlainText(QStringLiteral("important"));
+    f.advance(TForm1::autosaveDelay);
+    const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).startsWith(
+        QStringLiteral("error: L'enregistrement automatique des notes a échoué :\r"
+                       "Impossible de créer le fichier ") +
+        f.path(kNotes) + QStringLiteral(".\r")))
+        << errors.at(0).toStdString();
+    EXPECT_TRUE(form.isAutosaveFailing());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("* ") + kTitle);
+    // The settings file was not touched either: a save is whole or nothing.
+    EXPECT_EQ(f.readFile(kSettings), savedSettings);
+
+    // Tried again at the next change and every minute, without a box.
+    form.Memo(1)->setPlainText(QStringLiteral("important !"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_TRUE(f.timer(QStringLiteral("autosave retry")).isActive());
+    EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), TForm1::autosaveRetryDelay);
+    f.advance(TForm1::autosaveRetryDelay);
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 1);
+    EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message: ")).isEmpty());
+
+    // The folder goes: the next minute's try saves, and says so once.
+    ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
+    f.advance(TForm1::autosaveRetryDelay);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!important !\r\nN2!deux\r\n"));
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")),
+              QStringList{QStringLiteral("message: L'enregistrement automatique fonctionne de "
+                                         "nouveau : les notes sont enregistrées.")});
+    EXPECT_FALSE(form.isAutosaveFailing());
+    EXPECT_EQ(form.windowTitle(), kTitle);
+    EXPECT_FALSE(f.timer(QStringLiteral("autosave retry")).isActive());
+
+    // A later failure is reported again.
+    ASSERT_TRUE(QFile::remove(f.path(kNotes)));
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
+    form.Memo(1)->setPlainText(QStringLiteral("encore"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 2);
+    ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
+}
+
+TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
+{
+    Autosave f;
+    TForm1 &first = f.startWithFiles();
+    first.Memo(1)->setPlainText(QStringLiteral("un"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
+    EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
+    const QByteArray savedSettings = f.readFile(kSettings);
+    // Later saves of the run leave the backup alone.
+    first.Memo(1)->setPlainText(QStringLiteral("un puis deux"));
+    first.Titre(1)->setText(QStringLiteral("Autre"));
+    f.advance(TForm1::autosaveDelay);
+    ASSERT_TRUE(first.FormClose());
+    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
+    EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
+    f.stop();
+
+    // A run that changes nothing keeps the step back its files hold.
+    f.start();
+    ASSERT_TRUE(f.form().FormClose());
+    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
+    f.stop();
+
+    // The next run that changes something moves the step on to what it found.
+    const QByteArray secondStart = f.readFile(kNotes);
+    const QByteArray secondSettings = f.readFile(kSettings);
+    EXPECT_NE(secondSettings, savedSettings);
+    TForm1 &third = f.start();
+    third.Memo(6)->setPlainText(QStringLiteral("six"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.readFile(kNotesBackup), secondStart);
+    EXPECT_EQ(f.readFile(kSettingsBackup), secondSettings);
+}
+
+// Clearing all notes is saved after its question like any change; the backup still holds
+// the notes as they were.
+TEST(AutosaveBackup, ClearingAllNotesIsSavedAndTheBackupKeepsThem)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    f.fakes.dialogs.answers = {true};
+    form.SbtEffacernotesClick();
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray());
+    EXPECT_TRUE(f.readFile(kSettings).contains("Titre 1=Note1\r\n"));
+    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
+    EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
+}
+
+TEST(AutosaveBackup, ABackupThatCannotBeWrittenStopsTheSaveBeforeAnyFileChanges)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
+    form.Memo(1)->setPlainText(QStringLiteral("nouveau"));
+    EXPECT_FALSE(form.FormClose());
+    EXPECT_EQ(f.fakes.log.events(),
+              QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
+                          f.path(kSettingsBackup) + QStringLiteral(".")});
+    EXPECT_EQ(f.readFile(kNotes), kStartNotes);
+    EXPECT_EQ(f.readFile(kSettings), kStartSettings);
+
+    // Once it can be written, the backup still gets the files as the run found them.
+    ASSERT_TRUE(QDir(f.dir.path()).rmdir(kSettingsBackup));
+    ASSERT_TRUE(form.FormClose());
+    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
+    EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n"));
+}
+
+const QByteArray kBackupNotes = "N1!sauvegard\xE9\r\nN3!trois\r\n";
+
+TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
+{
+    for (const bool yes : {true, false}) {
+        Autosave f;
+        f.writeFile(kSettings, kStartSettings);
+        f.writeFile(kNotesBackup, kBackupNotes);
+        f.fakes.dialogs.answers = {yes};
+        TForm1 &form = f.start();
+        EXPECT_EQ(f.fakes.log.take(),
+                  (QStringList{QStringLiteral("question: Impossible d'ouvrir le fichier ") +
+                                   f.path(kNotes) +
+                                   QStringLiteral(".\rRestaurer les notes de la sauvegarde ") +
+                                   f.path(kNotesBackup) + QStringLiteral(" ?"),
+                               QStringLiteral("tray: add")}))
+            << yes;
+        EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("Un")) << yes;
+        if (yes) {
+            EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+            EXPECT_EQ(form.bodyLines(3), QStringList{QStringLiteral("trois")});
+            // Written back as the notes file by the next save, which comes by itself.
+            f.advance(TForm1::autosaveDelay);
+            EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
+        } else {
+            for (int k = 1; k <= noteCount; ++k)
+                EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
+            f.advance(TForm1::autosaveDelay);
+            EXPECT_FALSE(f.exists(kNotes));
+            ASSERT_TRUE(form.FormClose());
+            EXPECT_EQ(f.readFile(kNotes), QByteArray());
+        }
+        EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
+    }
+}
+
+// Without its settings file either, the titles and dates kept beside the backup come too.
+TEST(AutosaveRecovery, WithoutEitherFileTheSettingsBackupComesWithTheNotes)
+{
+    Autosave f;
+    f.writeFile(kNotesBackup, kBackupNotes);
+    f.writeFile(kSettingsBackup, kStartSettings);
+    f.fakes.dialogs.answers = {true};
+    TForm1 &form = f.start();
+    EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+    EXPECT_EQ(form.Titre(2)->text(), QStringLiteral("Deux"));
+    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
+    EXPECT_TRUE(f.readFile(kSettings).contains("Titre 2=Deux\r\n"));
+}
+
+// A notes file that is there but not understood goes aside, whole, before the backup's notes
+// take its name; answered No, it is kept and never replaced, as without a backup.
+TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
+{
+    const QByteArray damaged("\xFF\xFE"
+                             "N\0"
+                             "1\0"
+                             "!\0",
+                             8);
+    for (const bool yes : {true, false}) {
+        Autosave f;
+        f.writeFile(kNotes, damaged);
+        f.writeFile(kSettings, kStartSettings);
+        f.writeFile(kNotesBackup, kBackupNotes);
+        f.fakes.dialogs.answers = {yes};
+        TForm1 &form = f.start();
+        const QStringList questions = f.fakes.log.matching(QStringLiteral("question: "));
+        ASSERT_EQ(questions.size(), 1) << yes;
+        EXPECT_TRUE(questions.at(0).startsWith(QStringLiteral("question: Le fichier ") +
+                                               f.path(kNotes) +
+                                               QStringLiteral(" n'a pas été compris.\r")))
+            << questions.at(0).toStdString();
+        EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << yes;
+        const QString aside = QStringLiteral("Notes-illisible-2004-06-15.not");
+        if (yes) {
+            EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")),
+                      QStringList{QStringLiteral("message: Le fichier illisible est gardé sous "
+                                                 "le nom ") +
+                                  f.path(aside)});
+            EXPECT_EQ(f.readFile(aside), damaged);
+            f.advance(TForm1::autosaveDelay);
+            EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
+        } else {
+            EXPECT_FALSE(f.exists(aside));
+            form.Memo(1)->setPlainText(QStringLiteral("tapé"));
+            ASSERT_TRUE(form.FormClose());
+            EXPECT_EQ(f.readFile(kNotes), damaged);
+        }
+        EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
+    }
+}
+
+// A backup with no note in it is nothing to offer: start-up goes as without one.
+TEST(AutosaveRecovery, AnEmptyBackupIsNotOffered)
+{
+    Autosave f;
+    f.writeFile(kSettings, kStartSettings);
+    f.writeFile(kNotesBackup, QByteArray());
+    f.start();
+    EXPECT_EQ(f.fakes.log.events(),
+              (QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
+                               f.path(kNotes) + QStringLiteral("."),
+                           QStringLiteral("tray: add")}));
+}
+
+} // namespace
+} // namespace tavirel::test

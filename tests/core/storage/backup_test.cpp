@@ -1,0 +1,112 @@
+#include "core/storage/backup.h"
+
+#include "core/common/error.h"
+#include "storage_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/error_message.h"
+
+#include <gtest/gtest.h>
+
+namespace tavirel {
+namespace {
+
+using test::errorMessageOf;
+
+using testing::fileBytes;
+using testing::folderEntries;
+using testing::writeBytes;
+
+const QDate kDay(2026, 12, 16);
+
+class Folder
+{
+public:
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST(KeepPreviousVersion, CopiesTheFileWholeOverItsBackup)
+{
+    Folder f;
+    const QString notes = f.path(QStringLiteral("Notes.not"));
+    const QByteArray bytes("N1!caf\xE9\r\nN2!\r\n\x81\x8D", 14);
+    writeBytes(notes, bytes);
+    writeBytes(backupPath(notes), "N1!une version plus ancienne\r\n");
+
+    EXPECT_TRUE(keepPreviousVersion(notes));
+    EXPECT_EQ(fileBytes(backupPath(notes)), bytes);
+    EXPECT_EQ(fileBytes(notes), bytes);
+    // No temporary file is left beside them.
+    EXPECT_EQ(folderEntries(f.folder()),
+              (QStringList{QStringLiteral("Notes.not"), QStringLiteral("Notes.not~")}));
+}
+
+// No file, a folder in its place or a link to nothing: the backup of an earlier run stays.
+TEST(KeepPreviousVersion, NothingToKeepLeavesTheOldBackup)
+{
+    Folder f;
+    const QString missing = f.path(QStringLiteral("Notes.not"));
+    const QString folder = f.path(QStringLiteral("Dossier.not"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString link = f.path(QStringLiteral("Lien.not"));
+    ASSERT_TRUE(QFile::link(f.path(QStringLiteral("parti")), link));
+    for (const QString &path : {missing, folder, link}) {
+        writeBytes(backupPath(path), "N1!d'une autre session\r\n");
+        EXPECT_FALSE(keepPreviousVersion(path)) << path.toStdString();
+        EXPECT_EQ(fileBytes(backupPath(path)), QByteArray("N1!d'une autre session\r\n"));
+    }
+}
+
+// The file is not replaced without its copy: each failure says why and changes nothing.
+TEST(KeepPreviousVersion, FailuresLeaveTheOldBackupAsItWas)
+{
+    Folder f;
+    // A folder in the backup's place cannot be replaced.
+    const QString settings = f.path(QStringLiteral("Tavirel.ini"));
+    writeBytes(settings, "[Titre Note]\r\n");
+    ASSERT_TRUE(QDir().mkdir(backupPath(settings)));
+    EXPECT_EQ(errorMessageOf([&] { keepPreviousVersion(settings); }),
+              QStringLiteral("Impossible de créer le fichier ") + backupPath(settings));
+
+    testing::ScratchMount mount;
+    if (!mount.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString notes = mount.filePath(QStringLiteral("Notes.not"));
+    writeBytes(notes, QByteArray(8192, 'x'));
+    writeBytes(backupPath(notes), "ancien");
+    mount.fillUp();
+    EXPECT_EQ(errorMessageOf([&] { keepPreviousVersion(notes); }),
+              QStringLiteral("Erreur d'écriture dans le flux"));
+    EXPECT_EQ(fileBytes(backupPath(notes)), QByteArray("ancien"));
+    EXPECT_EQ(folderEntries(mount.path()),
+              (QStringList{QStringLiteral("Notes.not"), QStringLiteral("Notes.not~"),
+                           QStringLiteral("filler")}));
+}
+
+TEST(SetAside, MovesTheFileWholeUnderANameNothingHas)
+{
+    Folder f;
+    const QString notes = f.path(QStringLiteral("Notes.not"));
+    writeBytes(f.path(QStringLiteral("Notes-illisible-2026-12-16.not")), "premier");
+    writeBytes(notes, "\xFF\xFE illisible");
+
+    const QString aside = setAside(notes, kDay);
+    EXPECT_EQ(aside, f.path(QStringLiteral("Notes-illisible-2026-12-16-2.not")));
+    EXPECT_EQ(fileBytes(aside), QByteArray("\xFF\xFE illisible"));
+    EXPECT_FALSE(QFile::exists(notes));
+    EXPECT_EQ(fileBytes(f.path(QStringLiteral("Notes-illisible-2026-12-16.not"))),
+              QByteArray("premier"));
+
+    EXPECT_EQ(errorMessageOf([&] { setAside(notes, kDay); }),
+              QStringLiteral("Impossible de renommer le fichier ") + notes);
+}
+
+} // namespace
+} // namespace tavirel
