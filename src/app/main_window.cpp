@@ -95,7 +95,7 @@ TQuickDateEdit *TForm1::DatN(int k) const
 
 QPlainTextEdit *TForm1::Memo(int k) const
 {
-    return m_pages.at(k - 1)->body();
+    return m_pages.at(k - 1)->filledBody();
 }
 
 QLineEdit *TForm1::Edit(int k) const

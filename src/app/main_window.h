@@ -236,10 +236,6 @@ private:
     // it, and what this run holds goes to a recovery file beside it.
     std::optional<KeptFile> m_keptNotes;
     std::optional<KeptFile> m_keptSettings;
-    // The line buffer: the image of the notes file last read or written, emptied before each.
-    // Plain bytes shared with what was read or written, not a hidden text box: seven large
-    // notes would otherwise be laid out into a document twice.
-    QByteArray m_notesImage;
     // The settings as start-up left them: a kept settings file needs a recovery file only once
     // the run changed them.
     Settings m_settingsAtStart;

@@ -4,6 +4,8 @@
 // file lost or damaged at start-up can be taken back from there.
 #include "app/main_window.h"
 
+#include "app/note_page.h"
+
 #include "core/common/error.h"
 #include "core/storage/backup.h"
 #include "core/storage/notes_file.h"
@@ -88,7 +90,8 @@ void TForm1::connectAutosave()
     // commands call noteChanged themselves.
     const auto changed = [this] { noteChanged(); };
     for (int k = 1; k <= noteCount; ++k) {
-        m_autosaveConnections << connect(Memo(k), &QPlainTextEdit::textChanged, this, changed)
+        m_autosaveConnections << connect(m_pages.at(k - 1)->body(), &QPlainTextEdit::textChanged,
+                                         this, changed)
                               << connect(Titre(k), &QLineEdit::textChanged, this, changed)
                               << connect(DatN(k), &QLineEdit::textChanged, this, changed);
     }

@@ -1,6 +1,8 @@
 // The main window's reading and writing of the two files, and the note appearance.
 #include "app/main_window.h"
 
+#include "app/note_page.h"
+
 #include "core/common/error.h"
 #include "core/storage/backup.h"
 #include "core/storage/notes_file.h"
@@ -62,26 +64,28 @@ QStringList TForm1::bodyLines(int k) const
 {
     // As typed: the box's wrapping is display only, so a save at another font or width never
     // cuts a paragraph into pieces.
-    return typedLines(*Memo(k));
+    const TNotePage *page = m_pages.at(k - 1);
+    return page->bodyWaiting() ? page->waitingBodyLines() : typedLines(*page->body());
 }
 
 void TForm1::setBodyLines(int k, const QStringList &lines)
 {
-    setBoxLines(*Memo(k), lines);
+    m_pages.at(k - 1)->setBodyLines(lines);
 }
 
+// The file's lines go straight between the file and the pages: no copy of the whole file is
+// kept beside them, since nothing reads it and seven large notes would weigh twice.
 void TForm1::ChargerNotes()
 {
-    m_notesImage.clear();
     NotesFileReading file = readNotesFile(notesPath());
     // Asked in place of the error box when the backup of the notes file reads.
     const BackupOffer offer =
         file.reading == FileReading::Read ? BackupOffer::NotOffered : offerBackup(file);
     for (int k = 1; k <= noteCount; ++k) {
         setBodyLines(k, file.bodies.at(k - 1));
-        file.bodies.at(k - 1).clear(); // the box holds them now
+        file.bodies.at(k - 1).clear(); // the page holds them now
     }
-    m_notesImage = file.bytes;
+    file.bytes.clear();
 
     if (file.reading == FileReading::Read)
         return;
@@ -97,7 +101,6 @@ void TForm1::ChargerNotes()
 
 void TForm1::EnregistrerNotes()
 {
-    m_notesImage.clear();
     NoteBodies bodies;
     for (int k = 1; k <= noteCount; ++k)
         bodies.at(k - 1) = bodyLines(k);
@@ -109,7 +112,6 @@ void TForm1::EnregistrerNotes()
         // Nothing typed yet needs no recovery file.
         m_keptNotes->saveBeside(bytes, m_services.clock.now().date());
     }
-    m_notesImage = bytes;
 }
 
 Settings TForm1::settingsFromControls() const
@@ -157,8 +159,6 @@ void TForm1::LitConfig()
     // options.
     if (isThere(notesPath()) || isThere(settingsPath()) || isThere(backupPath(notesPath())))
         guarded([this] { ChargerNotes(); });
-    else
-        m_notesImage.clear();
 
     // Every key missing from the file keeps what its control holds now.
     Settings defaults = settingsFromControls();
@@ -240,7 +240,7 @@ void TForm1::ChargerOptionsNotes()
     const QColor background = toQColor(m_noteColour, palette());
     const QColor text = toQColor(m_noteFontColour, palette());
     for (int k = 1; k <= noteCount; ++k) {
-        QPlainTextEdit *memo = Memo(k);
+        QPlainTextEdit *memo = m_pages.at(k - 1)->body(); // its lines may wait: no need here
         QPalette colours = memo->palette();
         colours.setColor(QPalette::Base, background);
         colours.setColor(QPalette::Text, text);

@@ -1,7 +1,10 @@
 #include "app/note_page.h"
 
+#include "gui/controls/note_box.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "ui_note_page.h"
+
+#include <utility>
 
 namespace tavirel {
 
@@ -46,6 +49,29 @@ TQuickDateEdit *TNotePage::dueDate() const
 QPlainTextEdit *TNotePage::body() const
 {
     return m_ui->Memo;
+}
+
+void TNotePage::setBodyLines(QStringList lines)
+{
+    m_waitingLines = std::move(lines);
+    m_bodyWaiting = true;
+    if (isVisible())
+        filledBody();
+}
+
+QPlainTextEdit *TNotePage::filledBody()
+{
+    if (m_bodyWaiting) {
+        m_bodyWaiting = false;
+        setBoxLines(*m_ui->Memo, std::exchange(m_waitingLines, {}));
+    }
+    return m_ui->Memo;
+}
+
+void TNotePage::showEvent(QShowEvent *event)
+{
+    filledBody();
+    QWidget::showEvent(event);
 }
 
 QLineEdit *TNotePage::daysLeft() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -35,12 +36,27 @@ public:
     QLineEdit *title() const;
     QToolButton *clearButton() const;
     TQuickDateEdit *dueDate() const;
+    // The body box as it stands: it may still wait for its lines (see setBodyLines).
     QPlainTextEdit *body() const;
     QLineEdit *daysLeft() const;
+
+    // The body's lines. A page not on screen keeps them until it first shows, or until its
+    // box is asked for (filledBody): laying out a big note nobody looks at costs time and
+    // memory for nothing.
+    void setBodyLines(QStringList lines);
+    bool bodyWaiting() const { return m_bodyWaiting; }
+    const QStringList &waitingBodyLines() const { return m_waitingLines; }
+    // The body box with its lines in it.
+    QPlainTextEdit *filledBody();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TNotePage> m_ui;
     int m_noteNumber = 0;
+    QStringList m_waitingLines;
+    bool m_bodyWaiting = false;
 };
 
 } // namespace tavirel

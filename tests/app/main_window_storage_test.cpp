@@ -308,6 +308,31 @@ TEST(MainWindowStart, LeftoversOfInterruptedSavesAreRemovedOrNamed)
                           f.path(QStringLiteral(".Notes.not.tavirel-cccccc"))});
 }
 
+// A note's box gets its lines the first time its page shows (or the box is asked for): a page
+// nobody looks at costs no layout, and its lines are saved all the same.
+TEST(MainWindowStart, ANotePageGetsItsLinesWhenItFirstShows)
+{
+    MainWindowFixture f;
+    f.writeFile(kNotes, "N3!trois\r\nN3!lignes\r\nN3!\r\nN5!cinq\r\n");
+    f.writeFile(kSettings, settingsFile());
+    TForm1 &form = f.start();
+    form.show();
+    const auto box = [&form](int k) {
+        return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo%1").arg(k));
+    };
+    EXPECT_TRUE(box(3)->document()->isEmpty());
+    EXPECT_TRUE(box(5)->document()->isEmpty());
+    EXPECT_EQ(form.bodyLines(3),
+              (QStringList{QStringLiteral("trois"), QStringLiteral("lignes"), QString()}));
+
+    form.controls().PageControl1->setActivePage(form.TabSheet(3));
+    EXPECT_EQ(box(3)->toPlainText(), QStringLiteral("trois\nlignes\n\n"));
+    EXPECT_TRUE(box(5)->document()->isEmpty());
+
+    ASSERT_TRUE(form.FormClose());
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N3!trois\r\nN3!lignes\r\nN3!\r\nN5!cinq\r\n"));
+}
+
 TEST(MainWindowSave, CloseWritesBothFilesByteForByte)
 {
     MainWindowFixture f;
