@@ -133,8 +133,7 @@ int main(int argc, char **argv)
     // Being told to end, or the session's end, closes what is open, saves once and ends, even
     // when the save fails: then copies go to the user's own data folder. This is in place
     // before the window reads its files, since a box may come up then.
-    const QString recoveryFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString &recoveryFolder = places.userDataFolder;
     TForm1 *window = nullptr;
     bool endRequested = false;    // before the window was there to save
     std::optional<int> endStatus; // the run has ended; only unwinding is left

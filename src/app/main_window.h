@@ -165,8 +165,11 @@ private:
     void applyDateServices();
     // The settings file's keys as the controls hold them now.
     Settings settingsFromControls() const;
-    // Days left of the seven slots, written into Edit1..Edit7 (empty for a note without one).
-    // The error message of each due-date text that does not read is added to `unreadable`.
+    // Days left of the seven slots (nothing for a note without a due date). The error message
+    // of each due-date text that does not read is added to `unreadable`.
+    std::array<DaysLeft, noteCount> daysLeftOfNotes(const QDate &today,
+                                                    QStringList &unreadable) const;
+    // The same, also written into Edit1..Edit7 (empty for a note without one).
     std::array<DaysLeft, noteCount> computeDaysLeft(const QDate &today, QStringList &unreadable);
     // The evaluation at a showing; the caller reports the unreadable due dates after it.
     // At a new day the splash is not shown: nothing due only refreshes the highlights.

@@ -4,6 +4,7 @@
 
 #include "core/common/error.h"
 #include "core/storage/notes_file.h"
+#include "core/storage/recovery.h"
 #include "core/storage/safe_file.h"
 #include "core/storage/settings.h"
 
@@ -51,11 +52,7 @@ QString copyName(const QString &fileName, const QString &stamp, int attempt)
 {
     if (attempt == 0)
         return fileName;
-    const QFileInfo name(fileName);
-    QString result = name.completeBaseName() + QLatin1Char('-') + stamp;
-    if (attempt > 1)
-        result += QLatin1Char('-') + QString::number(attempt);
-    return result + QLatin1Char('.') + name.suffix();
+    return taggedFileName(fileName, stamp, attempt);
 }
 
 // Writes one copy over its reserved empty file; a failure takes the reservation back.

@@ -28,18 +28,27 @@ constexpr int kSplashMilliseconds = 3500;
 
 } // namespace
 
-std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today, QStringList &unreadable)
+std::array<DaysLeft, noteCount> TForm1::daysLeftOfNotes(const QDate &today,
+                                                        QStringList &unreadable) const
 {
     std::array<DaysLeft, noteCount> left{};
     for (int k = 1; k <= noteCount; ++k) {
         // A note without a due date is simply not due. A date text that does not read (only a
         // settings file edited by hand can hold one) must not keep the other notes from being
-        // warned about: the note counts as not due and its text is reported after the run.
+        // warned about: the note counts as not due and its text is reported by the caller.
         try {
             left.at(k - 1) = daysLeftOfText(DatN(k)->text(), today, m_services.dateLocale);
         } catch (const Error &error) {
             unreadable << error.message();
         }
+    }
+    return left;
+}
+
+std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today, QStringList &unreadable)
+{
+    const std::array<DaysLeft, noteCount> left = daysLeftOfNotes(today, unreadable);
+    for (int k = 1; k <= noteCount; ++k) {
         const DaysLeft days = left.at(k - 1);
         Edit(k)->setText(days ? QString::number(*days) : QString());
     }
@@ -172,15 +181,11 @@ void TForm1::notifyDueNotes(const QDate &today)
         m_notifiedDay = today;
         m_notifiedNotes.clear();
     }
+    QStringList unreadable; // reported when the window shows
+    const std::array<DaysLeft, noteCount> left = daysLeftOfNotes(today, unreadable);
     QList<DueNote> due;
     for (int k = 1; k <= noteCount; ++k) {
-        DaysLeft days;
-        try {
-            days = daysLeftOfText(DatN(k)->text(), today, m_services.dateLocale);
-        } catch (const Error &) {
-            continue; // reported when the window shows
-        }
-        if (isDue(days, *lead) && !m_notifiedNotes.contains(k))
+        if (isDue(left.at(k - 1), *lead) && !m_notifiedNotes.contains(k))
             due << DueNote{k, Titre(k)->text(), DatN(k)->text()};
     }
     if (due.isEmpty())

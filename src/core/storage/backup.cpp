@@ -19,18 +19,6 @@ namespace {
 // Far more files set aside in one day than anyone makes; past that the folder is not ours.
 constexpr int maximumAttempts = 999;
 
-QString asideName(const QString &fileName, const QDate &day, int attempt)
-{
-    const QFileInfo name(fileName);
-    QString result = name.completeBaseName() + QStringLiteral("-illisible-") +
-                     day.toString(QStringLiteral("yyyy-MM-dd"));
-    if (attempt > 1)
-        result += QLatin1Char('-') + QString::number(attempt);
-    if (!name.suffix().isEmpty())
-        result += QLatin1Char('.') + name.suffix();
-    return result;
-}
-
 } // namespace
 
 QString backupPath(const QString &path)
@@ -67,21 +55,16 @@ QString setAside(const QString &path, const QDate &day)
     const QFileInfo file(path);
     const QByteArray from = QFile::encodeName(file.absoluteFilePath());
     for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
-        const QString target =
-            file.absoluteDir().filePath(asideName(file.fileName(), day, attempt));
+        const QString target = file.absoluteDir().filePath(taggedFileName(
+            file.fileName(),
+            QStringLiteral("illisible-") + day.toString(QStringLiteral("yyyy-MM-dd")), attempt));
         const QByteArray to = QFile::encodeName(target);
-        // Never over a file that is there: a rename that does not replace, or a link.
-        int error = 0;
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
-            0) {
+        // Never over a file that is there.
+        bool linked = false;
+        int error = nameWithoutReplacing(from, to, linked);
+        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
             error = errno;
-            if (error == EINVAL || error == ENOSYS) {
-                error = ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
-                if (error == 0 && ::unlink(from.constData()) != 0) {
-                    error = errno;
-                    ::unlink(to.constData());
-                }
-            }
+            ::unlink(to.constData());
         }
         if (error == 0) {
             syncFolder(file.absolutePath());

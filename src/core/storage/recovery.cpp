@@ -50,17 +50,12 @@ NewFile saveNewFile(const QString &path, QByteArrayView contents)
     }
 
     const QByteArray from = QFile::encodeName(staging);
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    int error = 0;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
-        error = errno;
-        // A file system that cannot rename without replacing may still link, which never
-        // replaces either.
-        if (error == EINVAL || error == ENOSYS)
-            error = ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
-        // The staging name is a leftover now, or a second name of the placed file.
+    bool linked = false;
+    const int error =
+        nameWithoutReplacing(from, QFile::encodeName(target.absoluteFilePath()), linked);
+    // The staging name is a leftover now, or a second name of the placed file.
+    if (error != 0 || linked)
         ::unlink(from.constData());
-    }
     if (error == EEXIST)
         return NewFile::Taken;
     if (error != 0)
@@ -88,16 +83,21 @@ bool isThere(const QString &path)
     return file.exists() || file.isSymLink();
 }
 
-QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)
+QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
 {
     const QFileInfo file(fileName);
-    QString name = file.completeBaseName() + QStringLiteral("-secours-") +
-                   day.toString(QStringLiteral("yyyy-MM-dd"));
+    QString name = file.completeBaseName() + QLatin1Char('-') + tag;
     if (attempt > 1)
         name += QLatin1Char('-') + QString::number(attempt);
     if (!file.suffix().isEmpty())
         name += QLatin1Char('.') + file.suffix();
     return name;
+}
+
+QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)
+{
+    return taggedFileName(
+        fileName, QStringLiteral("secours-") + day.toString(QStringLiteral("yyyy-MM-dd")), attempt);
 }
 
 KeptFile::KeptFile(const QString &path, FileReading reading) : m_path(path), m_reading(reading) {}

@@ -22,6 +22,11 @@ enum class FileReading
 // come back, so it must not be taken for a missing file.
 bool isThere(const QString &path);
 
+// "fileName" with a tag before its suffix, and from the second attempt on a number after the
+// tag: ("Notes.not", "secours-2026-12-16", 2) gives "Notes-secours-2026-12-16-2.not". Every
+// file the program sets beside a data file is named this way.
+QString taggedFileName(const QString &fileName, const QString &tag, int attempt);
+
 // The name of the file that takes a run's data in place of the file "fileName" when that one
 // could not be taken in: "Notes.not" gives "Notes-secours-2026-12-16.not" for the first
 // attempt, then "Notes-secours-2026-12-16-2.not" and so on.

@@ -238,6 +238,20 @@ bool isNewer(const QString &path, const QString &than)
 
 } // namespace
 
+int nameWithoutReplacing(const QByteArray &from, const QByteArray &to, bool &linked)
+{
+    linked = false;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS)
+        return error;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    linked = true;
+    return 0;
+}
+
 void syncFolder(const QString &folder)
 {
     const int descriptor =

@@ -37,6 +37,12 @@ enum class SaveResult
 // writing would have been.
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents);
 
+// Gives the file named `from` the name `to` unless something is there already: a rename that
+// does not replace or, where the file system cannot do that, a second link, which never
+// replaces either (then `linked` is set and `from` still names the file). Returns 0, or the
+// errno of the failure (EEXIST when `to` is taken). Nothing is synced.
+int nameWithoutReplacing(const QByteArray &from, const QByteArray &to, bool &linked);
+
 // Makes a rename in folder durable. The renamed file is in place by then and a failure here
 // cannot be undone, so it is not reported.
 void syncFolder(const QString &folder);
