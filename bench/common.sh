@@ -2,6 +2,7 @@
 # Sourced with $build set; leaves $work (removed at exit) and DISPLAY set.
 set -euo pipefail
 timer="$build/bench/window_timer"; bare="$build/bench/bare_window"
+bare_box="$build/bench/bare_message_box"
 work="$(mktemp -d /tmp/tavirel-bench.XXXXXX)"
 export XDG_RUNTIME_DIR="$work/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$work"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT

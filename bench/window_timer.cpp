@@ -1,9 +1,13 @@
 // Starts a program on the current X display and reports how long its windows took to map.
-// Usage: window_timer [--maps N] [--terminate FOLDER] <program> [arguments...]
-// Prints "map1=<ms> ... mapN=<ms>" for the first N top-level windows mapped (1 by default),
-// then, with --terminate, sends SIGTERM once the Nth window is up and adds "save=<ms>" (until
-// both Notes.not and Tavirel.ini are replaced in FOLDER) and "save_cpu=<ms>" (the program's
-// own CPU time in that span); last "peak_mb=<MB>", the program's peak resident memory.
+// Usage: window_timer [--maps N | --dialog] [--terminate FOLDER] <program> [arguments...]
+// Prints "map1=<ms> ... mapN=<ms>" for the first N top-level windows mapped (1 by default);
+// with --dialog it waits instead for the first dialog window (a message box) and ends the
+// line with "dialog=<ms>". Then it waits until the program has used no CPU for a while and
+// adds "idle=<ms>", when that quiet time began. With --terminate it then sends SIGTERM and
+// adds "save=<ms>" (until both Notes.not and Tavirel.ini are replaced in FOLDER) and
+// "save_cpu=<ms>" (the program's own CPU time in that span); last "peak_mb=<MB>", the
+// program's peak resident memory.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -51,6 +55,45 @@ double cpuMilliseconds(pid_t pid)
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Whether a window says it is a dialog, as message boxes do.
+bool isDialog(Display *display, Window window)
+{
+    const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, type, 0, 16, False, XA_ATOM, &actualType, &format,
+                           &count, &after, &data) != Success ||
+        data == nullptr)
+        return false;
+    bool found = false;
+    const auto *atoms = reinterpret_cast<const Atom *>(data);
+    for (unsigned long i = 0; i < count && format == 32; ++i)
+        found = found || atoms[i] == dialog;
+    XFree(data);
+    return found;
+}
+
+// Waits until the program's CPU time stays the same for `quiet` milliseconds (ten seconds at
+// most) and gives the moment that quiet time began.
+Clock::time_point idleSince(pid_t pid, int quiet)
+{
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    double cpu = cpuMilliseconds(pid);
+    auto lastChange = Clock::now();
+    while (Clock::now() < limit && Clock::now() - lastChange < std::chrono::milliseconds(quiet)) {
+        usleep(10 * 1000);
+        const double now = cpuMilliseconds(pid);
+        if (now != cpu) {
+            cpu = now;
+            lastChange = Clock::now();
+        }
+    }
+    return lastChange;
+}
+
 double peakMegabytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -67,9 +110,15 @@ double peakMegabytes(pid_t pid)
 int main(int argc, char **argv)
 {
     int maps = 1;
+    bool untilDialog = false;
     const char *terminateFolder = nullptr;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; first += 2) {
+        if (std::strcmp(argv[first], "--dialog") == 0) {
+            untilDialog = true;
+            --first; // takes no value
+            continue;
+        }
         if (first + 1 >= argc)
             break;
         if (std::strcmp(argv[first], "--maps") == 0)
@@ -78,7 +127,8 @@ int main(int argc, char **argv)
             terminateFolder = argv[first + 1];
     }
     if (first >= argc || maps < 1) {
-        std::fprintf(stderr, "usage: %s [--maps N] [--terminate FOLDER] <program> [args...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--maps N | --dialog] [--terminate FOLDER] <program> [args...]\n",
                      argv[0]);
         return 2;
     }
@@ -102,14 +152,22 @@ int main(int argc, char **argv)
         _exit(127);
     }
     int result = 0;
-    for (int mapped = 0; mapped < maps;) {
+    for (int mapped = 0; untilDialog || mapped < maps;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify)
-            std::printf("map%d=%.1f ", ++mapped, millisecondsSince(start));
+        if (event.type != MapNotify)
+            continue;
+        const double at = millisecondsSince(start);
+        std::printf("map%d=%.1f ", ++mapped, at);
+        if (untilDialog && isDialog(display, event.xmap.window)) {
+            std::printf("dialog=%.1f ", at);
+            break;
+        }
     }
-    // What the program does right after its window (a timer, a late allocation) counts too.
-    usleep(200 * 1000);
+    // What the program does after its window (the rest of its start, a timer, a late
+    // allocation) counts too.
+    std::printf("idle=%.1f ",
+                std::chrono::duration<double, std::milli>(idleSince(child, 150) - start).count());
     if (watch >= 0) {
         const double cpuBefore = cpuMilliseconds(child);
         const auto terminated = Clock::now();

@@ -33,6 +33,12 @@ class EndingAwareDialogs final : public Dialogs
 public:
     void setEnding() { m_ending = true; }
 
+    void showMessageAhead(const QString &text)
+    {
+        if (!m_ending)
+            m_boxes.showMessageAhead(text);
+    }
+
     void showMessage(const QString &text) override
     {
         if (m_ending)
@@ -109,15 +115,24 @@ int main(int argc, char **argv)
     services.helpFolder = programFolder;
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
-    // The splash window is on screen from its creation until the first evaluation hides it.
-    // It comes first, so something shows while the main window reads its files.
+    // The first window. When the settings already say that a note is due, it is the due
+    // message, the user's first useful window: the first showing waits for that box instead
+    // of showing its own, and the splash, which it would hide at once, never comes. Otherwise
+    // it is the splash, on screen from its creation until the first evaluation hides it,
+    // while the main window reads its files.
+    const bool dueAhead = TForm1::firstShowingWarns(services);
+    if (dueAhead)
+        dialogs.showMessageAhead(dueMessage());
     TSplash splash(nullptr, TSplash::Content::Later);
-    splash.show();
-    QGuiApplication::sync(); // on screen now; its text follows
+    if (!dueAhead) {
+        splash.show();
+        QGuiApplication::sync(); // on screen now; its text follows
+    }
     // The faces the windows name are found before anything is laid out in them.
     installFontSubstitutions();
     splash.buildContent();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!dueAhead)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // What the first window does not need comes after it.
     QIcon icon;

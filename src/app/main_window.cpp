@@ -108,16 +108,24 @@ QWidget *TForm1::TabSheet(int k) const
     return m_pages.at(k - 1);
 }
 
+QString TForm1::notesPathIn(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Notes.not")));
+}
+
+QString TForm1::settingsPathIn(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
+}
+
 QString TForm1::notesPath() const
 {
-    return QDir::toNativeSeparators(
-        QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Notes.not")));
+    return notesPathIn(m_services.dataFolder);
 }
 
 QString TForm1::settingsPath() const
 {
-    return QDir::toNativeSeparators(
-        QDir(m_services.dataFolder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
+    return settingsPathIn(m_services.dataFolder);
 }
 
 void TForm1::applyDateServices()

@@ -41,6 +41,11 @@ public:
 
     void setSplash(TSplash *splash);
 
+    // Whether the first showing will warn of a due note, told from the settings file alone
+    // and only when it reads cleanly beside a notes file: the due message can then come
+    // before the notes are read and the window is built.
+    static bool firstShowingWarns(const Services &services);
+
     Ui::TForm1 &controls() { return *m_ui; }
 
     // Start-up, tray and shutdown.
@@ -132,8 +137,11 @@ public:
     qint32 noteFontColour() const { return m_noteFontColour; }
     qint32 noteFontSize() const { return m_noteFontSize; }
 
+    // The two data files, in the data folder or in a given folder.
     QString notesPath() const;
     QString settingsPath() const;
+    static QString notesPathIn(const QString &folder);
+    static QString settingsPathIn(const QString &folder);
 
     // Autosave: both files are saved as closing saves them a few seconds after the last
     // change (autosaveDelay after it, and no later than autosaveLongestWait after the first
@@ -190,7 +198,7 @@ private:
     // What a save stores, today's date aside (each showing rewrites that one by itself).
     struct SavedState
     {
-        QByteArray notes;
+        NotesFingerprint notes;
         Settings settings;
         friend bool operator==(const SavedState &, const SavedState &) = default;
     };

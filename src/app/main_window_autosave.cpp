@@ -75,7 +75,7 @@ TForm1::SavedState TForm1::currentState() const
     NoteBodies bodies;
     for (int k = 1; k <= noteCount; ++k)
         bodies.at(k - 1) = bodyLines(k);
-    SavedState state{formatNotes(bodies), settingsFromControls()};
+    SavedState state{notesFingerprint(bodies), settingsFromControls()};
     state.settings.todayText.clear();
     return state;
 }

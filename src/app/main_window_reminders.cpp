@@ -6,6 +6,8 @@
 #include "core/common/error.h"
 #include "core/dates/date_conversions.h"
 #include "core/reminders/due_dates.h"
+#include "core/storage/recovery.h"
+#include "core/storage/settings.h"
 #include "gui/controls/page_control.h"
 #include "gui/controls/radio_group.h"
 #include "gui/dateedit/quick_date_edit.h"
@@ -20,7 +22,6 @@
 namespace tavirel {
 
 namespace {
-const QString kDueMessage = QStringLiteral("Vous avez au moins 1 note à écheance");
 const QString kPastDateMessage =
     QStringLiteral("la date sélectionnée est antérieure à la date du jour\r"
                    "                 Veuillez choisir une autre date");
@@ -63,6 +64,18 @@ void TForm1::setHighlighted(int k, bool highlighted)
 bool TForm1::isHighlighted(int k) const
 {
     return m_ui->PageControl1->isHighlighted(TabSheet(k));
+}
+
+bool TForm1::firstShowingWarns(const Services &services)
+{
+    if (!isThere(notesPathIn(services.dataFolder)))
+        return false;
+    // Missing keys read as the window's own start: no due date, the second lead.
+    const SettingsFileReading file = readSettings(settingsPathIn(services.dataFolder), Settings{});
+    if (file.reading != FileReading::Read)
+        return false;
+    return anyNoteDue(file.settings.dueDates, file.settings.leadIndex, services.clock.now().date(),
+                      services.dateLocale);
 }
 
 void TForm1::FormShow()
@@ -127,7 +140,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
             m_ui->ListBox1->insertItem(k - 1, QString());
         }
     }
-    m_services.dialogs.showMessage(kDueMessage);
+    m_services.dialogs.showMessage(dueMessage());
     m_ui->PanListe->raise();
     m_ui->PanListe->show();
     m_services.sound.playAlarm();
@@ -215,7 +228,7 @@ void TForm1::Btvalidation1Click()
         for (int k = 1; k <= noteCount; ++k)
             if (isDue(left.at(k - 1), lead))
                 setHighlighted(k, true);
-        m_services.dialogs.showMessage(kDueMessage);
+        m_services.dialogs.showMessage(dueMessage());
         m_services.sound.playAlarm();
     } else {
         for (int k = 1; k <= noteCount; ++k)

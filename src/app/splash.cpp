@@ -1,11 +1,7 @@
 #include "app/splash.h"
 
+#include "gui/platform/on_screen.h"
 #include "ui_splash.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QWindow>
 
 namespace tavirel {
 
@@ -40,35 +36,10 @@ void TSplash::buildContent()
 
 TSplash::~TSplash() = default;
 
-namespace {
-
-// How long the window system may take to put the window on screen.
-constexpr int kMapMilliseconds = 1000;
-
-bool isOnScreen(const QWidget &window)
-{
-    return window.isVisible() && window.windowHandle() != nullptr &&
-           window.windowHandle()->isExposed();
-}
-
-} // namespace
-
-// The caller's pause handles no events, so nothing could draw the window then: wait until the
-// window system has it on screen, and paint it. A window shown again after being hidden is
-// mapped anew, which takes more than one pass of events.
+// The caller's pause handles no events, so nothing could draw the window then.
 void TSplash::showNow()
 {
-    show();
-    raise();
-    QElapsedTimer waited;
-    waited.start();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    while (!isOnScreen(*this) && waited.elapsed() < kMapMilliseconds) {
-        QThread::msleep(5);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showOnScreenNow(*this);
 }
 
 } // namespace tavirel

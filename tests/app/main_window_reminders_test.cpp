@@ -480,6 +480,68 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
     EXPECT_FALSE(splash.isVisible());
 }
 
+// The due message may come before the window is built, decided from the settings file alone:
+// whenever that decision says a note is due, the window's own first showing says so too, and
+// with both files read cleanly the two always agree.
+TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
+{
+    const auto withDates = [](std::initializer_list<std::pair<int, QString>> dates) {
+        Stored stored;
+        for (const auto &[k, text] : dates)
+            stored.dates.at(k - 1) = text;
+        return stored;
+    };
+    Stored noLead = withDates({{1, in(0)}});
+    noLead.leadIndex = QStringLiteral("7");
+    Stored thirtyDays = withDates({{7, in(30)}});
+    thirtyDays.leadIndex = QStringLiteral("4");
+    Stored oneDay = withDates({{2, in(2)}});
+    oneDay.leadIndex = QStringLiteral("0");
+    const struct
+    {
+        const char *what;
+        Stored stored;
+        bool notesFile;
+        bool settingsReadable;
+        bool decided;
+    } cases[] = {
+        {"nothing due", {}, true, true, false},
+        {"due today", withDates({{3, in(0)}}), true, true, true},
+        {"due in exactly the lead", withDates({{5, in(2)}}), true, true, true},
+        {"past", withDates({{1, in(-30)}}), true, true, true},
+        {"beyond a one-day lead", oneDay, true, true, false},
+        {"within a thirty-day lead", thirtyDays, true, true, true},
+        {"no lead chosen", noLead, true, true, false},
+        {"unreadable and empty dates beside a due one",
+         withDates({{1, QStringLiteral("demain")}, {2, QString()}, {4, in(1)}}), true, true, true},
+        {"a notes file missing: the window reports it first", withDates({{3, in(0)}}), false, true,
+         false},
+        {"settings that cannot be read", {}, true, false, false},
+    };
+    for (const auto &c : cases) {
+        MainWindowFixture fixture;
+        if (c.notesFile)
+            fixture.writeFile(QStringLiteral("Notes.not"), "N1!x\r\n");
+        if (c.settingsReadable) {
+            fixture.writeFile(QStringLiteral("Tavirel.ini"), settingsFile(c.stored));
+        } else { // a folder in its place: there, but it cannot be read
+            ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
+        }
+        const bool decided = TForm1::firstShowingWarns(fixture.fakes.services);
+        EXPECT_EQ(decided, c.decided) << c.what;
+
+        TSplash caseSplash;
+        TForm1 &form = fixture.start();
+        form.setSplash(&caseSplash);
+        fixture.fakes.log.clear();
+        form.show();
+        const bool warned = fixture.fakes.log.events().contains(kDueMessage);
+        EXPECT_TRUE(warned || !decided) << c.what;
+        EXPECT_TRUE(warned == decided || !c.notesFile || !c.settingsReadable) << c.what;
+        fixture.stop();
+    }
+}
+
 // ---- Tab highlights ----
 
 TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)

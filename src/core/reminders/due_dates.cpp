@@ -1,5 +1,6 @@
 #include "core/reminders/due_dates.h"
 
+#include "core/common/error.h"
 #include "core/dates/date_conversions.h"
 #include "core/dates/day_number.h"
 
@@ -23,6 +24,29 @@ DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const Da
     if (dueDateText.isEmpty())
         return std::nullopt;
     return daysLeft(StrToDate(dueDateText, locale, today), today);
+}
+
+QString dueMessage()
+{
+    return QStringLiteral("Vous avez au moins 1 note à écheance");
+}
+
+bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, const QDate &today,
+                const DateLocale &locale)
+{
+    const std::optional<ReminderLead> choice = reminderLead(leadIndex);
+    if (!choice)
+        return false;
+    const int lead = choice->days.toInt();
+    for (const QString &text : dueDates) {
+        try {
+            if (isDue(daysLeftOfText(text, today, locale), lead))
+                return true;
+        } catch (const Error &) {
+            // Not a date: that note is not due.
+        }
+    }
+    return false;
 }
 
 QString dueNotificationText(const QList<DueNote> &notes)

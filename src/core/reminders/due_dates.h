@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/common/note_slots.h"
 #include "core/dates/date_locale.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace tavirel {
@@ -27,6 +29,15 @@ bool isDue(DaysLeft daysLeft, int lead);
 // nothing for an empty text (a note without a due date). A text that does not read as a
 // date raises the conversion error ("'<text>' n'est pas une date correcte").
 DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const DateLocale &locale);
+
+// What a showing that finds a note due says in its message box.
+QString dueMessage();
+
+// Whether a showing warns of a due note: a lead is chosen (`leadIndex` 0 to 4, see
+// reminderLead; with none chosen no showing warns) and some note's due date reads and falls
+// within it. A date text that does not read is skipped here; the showing reports it.
+bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, const QDate &today,
+                const DateLocale &locale);
 
 // A note as a reminder that reaches a hidden window names it: its number (1 to 7), its
 // title and its due date as the note shows it.

@@ -6,6 +6,7 @@
 #include "core/text/text_lines.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 
@@ -85,6 +86,26 @@ QByteArray formatNotes(const NoteBodies &bodies)
         }
     }
     return bytes;
+}
+
+NotesFingerprint notesFingerprint(const NoteBodies &bodies)
+{
+    // Two chains of Qt's string hash from different seeds, each line's length mixed in
+    // before its text so that lines cannot run into each other, each body's line count
+    // after it so that a line cannot move to the next slot unseen.
+    NotesFingerprint print{0x243f6a8885a308d3u, 0x13198a2e03707344u};
+    const auto add = [&print](auto value) {
+        print.first = qHash(value, print.first);
+        print.second = qHash(value, print.second);
+    };
+    for (const QStringList &body : bodies) {
+        for (const QString &text : body) {
+            add(text.size());
+            add(QStringView(text));
+        }
+        add(body.size());
+    }
+    return print;
 }
 
 NotesFileReading readNotesFile(const QString &path)

@@ -25,6 +25,18 @@ NoteBodies parseNotes(QByteArrayView bytes);
 // it reads back as, in the same slot, so no text can reach another slot.
 QByteArray formatNotes(const NoteBodies &bodies);
 
+// A fingerprint of the bodies, to tell whether the notes changed without keeping a copy of
+// them: equal bodies give equal fingerprints; different bodies give different ones, but for
+// a chance of about one in 2^128. Bodies that read back the same but store a line break
+// inside a line differently may differ too: that costs a needless save, never a lost one.
+struct NotesFingerprint
+{
+    size_t first = 0;
+    size_t second = 0;
+    friend bool operator==(const NotesFingerprint &, const NotesFingerprint &) = default;
+};
+NotesFingerprint notesFingerprint(const NoteBodies &bodies);
+
 // What reading the notes file gave: the bodies when it was read and understood, seven empty
 // bodies otherwise.
 struct NotesFileReading

@@ -2,6 +2,7 @@
 
 #include "gui/help/help_window.h"
 #include "gui/platform/font_colour_dialog.h"
+#include "gui/platform/on_screen.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -42,13 +43,6 @@ int execInFront(QMessageBox &box)
     return box.exec();
 }
 
-void runBox(QMessageBox::Icon icon, const QString &text)
-{
-    QMessageBox box(icon, programTitle(), text, QMessageBox::NoButton, dialogParent());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    execInFront(box);
-}
-
 // Message texts start a new line with a lone carriage return (combinedError joins its
 // messages so); the message box wants a line feed.
 QString boxText(QString text)
@@ -56,11 +50,39 @@ QString boxText(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(icon, programTitle(), boxText(text),
+                                             QMessageBox::NoButton, dialogParent());
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    return box;
+}
+
 } // namespace
+
+QtDialogs::QtDialogs() = default;
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::showMessageAhead(const QString &text)
+{
+    m_ahead = makeBox(QMessageBox::NoIcon, text);
+    m_aheadText = text;
+    m_ahead->setWindowModality(Qt::ApplicationModal);
+    showOnScreenNow(*m_ahead);
+    m_ahead->activateWindow();
+}
 
 void QtDialogs::showMessage(const QString &text)
 {
-    runBox(QMessageBox::NoIcon, boxText(text));
+    if (m_ahead && text == m_aheadText) {
+        const std::unique_ptr<QMessageBox> box = std::move(m_ahead);
+        // Already on screen: its own loop runs until it closes, as if shown now.
+        if (box->isVisible())
+            box->exec();
+        return;
+    }
+    execInFront(*makeBox(QMessageBox::NoIcon, text));
 }
 
 bool QtDialogs::askYesNo(const QString &text)
@@ -77,7 +99,7 @@ bool QtDialogs::askYesNo(const QString &text)
 
 void QtDialogs::showError(const QString &text)
 {
-    runBox(QMessageBox::Critical, boxText(text));
+    execInFront(*makeBox(QMessageBox::Critical, text));
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &initial)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+class QMessageBox;
+
 namespace tavirel {
 
 // The platform services on Qt, as the program uses them.
@@ -20,11 +22,25 @@ public:
 class QtDialogs final : public Dialogs
 {
 public:
+    QtDialogs();
+    ~QtDialogs() override;
+    Q_DISABLE_COPY_MOVE(QtDialogs)
+
+    // Puts an information box on screen now and returns without waiting for it: for a
+    // message known before the program can run the code that shows it. The next
+    // showMessage of the same text waits for this box to close, or returns at once when it
+    // is closed already, instead of showing it again.
+    void showMessageAhead(const QString &text);
+
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+
+private:
+    std::unique_ptr<QMessageBox> m_ahead;
+    QString m_aheadText;
 };
 
 class QtShell final : public Shell

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace tavirel {
@@ -95,6 +96,39 @@ TEST(DaysLeftOfText, AnEmptyTextIsNoDueDateAndAnUnreadableOneIsAnError)
                       QStringLiteral("'%1' n'est pas une date correcte").arg(text));
         }
     }
+}
+
+// Due dates for notes 1, 2, 3... in order; the notes after them have none.
+std::array<QString, noteCount> dueDates(std::initializer_list<const char *> texts)
+{
+    std::array<QString, noteCount> dates;
+    std::transform(texts.begin(), texts.end(), dates.begin(),
+                   [](const char *text) { return QString::fromUtf8(text); });
+    return dates;
+}
+
+TEST(AnyNoteDue, SomeReadableDateWithinTheChosenLead)
+{
+    const QDate today(2026, 12, 16);
+    struct Case
+    {
+        const char *what;
+        std::array<QString, noteCount> dates;
+        int leadIndex;
+        bool due;
+    };
+    const Case cases[] = {
+        {"no note has a date", dueDates({}), 4, false},
+        {"due in exactly the lead", dueDates({"18/12/2026"}), 1, true},
+        {"one day beyond the lead", dueDates({"18/12/2026"}), 0, false},
+        {"a past date in the last note", dueDates({"", "", "", "", "", "", "01/01/2020"}), 0, true},
+        {"an unreadable date before a due one", dueDates({"demain", "", "18/12/2026"}), 1, true},
+        {"only unreadable dates", dueDates({"31/02/2026", " "}), 4, false},
+        {"no lead chosen", dueDates({"16/12/2026"}), -1, false},
+        {"a lead index beyond the choices", dueDates({"16/12/2026"}), 5, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(anyNoteDue(c.dates, c.leadIndex, today, frenchDateLocale()), c.due) << c.what;
 }
 
 TEST(DueNotificationText, OneLineANoteInNoteOrderWithANameForUntitledNotes)

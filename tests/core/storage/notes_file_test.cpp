@@ -176,6 +176,43 @@ TEST(NotesFormat, RandomBytesReadBackTheSameAfterAWrite)
     }
 }
 
+TEST(NotesFingerprint, EqualForEqualBodiesAndDifferentForEachKindOfChange)
+{
+    const NoteBodies start =
+        bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}});
+    NoteBodies copy;
+    for (int k = 0; k < noteCount; ++k)
+        for (const QString &text : start[k])
+            copy[k].append(QString(text.constData(), text.size())); // a deep copy
+    EXPECT_EQ(notesFingerprint(copy), notesFingerprint(start));
+
+    const struct
+    {
+        const char *what;
+        NoteBodies bodies;
+    } changes[] = {
+        {"one letter",
+         bodiesWith({{1, lines({"ab", "d"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}})},
+        {"an accent",
+         bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"", "x"})}, {7, lines({"Reveil"})}})},
+        {"a line split elsewhere",
+         bodiesWith({{1, lines({"a", "bc"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}})},
+        {"two lines joined",
+         bodiesWith({{1, lines({"abc"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}})},
+        {"an empty line gone",
+         bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"x"})}, {7, lines({"Réveil"})}})},
+        {"an empty line moved",
+         bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"x", ""})}, {7, lines({"Réveil"})}})},
+        {"a line moved to the next note",
+         bodiesWith({{1, lines({"ab"})}, {2, lines({"c", "", "x"})}, {7, lines({"Réveil"})}})},
+        {"a note moved to another slot",
+         bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"", "x"})}, {6, lines({"Réveil"})}})},
+        {"every note emptied", NoteBodies{}},
+    };
+    for (const auto &change : changes)
+        EXPECT_NE(notesFingerprint(change.bodies), notesFingerprint(start)) << change.what;
+}
+
 class NotesFile : public ::testing::Test
 {
 protected:
