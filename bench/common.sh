@@ -15,7 +15,7 @@ write_settings() { # folder due|none
       if [ "$2" = due ] && [ "$k" = 1 ]; then printf 'DatN%s=%s\r\n' "$k" "$today"
       else printf 'DatN%s=01/01/2099\r\n' "$k"; fi
     done
-    printf '[Titre Note]\r\n'; for k in 1 2 3 4 5 6 7; do printf 'Titre%s=Note %s\r\n' "$k" "$k"; done
+    printf '[Titre Note]\r\n'; for k in 1 2 3 4 5 6 7; do printf 'Titre %s=Note %s\r\n' "$k" "$k"; done
   } > "$1/Tavirel.ini"
 }
 # A copy of the program beside a data set: small (one line) or large (seven notes of 1 MB,

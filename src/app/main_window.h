@@ -130,6 +130,9 @@ public:
     // The body's lines as typed, one per paragraph: the box's wrapping does not count.
     QStringList bodyLines(int k) const;
     void setBodyLines(int k, const QStringList &lines);
+    // The body as the notes file stores it (storeNote); seven of them make the file.
+    QByteArray storedBody(int k) const;
+    StoredNotes storedNotes() const;
 
     // The note appearance held by the two swatches, as stored colour values.
     qint32 noteColour() const { return m_noteColour; }

@@ -62,20 +62,11 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
     return text;
 }
 
-bool hasNotes(const NoteBodies &bodies)
-{
-    return std::any_of(bodies.begin(), bodies.end(),
-                       [](const QStringList &lines) { return !lines.isEmpty(); });
-}
-
 } // namespace
 
 TForm1::SavedState TForm1::currentState() const
 {
-    NoteBodies bodies;
-    for (int k = 1; k <= noteCount; ++k)
-        bodies.at(k - 1) = bodyLines(k);
-    SavedState state{notesFingerprint(bodies), settingsFromControls()};
+    SavedState state{notesFingerprint(storedNotes()), settingsFromControls()};
     state.settings.todayText.clear();
     return state;
 }
@@ -214,7 +205,7 @@ TForm1::BackupOffer TForm1::offerBackup(NotesFileReading &file)
 {
     const QString backup = backupPath(notesPath());
     const NotesFileReading kept = readNotesFile(backup);
-    if (kept.reading != FileReading::Read || !hasNotes(kept.bodies))
+    if (kept.reading != FileReading::Read || !hasNotes(kept.notes))
         return BackupOffer::NotOffered;
     if (!m_services.dialogs.askYesNo(backupQuestion(file.reading, notesPath(), backup)))
         return BackupOffer::Declined;

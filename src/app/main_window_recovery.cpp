@@ -113,14 +113,7 @@ TForm1::RecoveryCopies TForm1::writeRecoveryCopies(const QString &folder)
     }
 
     writeCopy(
-        notesCopy,
-        [this, &notesCopy] {
-            NoteBodies bodies;
-            for (int k = 1; k <= noteCount; ++k)
-                bodies.at(k - 1) = bodyLines(k);
-            writeNotesFile(notesCopy, bodies);
-        },
-        copies);
+        notesCopy, [this, &notesCopy] { writeNotesFile(notesCopy, storedNotes()); }, copies);
     writeCopy(
         settingsCopy,
         [this, &settingsCopy] {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace tavirel {
 
@@ -65,12 +66,27 @@ QStringList TForm1::bodyLines(int k) const
     // As typed: the box's wrapping is display only, so a save at another font or width never
     // cuts a paragraph into pieces.
     const TNotePage *page = m_pages.at(k - 1);
-    return page->bodyWaiting() ? page->waitingBodyLines() : typedLines(*page->body());
+    return page->bodyWaiting() ? storedNoteLines(page->waitingBody()) : typedLines(*page->body());
 }
 
 void TForm1::setBodyLines(int k, const QStringList &lines)
 {
-    m_pages.at(k - 1)->setBodyLines(lines);
+    m_pages.at(k - 1)->setStoredBody(storeNote(k - 1, lines));
+}
+
+QByteArray TForm1::storedBody(int k) const
+{
+    // A note nobody opened is still as the file had it: no need to go through its lines.
+    const TNotePage *page = m_pages.at(k - 1);
+    return page->bodyWaiting() ? page->waitingBody() : storeNote(k - 1, typedLines(*page->body()));
+}
+
+StoredNotes TForm1::storedNotes() const
+{
+    StoredNotes notes;
+    for (int k = 1; k <= noteCount; ++k)
+        notes.at(k - 1) = storedBody(k);
+    return notes;
 }
 
 // The file's lines go straight between the file and the pages: no copy of the whole file is
@@ -81,11 +97,8 @@ void TForm1::ChargerNotes()
     // Asked in place of the error box when the backup of the notes file reads.
     const BackupOffer offer =
         file.reading == FileReading::Read ? BackupOffer::NotOffered : offerBackup(file);
-    for (int k = 1; k <= noteCount; ++k) {
-        setBodyLines(k, file.bodies.at(k - 1));
-        file.bodies.at(k - 1).clear(); // the page holds them now
-    }
-    file.bytes.clear();
+    for (int k = 1; k <= noteCount; ++k)
+        m_pages.at(k - 1)->setStoredBody(std::exchange(file.notes.at(k - 1), {}));
 
     if (file.reading == FileReading::Read)
         return;
@@ -101,16 +114,12 @@ void TForm1::ChargerNotes()
 
 void TForm1::EnregistrerNotes()
 {
-    NoteBodies bodies;
-    for (int k = 1; k <= noteCount; ++k)
-        bodies.at(k - 1) = bodyLines(k);
-    const QByteArray bytes = formatNotes(bodies);
-    bodies = {}; // the lines are in the bytes now
+    const StoredNotes notes = storedNotes();
     if (!m_keptNotes) {
-        writeNotesFile(notesPath(), bytes);
-    } else if (m_keptNotes->hasRecovery() || !bytes.isEmpty()) {
+        writeNotesFile(notesPath(), notes);
+    } else if (m_keptNotes->hasRecovery() || hasNotes(notes)) {
         // Nothing typed yet needs no recovery file.
-        m_keptNotes->saveBeside(bytes, m_services.clock.now().date());
+        m_keptNotes->saveBeside(joinStoredNotes(notes), m_services.clock.now().date());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/note_page.h"
 
+#include "core/storage/notes_file.h"
 #include "gui/controls/note_box.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "ui_note_page.h"
@@ -51,9 +52,9 @@ QPlainTextEdit *TNotePage::body() const
     return m_ui->Memo;
 }
 
-void TNotePage::setBodyLines(QStringList lines)
+void TNotePage::setStoredBody(QByteArray stored)
 {
-    m_waitingLines = std::move(lines);
+    m_waitingBody = std::move(stored);
     m_bodyWaiting = true;
     if (isVisible())
         filledBody();
@@ -63,7 +64,7 @@ QPlainTextEdit *TNotePage::filledBody()
 {
     if (m_bodyWaiting) {
         m_bodyWaiting = false;
-        setBoxLines(*m_ui->Memo, std::exchange(m_waitingLines, {}));
+        setBoxLines(*m_ui->Memo, storedNoteLines(std::exchange(m_waitingBody, {})));
     }
     return m_ui->Memo;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
 #include <QWidget>
 #include <memory>
 
@@ -40,12 +40,12 @@ public:
     QPlainTextEdit *body() const;
     QLineEdit *daysLeft() const;
 
-    // The body's lines. A page not on screen keeps them until it first shows, or until its
-    // box is asked for (filledBody): laying out a big note nobody looks at costs time and
-    // memory for nothing.
-    void setBodyLines(QStringList lines);
+    // The body, as the notes file stores it (storeNote). A page not on screen keeps it so
+    // until it first shows, or until its box is asked for (filledBody): laying out a big
+    // note nobody looks at costs time and memory for nothing.
+    void setStoredBody(QByteArray stored);
     bool bodyWaiting() const { return m_bodyWaiting; }
-    const QStringList &waitingBodyLines() const { return m_waitingLines; }
+    const QByteArray &waitingBody() const { return m_waitingBody; }
     // The body box with its lines in it.
     QPlainTextEdit *filledBody();
 
@@ -55,7 +55,7 @@ protected:
 private:
     std::unique_ptr<Ui::TNotePage> m_ui;
     int m_noteNumber = 0;
-    QStringList m_waitingLines;
+    QByteArray m_waitingBody;
     bool m_bodyWaiting = false;
 };
 

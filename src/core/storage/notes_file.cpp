@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <span>
 
 namespace tavirel {
 namespace {
@@ -34,6 +35,16 @@ void appendLine(QByteArray &bytes, int slotIndex, QStringView text)
     bytes.append("\r\n", 2);
 }
 
+// A line already in the code page.
+void appendLine(QByteArray &bytes, int slotIndex, QByteArrayView text)
+{
+    bytes.append('N');
+    bytes.append(static_cast<char>('1' + slotIndex));
+    bytes.append('!');
+    bytes.append(text);
+    bytes.append("\r\n", 2);
+}
+
 // Nothing but line breaks and blanks: no text that a save could lose.
 bool isBlank(QByteArrayView bytes)
 {
@@ -44,91 +55,157 @@ bool isBlank(QByteArrayView bytes)
 
 } // namespace
 
-NoteBodies parseNotes(QByteArrayView bytes)
+StoredNotes storeNotes(QByteArrayView bytes)
 {
-    NoteBodies bodies;
+    // The usual file holds each note's lines together, ended by CR LF: a note's stored bytes
+    // are then the file's own, copied in one piece per run of lines.
+    StoredNotes notes;
+    int runSlot = -1;
+    qsizetype runStart = 0, runEnd = 0;
+    const auto endRun = [&] {
+        if (runSlot >= 0)
+            notes[runSlot].append(bytes.sliced(runStart, runEnd - runStart));
+        runSlot = -1;
+    };
     LineSplitter lines(bytes);
     QByteArrayView line;
     while (lines.next(line)) {
         const qsizetype mark = line.indexOf('!');
-        if (mark < 0)
+        const int slotIndex = mark < 0 ? -1 : slotIndexOfPrefix(line.first(mark));
+        if (slotIndex < 0) {
+            endRun();
             continue;
-        const int slotIndex = slotIndexOfPrefix(line.first(mark));
-        if (slotIndex < 0)
+        }
+        const qsizetype start = line.data() - bytes.data();
+        const qsizetype end = start + line.size();
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        if (crLf && slotIndex == runSlot && start == runEnd) {
+            runEnd = end + 2;
             continue;
-        bodies[slotIndex].append(fromCp1252(line.sliced(mark + 1)));
+        }
+        endRun();
+        if (crLf) {
+            runSlot = slotIndex;
+            runStart = start;
+            runEnd = end + 2;
+        } else {
+            // Another line break (or none, at the end): stored with CR LF.
+            appendLine(notes[slotIndex], slotIndex, line.sliced(mark + 1));
+        }
     }
+    endRun();
+    return notes;
+}
+
+QByteArray storeNote(int slotIndex, const QStringList &lines)
+{
+    // The exact size when no line holds a break of its own: one allocation for the note.
+    qsizetype size = 0;
+    for (const QString &text : lines)
+        size += text.size() + 5; // "Nk!" and CR LF
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString &text : lines) {
+        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+            appendLine(bytes, slotIndex, text);
+            continue;
+        }
+        // Split as the reader will, so the text cannot forge a line of another slot.
+        const QByteArray encoded = toCp1252(text);
+        LineSplitter pieces(encoded);
+        QByteArrayView piece;
+        while (pieces.next(piece))
+            appendLine(bytes, slotIndex, piece);
+    }
+    return bytes;
+}
+
+QStringList storedNoteLines(QByteArrayView stored)
+{
+    // Every stored line is "Nk!" + text + CR LF, and the text holds no line break.
+    QStringList lines;
+    LineSplitter splitter(stored);
+    QByteArrayView line;
+    while (splitter.next(line))
+        lines.append(fromCp1252(line.sliced(std::min<qsizetype>(3, line.size()))));
+    return lines;
+}
+
+QByteArray joinStoredNotes(const StoredNotes &notes)
+{
+    qsizetype size = 0;
+    for (const QByteArray &note : notes)
+        size += note.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &note : notes)
+        bytes.append(note);
+    return bytes;
+}
+
+NoteBodies parseNotes(QByteArrayView bytes)
+{
+    const StoredNotes notes = storeNotes(bytes);
+    NoteBodies bodies;
+    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex)
+        bodies[slotIndex] = storedNoteLines(notes[slotIndex]);
     return bodies;
 }
 
 QByteArray formatNotes(const NoteBodies &bodies)
 {
-    // The exact size when no line holds a break of its own: one allocation for the file.
-    qsizetype size = 0;
-    for (const QStringList &body : bodies) {
-        for (const QString &text : body)
-            size += text.size() + 5; // "Nk!" and CR LF
-    }
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex) {
-        for (const QString &text : bodies[slotIndex]) {
-            if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
-                appendLine(bytes, slotIndex, text);
-                continue;
-            }
-            // Split as the reader will, so the text cannot forge a line of another slot.
-            const QByteArray encoded = toCp1252(text);
-            LineSplitter pieces(encoded);
-            QByteArrayView piece;
-            while (pieces.next(piece))
-                appendLine(bytes, slotIndex, fromCp1252(piece));
-        }
-    }
-    return bytes;
+    StoredNotes notes;
+    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex)
+        notes[slotIndex] = storeNote(slotIndex, bodies[slotIndex]);
+    return joinStoredNotes(notes);
 }
 
-NotesFingerprint notesFingerprint(const NoteBodies &bodies)
+NotesFingerprint notesFingerprint(const StoredNotes &notes)
 {
-    // Two chains of Qt's string hash from different seeds, each line's length mixed in
-    // before its text so that lines cannot run into each other, each body's line count
-    // after it so that a line cannot move to the next slot unseen.
+    // Two hashes from different seeds, each note's size mixed in before its bytes so that a
+    // line cannot move to the next note unseen.
     NotesFingerprint print{0x243f6a8885a308d3u, 0x13198a2e03707344u};
     const auto add = [&print](auto value) {
         print.first = qHash(value, print.first);
         print.second = qHash(value, print.second);
     };
-    for (const QStringList &body : bodies) {
-        for (const QString &text : body) {
-            add(text.size());
-            add(QStringView(text));
-        }
-        add(body.size());
+    for (const QByteArray &note : notes) {
+        add(note.size());
+        add(QByteArrayView(note));
     }
     return print;
+}
+
+bool hasNotes(const StoredNotes &notes)
+{
+    return std::any_of(notes.begin(), notes.end(),
+                       [](const QByteArray &note) { return !note.isEmpty(); });
+}
+
+NoteBodies NotesFileReading::bodies() const
+{
+    NoteBodies bodies;
+    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex)
+        bodies[slotIndex] = storedNoteLines(notes[slotIndex]);
+    return bodies;
 }
 
 NotesFileReading readNotesFile(const QString &path)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}, {}};
-    NoteBodies bodies = parseNotes(*bytes);
-    const bool noNote = std::all_of(bodies.begin(), bodies.end(),
-                                    [](const QStringList &body) { return body.isEmpty(); });
-    if (noNote && !isBlank(*bytes))
-        return {FileReading::NotUnderstood, {}, *bytes};
-    return {FileReading::Read, bodies, *bytes};
+        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}};
+    StoredNotes notes = storeNotes(*bytes);
+    if (!hasNotes(notes) && !isBlank(*bytes))
+        return {FileReading::NotUnderstood, {}};
+    return {FileReading::Read, std::move(notes)};
 }
 
-void writeNotesFile(const QString &path, const NoteBodies &bodies)
-{
-    writeNotesFile(path, formatNotes(bodies));
-}
+namespace {
 
-void writeNotesFile(const QString &path, const QByteArray &bytes)
+void saveNotes(const QString &path, std::span<const QByteArrayView> pieces)
 {
-    switch (saveWholeFile(path, bytes)) {
+    switch (saveWholeFile(path, pieces)) {
     case SaveResult::Saved:
         return;
     case SaveResult::CannotCreate:
@@ -137,6 +214,27 @@ void writeNotesFile(const QString &path, const QByteArray &bytes)
     case SaveResult::CannotWrite:
         throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
     }
+}
+
+} // namespace
+
+void writeNotesFile(const QString &path, const NoteBodies &bodies)
+{
+    writeNotesFile(path, formatNotes(bodies));
+}
+
+void writeNotesFile(const QString &path, const QByteArray &bytes)
+{
+    const QByteArrayView whole(bytes);
+    saveNotes(path, {&whole, 1});
+}
+
+void writeNotesFile(const QString &path, const StoredNotes &notes)
+{
+    // Each note goes from where it is to the file: no copy of the whole file is made.
+    std::array<QByteArrayView, noteCount> pieces;
+    std::copy(notes.begin(), notes.end(), pieces.begin());
+    saveNotes(path, pieces);
 }
 
 } // namespace tavirel

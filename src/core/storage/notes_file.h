@@ -15,35 +15,50 @@ namespace tavirel {
 // The seven note bodies, slot 1 at index 0, each an ordered list of lines.
 using NoteBodies = std::array<QStringList, noteCount>;
 
-// Reads the notes file's bytes. Lines end at CR LF, a lone CR or a lone LF; a line belongs
-// to slot k when the text before its first "!" is exactly "N<k>" (k = 1 to 7), and the rest
-// of the line, "!" characters included, is the body line. Every other line is skipped.
-NoteBodies parseNotes(QByteArrayView bytes);
+// One note's lines as the notes file stores them: "N<k>!", the line's Windows-1252 text and
+// CR LF, line after line. A note nobody has opened yet is kept so: it weighs half its text
+// as characters, and a save copies it as it is.
+using StoredNotes = std::array<QByteArray, noteCount>;
 
-// The notes file's bytes: slot by slot, each line as "N<k>!" + text + CR LF; nothing at all
-// when every body is empty. A line holding a line break of its own is stored as the lines
-// it reads back as, in the same slot, so no text can reach another slot.
+// The notes file's bytes, note by note as stored. Lines end at CR LF, a lone CR or a lone
+// LF; a line belongs to slot k when the text before its first "!" is exactly "N<k>" (k = 1
+// to 7), and the rest of the line, "!" characters included, is the body line. Every other
+// line is skipped.
+StoredNotes storeNotes(QByteArrayView bytes);
+// Slot `slotIndex`'s lines as stored. A line holding a line break of its own is stored as
+// the lines it reads back as, in the same slot, so no text can reach another slot.
+QByteArray storeNote(int slotIndex, const QStringList &lines);
+// The lines of one stored note.
+QStringList storedNoteLines(QByteArrayView stored);
+// The notes file's bytes: the stored notes one after the other, nothing at all when every
+// note is empty.
+QByteArray joinStoredNotes(const StoredNotes &notes);
+// Whether some note has a line.
+bool hasNotes(const StoredNotes &notes);
+
+// The notes file's bytes read into lines, and lines into those bytes, by the rules above.
+NoteBodies parseNotes(QByteArrayView bytes);
 QByteArray formatNotes(const NoteBodies &bodies);
 
-// A fingerprint of the bodies, to tell whether the notes changed without keeping a copy of
-// them: equal bodies give equal fingerprints; different bodies give different ones, but for
-// a chance of about one in 2^128. Bodies that read back the same but store a line break
-// inside a line differently may differ too: that costs a needless save, never a lost one.
+// A fingerprint of stored notes, to tell whether the notes changed without keeping a copy
+// of them: equal notes give equal fingerprints; different notes give different ones, but
+// for a chance of about one in 2^128.
 struct NotesFingerprint
 {
     size_t first = 0;
     size_t second = 0;
     friend bool operator==(const NotesFingerprint &, const NotesFingerprint &) = default;
 };
-NotesFingerprint notesFingerprint(const NoteBodies &bodies);
+NotesFingerprint notesFingerprint(const StoredNotes &notes);
 
-// What reading the notes file gave: the bodies when it was read and understood, seven empty
-// bodies otherwise.
+// What reading the notes file gave: the notes when it was read and understood, seven empty
+// notes otherwise.
 struct NotesFileReading
 {
     FileReading reading = FileReading::Read;
-    NoteBodies bodies;
-    QByteArray bytes; // the file as read, whether understood or not
+    StoredNotes notes;
+
+    NoteBodies bodies() const;
 };
 
 // Reads the notes file. A file is understood when some line belongs to a slot, or when it
@@ -55,7 +70,8 @@ NotesFileReading readNotesFile(const QString &path);
 // or its folder may not be written (the old file is untouched), and Error("Erreur d'écriture
 // dans le flux") when storing the bytes fails (the old file is kept too).
 void writeNotesFile(const QString &path, const NoteBodies &bodies);
-// The same for bodies formatNotes has already turned into the file's bytes.
+// The same for stored notes, and for notes already turned into the file's bytes.
+void writeNotesFile(const QString &path, const StoredNotes &notes);
 void writeNotesFile(const QString &path, const QByteArray &bytes);
 
 } // namespace tavirel

@@ -264,6 +264,11 @@ void syncFolder(const QString &folder)
 
 SaveResult saveWholeFile(const QString &path, QByteArrayView contents)
 {
+    return saveWholeFile(path, std::span<const QByteArrayView>(&contents, 1));
+}
+
+SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces)
+{
     const std::optional<QString> target = resolveLinks(path);
     if (!target)
         return SaveResult::CannotCreate;
@@ -291,7 +296,10 @@ SaveResult saveWholeFile(const QString &path, QByteArrayView contents)
         [[maybe_unused]] const int modeKept = ::fchmod(file.descriptor(), old.st_mode & 07777);
     }
 
-    if (!writeAll(file.descriptor(), contents) || ::fsync(file.descriptor()) != 0)
+    for (QByteArrayView piece : pieces)
+        if (!writeAll(file.descriptor(), piece))
+            return SaveResult::CannotWrite;
+    if (::fsync(file.descriptor()) != 0)
         return SaveResult::CannotWrite;
     if (!file.finish() || !file.replace(nativeTarget))
         return SaveResult::CannotWrite;
@@ -314,12 +322,19 @@ QStringList removeLeftoverSaves(const QString &path)
     const std::optional<QString> target = resolveLinks(path);
     if (!target)
         return kept;
-    const std::optional<QByteArray> current = readWholeFile(*target);
+    // The file itself is read only when a leftover needs comparing with it: usually there is
+    // none, and a large notes file would be read for nothing.
+    std::optional<std::optional<QByteArray>> current;
+    const auto currentBytes = [&current, &target]() -> const std::optional<QByteArray> & {
+        if (!current)
+            current = readWholeFile(*target);
+        return *current;
+    };
     for (const Leftover &leftover : findLeftovers(path)) {
         // A finished one is the whole of a save that did not get to replace the file. When
         // it is newer and says something else, it may be the user's last words: keep it.
         if (leftover.finished && isNewer(leftover.path, *target) &&
-            readWholeFile(leftover.path) != current) {
+            readWholeFile(leftover.path) != currentBytes()) {
             kept << leftover.path;
             continue;
         }

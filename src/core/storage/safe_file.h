@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace tavirel {
 
@@ -36,6 +37,9 @@ enum class SaveResult
 // not write, or that is no regular file, is refused as "cannot create", as opening it for
 // writing would have been.
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents);
+// The same for contents in pieces, written one after the other: large contents need not be
+// joined into one copy first.
+[[nodiscard]] SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces);
 
 // Gives the file named `from` the name `to` unless something is there already: a rename that
 // does not replace or, where the file system cannot do that, a second link, which never

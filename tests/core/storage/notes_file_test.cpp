@@ -173,10 +173,20 @@ TEST(NotesFormat, RandomBytesReadBackTheSameAfterAWrite)
         const QByteArray written = formatNotes(first);
         EXPECT_EQ(parseNotes(written), first) << "seed " << seed;
         EXPECT_EQ(formatNotes(parseNotes(written)), written) << "seed " << seed;
+        // Notes kept as stored, copied from the file, are what their lines would be stored as.
+        EXPECT_EQ(joinStoredNotes(storeNotes(bytes)), written) << "seed " << seed;
     }
 }
 
-TEST(NotesFingerprint, EqualForEqualBodiesAndDifferentForEachKindOfChange)
+StoredNotes stored(const NoteBodies &bodies)
+{
+    StoredNotes notes;
+    for (int k = 0; k < noteCount; ++k)
+        notes[k] = storeNote(k, bodies[k]);
+    return notes;
+}
+
+TEST(NotesFingerprint, EqualForEqualNotesAndDifferentForEachKindOfChange)
 {
     const NoteBodies start =
         bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}});
@@ -184,7 +194,7 @@ TEST(NotesFingerprint, EqualForEqualBodiesAndDifferentForEachKindOfChange)
     for (int k = 0; k < noteCount; ++k)
         for (const QString &text : start[k])
             copy[k].append(QString(text.constData(), text.size())); // a deep copy
-    EXPECT_EQ(notesFingerprint(copy), notesFingerprint(start));
+    EXPECT_EQ(notesFingerprint(stored(copy)), notesFingerprint(stored(start)));
 
     const struct
     {
@@ -210,7 +220,8 @@ TEST(NotesFingerprint, EqualForEqualBodiesAndDifferentForEachKindOfChange)
         {"every note emptied", NoteBodies{}},
     };
     for (const auto &change : changes)
-        EXPECT_NE(notesFingerprint(change.bodies), notesFingerprint(start)) << change.what;
+        EXPECT_NE(notesFingerprint(stored(change.bodies)), notesFingerprint(stored(start)))
+            << change.what;
 }
 
 class NotesFile : public ::testing::Test
@@ -229,12 +240,18 @@ TEST_F(NotesFile, WritesAndReadsBackTheBodies)
     const QString notes = path(QStringLiteral("Notes.not"));
     writeNotesFile(notes, m_newBodies);
     EXPECT_EQ(fileBytes(notes), QByteArray("N1!nouvelle\r\nN7!R\xE9veil \xE0 7h\r\nN7!\r\n"));
-    EXPECT_EQ(readNotesFile(notes).bodies, m_newBodies);
+    EXPECT_EQ(readNotesFile(notes).bodies(), m_newBodies);
     EXPECT_EQ(readNotesFile(notes).reading, FileReading::Read);
+
+    // Notes kept as stored are written piece by piece, to the same bytes.
+    const NotesFileReading read = readNotesFile(notes);
+    writeNotesFile(path(QStringLiteral("Copie.not")), read.notes);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("Copie.not"))), fileBytes(notes));
+    QFile::remove(path(QStringLiteral("Copie.not")));
 
     writeNotesFile(notes, NoteBodies());
     EXPECT_EQ(fileBytes(notes), QByteArray());
-    EXPECT_EQ(readNotesFile(notes).bodies, NoteBodies());
+    EXPECT_EQ(readNotesFile(notes).bodies(), NoteBodies());
     EXPECT_EQ(readNotesFile(notes).reading, FileReading::Read);
     EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")});
 }
@@ -282,7 +299,7 @@ TEST_F(NotesFile, AFileWithTextButNoNoteLineIsNotUnderstood)
         writeBytes(notes, c.file);
         const NotesFileReading file = readNotesFile(notes);
         EXPECT_EQ(file.reading, c.reading) << c.what;
-        EXPECT_EQ(file.bodies, c.bodies) << c.what;
+        EXPECT_EQ(file.bodies(), c.bodies) << c.what;
     }
 }
 
@@ -303,7 +320,7 @@ TEST_F(NotesFile, AFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0200), 0); // write-only
     const int result = testing::runUnprivileged([&] {
         const NotesFileReading file = readNotesFile(locked);
-        return file.reading == FileReading::CannotOpen && file.bodies == NoteBodies() ? 0 : 1;
+        return file.reading == FileReading::CannotOpen && file.bodies() == NoteBodies() ? 0 : 1;
     });
     ASSERT_NE(result, -1) << "could not run as an ordinary user";
     EXPECT_EQ(result, 0);
