@@ -143,13 +143,21 @@ QByteArray joinStoredNotes(const StoredNotes &notes)
     return bytes;
 }
 
-NoteBodies parseNotes(QByteArrayView bytes)
+namespace {
+
+NoteBodies linesOf(const StoredNotes &notes)
 {
-    const StoredNotes notes = storeNotes(bytes);
     NoteBodies bodies;
     for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex)
         bodies[slotIndex] = storedNoteLines(notes[slotIndex]);
     return bodies;
+}
+
+} // namespace
+
+NoteBodies parseNotes(QByteArrayView bytes)
+{
+    return linesOf(storeNotes(bytes));
 }
 
 QByteArray formatNotes(const NoteBodies &bodies)
@@ -184,10 +192,7 @@ bool hasNotes(const StoredNotes &notes)
 
 NoteBodies NotesFileReading::bodies() const
 {
-    NoteBodies bodies;
-    for (int slotIndex = 0; slotIndex < noteCount; ++slotIndex)
-        bodies[slotIndex] = storedNoteLines(notes[slotIndex]);
-    return bodies;
+    return linesOf(notes);
 }
 
 NotesFileReading readNotesFile(const QString &path)

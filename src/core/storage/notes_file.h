@@ -41,8 +41,9 @@ NoteBodies parseNotes(QByteArrayView bytes);
 QByteArray formatNotes(const NoteBodies &bodies);
 
 // A fingerprint of stored notes, to tell whether the notes changed without keeping a copy
-// of them: equal notes give equal fingerprints; different notes give different ones, but
-// for a chance of about one in 2^128.
+// of them: equal notes give equal fingerprints; different notes give different ones but for
+// a chance too small to count (two 64-bit hashes with different seeds). For comparing within
+// a run, not for storing: the hashes may differ from one machine to another.
 struct NotesFingerprint
 {
     size_t first = 0;

@@ -18,6 +18,8 @@ public:
 private:
     QByteArrayView m_text;
     qsizetype m_position = 0;
+    qsizetype m_nextCr = -1; // the first CR at or after the position, once looked for
+    qsizetype m_nextLf = -1;
 };
 
 } // namespace tavirel
