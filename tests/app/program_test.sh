@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on a real display as a user would: in a folder of its own, with a
 # notification area. Starts it in an empty folder (no box, both files written at close),
-# with one note due and the others without a date (the due message comes), closes it politely,
+# with one note due and the others without a date (the due message comes, with or without a
+# notes file it understands), closes it politely,
 # hides it to the tray and brings it back with a click, starts a second copy, ends it with
 # SIGTERM (with its window up, with the due message up, and in a folder it may not write),
 # and checks the files it writes each time.
@@ -83,6 +84,34 @@ else
 fi
 wmctrl -c 'Tavirel v1.1'
 stopped || fail "the program did not end when its window was closed"
+
+# 0c. The same with a notes file the program cannot understand: the due message comes first,
+#     the notes file's error box over it; Enter on each in turn leads to the window.
+dialogs() {
+  local n=0
+  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && n=$((n + 1))
+  done
+  echo "$n"
+}
+printf '\xff\xfeN\x001\x00!\x00x\x00' > "$work/Notes.not"
+(cd / && exec "$work/tavirel") &
+pid=$!
+for _ in $(seq 100); do [ "$(dialogs)" = 2 ] && break; sleep 0.1; done
+if [ "$(dialogs)" = 2 ]; then
+  for left in 1 0; do
+    xdotool key Return
+    for _ in $(seq 50); do [ "$(dialogs)" = "$left" ] && break; sleep 0.1; done
+    [ "$(dialogs)" = "$left" ] || fail "Enter did not answer the box in front ($left left)"
+  done
+  for _ in $(seq 50); do visible && break; sleep 0.1; done
+  visible || fail "the window did not show after the two boxes"
+else
+  fail "not both the due message and the notes file's error box"
+fi
+wmctrl -c 'Tavirel v1.1'
+stopped || fail "the program did not end when its window was closed"
+cmp -s "$work/Notes.not" <(printf '\xff\xfeN\x001\x00!\x00x\x00') || fail "a file not understood was replaced"
 
 printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n' > "$work/Notes.not"
 {

@@ -77,9 +77,10 @@ void QtDialogs::showMessage(const QString &text)
 {
     if (m_ahead && text == m_aheadText) {
         const std::unique_ptr<QMessageBox> box = std::move(m_ahead);
-        // Already on screen: its own loop runs until it closes, as if shown now.
+        // Already on screen: its own loop runs until it closes, as if shown now. Another box
+        // may have come and gone over it meanwhile: it takes the keyboard back.
         if (box->isVisible())
-            box->exec();
+            execInFront(*box);
         return;
     }
     execInFront(*makeBox(QMessageBox::NoIcon, text));

@@ -85,8 +85,14 @@ TEST(MessageAhead, AnotherMessageMeanwhileIsABoxOfItsOwn)
     EXPECT_EQ(other, QStringLiteral("Un enregistrement interrompu a été gardé"));
     EXPECT_TRUE(ahead->isVisible());
 
-    QTimer::singleShot(0, ahead, [ahead] { ahead->accept(); });
+    // Its showing comes: the box ahead takes the keyboard back from the one that has gone.
+    QWidget *active = nullptr;
+    QTimer::singleShot(50, ahead, [ahead, &active] {
+        active = QApplication::activeWindow();
+        ahead->accept();
+    });
     dialogs.showMessage(kDue);
+    EXPECT_EQ(active, ahead);
     EXPECT_TRUE(visibleBoxes().isEmpty());
 }
 
