@@ -27,8 +27,10 @@ trap cleanup EXIT
 pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME="$work/home-data"
 
-# Note 3 due tomorrow: the due message, then the due list, come up.
+# Note 3 due tomorrow beside a notes file: the due message comes first, before the window is
+# built, then the due list.
 cp "$program" "$work/tavirel"
+: > "$work/Notes.not"
 {
   printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
   printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
