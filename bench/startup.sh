@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Start-up against a bare Qt window of the main window's size, and the due message against a
-# bare Qt program showing the same message box, runs alternating on one
-# display: the first window (the splash), the due message (note 1 due today: the message box)
-# and peak memory.
+# Start-up against a bare Qt window of the main window's size, and the due message also
+# against a bare Qt program showing the same message box, runs alternating on one display: the
+# first window (the splash), the due message (note 1 due today: the message box) and peak
+# memory.
 # Fails when the first window's median is more than 1.15 times the bare one's.
 # Usage: startup.sh <build folder> [runs]
 build="$1"; runs="${2:-9}"
