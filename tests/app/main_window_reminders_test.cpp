@@ -497,6 +497,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
     thirtyDays.leadIndex = QStringLiteral("4");
     Stored oneDay = withDates({{2, in(2)}});
     oneDay.leadIndex = QStringLiteral("0");
+    Stored staleLeadText = withDates({{2, in(5)}}); // the choice, not the stored text, decides
+    staleLeadText.leadIndex = QStringLiteral("0");
+    staleLeadText.leadText = QStringLiteral("30");
     const struct
     {
         const char *what;
@@ -510,6 +513,7 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         {"due in exactly the lead", withDates({{5, in(2)}}), true, true, true},
         {"past", withDates({{1, in(-30)}}), true, true, true},
         {"beyond a one-day lead", oneDay, true, true, false},
+        {"a stored lead text the choice overrides", staleLeadText, true, true, false},
         {"within a thirty-day lead", thirtyDays, true, true, true},
         {"no lead chosen", noLead, true, true, false},
         {"unreadable and empty dates beside a due one",
