@@ -44,6 +44,15 @@ bool MainWindowFixture::exists(const QString &name) const
     return QFile::exists(path(name));
 }
 
+void MainWindowFixture::writeQuietFiles(const QByteArray &moreSettings) const
+{
+    writeFile(QStringLiteral("Notes.not"), {});
+    QByteArray ini = "[Echeance Note]\r\n";
+    for (int k = 1; k <= 7; ++k)
+        ini += "DatN" + QByteArray::number(k) + "=01/01/2030\r\n";
+    writeFile(QStringLiteral("Tavirel.ini"), ini + moreSettings);
+}
+
 TForm1 &MainWindowFixture::start()
 {
     m_form = std::make_unique<TForm1>(fakes.services);

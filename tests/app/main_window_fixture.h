@@ -19,6 +19,10 @@ public:
     void writeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readFile(const QString &name) const;
     bool exists(const QString &name) const;
+    // An empty notes file and settings with every note far ahead (1 January 2030): the
+    // showing warns of nothing and asks for the splash pause. `moreSettings` (lines of the
+    // settings file) comes after the due dates.
+    void writeQuietFiles(const QByteArray &moreSettings = {}) const;
 
     // Builds the window (reading both files) as the program's start does.
     TForm1 &start();

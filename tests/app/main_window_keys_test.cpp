@@ -26,20 +26,10 @@
 namespace tavirel::test {
 namespace {
 
-// Every note far ahead, note 3 titled: no box at the showing.
-void writeQuietFiles(MainWindowFixture &f)
-{
-    f.writeFile(QStringLiteral("Notes.not"), {});
-    QByteArray ini = "[Echeance Note]\r\n";
-    for (int k = 1; k <= 7; ++k)
-        ini += "DatN" + QByteArray::number(k) + "=01/01/2030\r\n";
-    ini += "[Titre Note]\r\nTitre 3=Courses\r\n";
-    f.writeFile(QStringLiteral("Tavirel.ini"), ini);
-}
-
 TForm1 &shownForm(MainWindowFixture &f)
 {
-    writeQuietFiles(f);
+    // Every note far ahead, note 3 titled: no box at the showing.
+    f.writeQuietFiles("[Titre Note]\r\nTitre 3=Courses\r\n");
     TForm1 &form = f.start();
     form.show();
     form.activateWindow();

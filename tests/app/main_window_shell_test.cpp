@@ -34,21 +34,10 @@
 namespace tavirel::test {
 namespace {
 
-// A start where every note is far ahead: each showing asks for the 3.5 s splash pause, which
-// tells the tests the show handling ran.
-void writeQuietFiles(MainWindowFixture &f)
-{
-    f.writeFile(QStringLiteral("Notes.not"), {});
-    QByteArray ini = "[Echeance Note]\r\n";
-    for (int k = 1; k <= 7; ++k)
-        ini += "DatN" + QByteArray::number(k) + "=01/01/2030\r\n";
-    f.writeFile(QStringLiteral("Tavirel.ini"), ini);
-}
-
 TEST(MainWindowTray, HidingAndALeftPressBringTheWindowBackWithANewEvaluation)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     form.show();
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("pause")).size(), 1);
@@ -69,7 +58,7 @@ TEST(MainWindowTray, HidingAndALeftPressBringTheWindowBackWithANewEvaluation)
 TEST(MainWindowTray, WithoutNotificationAreaTheWindowIsMinimisedInstead)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     f.fakes.tray.available = false;
     TForm1 &form = f.start();
     form.show();
@@ -99,7 +88,7 @@ TEST(QtTrayIcon, OnlyALeftPressActs)
 TEST(MainWindowPages, ToolbarButtonsBringTheirPagesForward)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     Ui::TForm1 &ui = form.controls();
     EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
@@ -122,7 +111,7 @@ TEST(MainWindowPages, ToolbarButtonsBringTheirPagesForward)
 TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     Ui::TForm1 &ui = form.controls();
     form.show();
@@ -187,7 +176,7 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     // F1 is a key of the active window.
     form.show();
@@ -237,7 +226,7 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     EXPECT_EQ(form.controls().Mailto->text(),
               QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
@@ -413,7 +402,7 @@ TEST_F(SingleInstanceWithoutRuntimeFolder, RunsWithoutTheGuardWhenThatFolderIsNo
 TEST(MainWindowSession, TheSessionsSaveKeepsTheWindowAndItsIcon)
 {
     MainWindowFixture f;
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     form.show();
     form.Titre(3)->setText(QStringLiteral("Urgent"));
@@ -446,7 +435,7 @@ protected:
 
 TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 {
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     form.show();
     form.Titre(2)->setText(QStringLiteral("Lait"));
@@ -470,7 +459,7 @@ TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 // innermost one and must end them all.
 TEST_F(MainWindowTermination, ClosesTheBoxesAndDialogsOnScreen)
 {
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     form.show();
     int status = -1;
@@ -551,7 +540,7 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 
 TEST_F(MainWindowTermination, SaysSoWhenNoCopyCanBeWrittenEither)
 {
-    writeQuietFiles(f);
+    f.writeQuietFiles();
     TForm1 &form = f.start();
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
