@@ -26,7 +26,7 @@ namespace {
 
 // The program's boxes while it runs. Once the run is ending (a termination signal, the
 // session's end) nobody is there to answer one: what a box would say goes to standard error,
-// a question is answered No and a dialog is cancelled, so that no code that carries on after
+// a question goes unanswered and a dialog is cancelled, so that no code that carries on after
 // a closed box can hold the end back.
 class EndingAwareDialogs final : public Dialogs
 {
@@ -46,7 +46,14 @@ public:
         else
             m_boxes.showMessage(text);
     }
-    bool askYesNo(const QString &text) override { return !m_ending && m_boxes.askYesNo(text); }
+    // A box closed by the end was answered by nobody.
+    Answer askYesNo(const QString &text) override
+    {
+        if (m_ending)
+            return Answer::Unanswered;
+        const Answer answer = m_boxes.askYesNo(text);
+        return m_ending ? Answer::Unanswered : answer;
+    }
     void showError(const QString &text) override
     {
         if (m_ending)

@@ -221,7 +221,10 @@ private:
     {
         NotOffered,
         Restored,
-        Declined
+        Declined,
+        // The run ended with the question up: nobody chose, so neither file may be written
+        // over, and the next start asks again.
+        Unanswered
     };
     BackupOffer offerBackup(NotesFileReading &file);
 
@@ -271,8 +274,13 @@ private:
     // What start-up read: the backups are rotated once the run changes it.
     std::optional<SavedState> m_startState;
     bool m_backupsRotated = false;
+    // Why the backups could not be kept, until the user has been told (once a save went
+    // through).
+    QString m_backupFailure;
     // The notes came from the backup: the next save writes them back.
     bool m_restoredFromBackup = false;
+    // The run ended while the restore question was up: both files are kept as they are.
+    bool m_restoreUnanswered = false;
     bool m_autosaving = false;
     bool m_autosaveFailing = false;
     // The recovery-file notice last shown: an autosave does not repeat it.

@@ -194,10 +194,18 @@ void TForm1::rotateBackupsOnce()
     if (m_backupsRotated || m_changeCount == 0 || (m_startState && currentState() == *m_startState))
         return;
     // A file kept because it could not be taken in is never replaced: it needs no backup.
+    // The backup is a convenience: one that cannot be made never stops the data files from
+    // being saved (the whole-or-nothing replace still protects them). The user learns why
+    // once the save went through, and the next run tries again; this one may not, since its
+    // files then hold its own changes and no longer the step back.
+    QStringList failures;
     if (!m_keptNotes)
-        keepPreviousVersion(notesPath());
+        failures << failureOf([this] { keepPreviousVersion(notesPath()); });
     if (!m_keptSettings)
-        keepPreviousVersion(settingsPath());
+        failures << failureOf([this] { keepPreviousVersion(settingsPath()); });
+    failures.removeAll(QString());
+    if (!failures.isEmpty())
+        m_backupFailure = failures.join(QLatin1Char('\r'));
     m_backupsRotated = true;
 }
 
@@ -207,8 +215,14 @@ TForm1::BackupOffer TForm1::offerBackup(NotesFileReading &file)
     const NotesFileReading kept = readNotesFile(backup);
     if (kept.reading != FileReading::Read || !hasNotes(kept.notes))
         return BackupOffer::NotOffered;
-    if (!m_services.dialogs.askYesNo(backupQuestion(file.reading, notesPath(), backup)))
+    switch (m_services.dialogs.askYesNo(backupQuestion(file.reading, notesPath(), backup))) {
+    case Answer::Yes:
+        break;
+    case Answer::No:
         return BackupOffer::Declined;
+    case Answer::Unanswered:
+        return BackupOffer::Unanswered;
+    }
 
     if (file.reading != FileReading::Missing) {
         // The file that could not be read goes out of the way, whole, so that the backup's

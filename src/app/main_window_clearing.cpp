@@ -38,7 +38,7 @@ void TForm1::SbtsupNClick(int k)
         m_services.dialogs.showMessage(kNothingToClear);
         return;
     }
-    if (!m_services.dialogs.askYesNo(kClearOneQuestion))
+    if (m_services.dialogs.askYesNo(kClearOneQuestion) != Answer::Yes)
         return;
     Memo(k)->clear();
     Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
@@ -47,7 +47,7 @@ void TForm1::SbtsupNClick(int k)
 
 void TForm1::SbtEffacernotesClick()
 {
-    if (!m_services.dialogs.askYesNo(kClearAllQuestion))
+    if (m_services.dialogs.askYesNo(kClearAllQuestion) != Answer::Yes)
         return;
     for (int k = 1; k <= noteCount; ++k) {
         Memo(k)->clear();

@@ -52,6 +52,14 @@ QString notReadMessage(const QString &path)
            QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé");
 }
 
+// Said once a save went through without its backup.
+QString backupFailedMessage(const QString &failure)
+{
+    return QStringLiteral("Les notes sont enregistrées, mais leur version précédente n'a pas pu "
+                          "être gardée comme sauvegarde :\r") +
+           errorBoxText(failure) + QStringLiteral("\rTavirel réessaiera au prochain démarrage.");
+}
+
 // The settings a run changed, today's date aside: that one each showing writes by itself.
 bool changedInTheRun(Settings now, const Settings &atStart)
 {
@@ -103,9 +111,13 @@ void TForm1::ChargerNotes()
     if (file.reading == FileReading::Read)
         return;
     // A file that is there holds notes this run never saw: empty bodies must not replace them.
-    if (file.reading != FileReading::Missing)
+    // Nor may they take the place of a missing file whose backup nobody chose to restore or
+    // not: the next start must find things as they are and ask again.
+    if (file.reading != FileReading::Missing || offer == BackupOffer::Unanswered)
         m_keptNotes.emplace(notesPath(), file.reading);
-    if (offer == BackupOffer::Declined)
+    if (offer == BackupOffer::Unanswered)
+        m_restoreUnanswered = true;
+    if (offer == BackupOffer::Declined || offer == BackupOffer::Unanswered)
         return; // the question has said what went wrong
     if (file.reading == FileReading::NotUnderstood)
         throw Error(notUnderstoodMessage(notesPath()));
@@ -184,6 +196,10 @@ void TForm1::LitConfig()
         // Its titles, dates and options were never read: the defaults must not replace them.
         m_keptSettings.emplace(settingsPath(), file.reading);
         reportError(notReadMessage(settingsPath()));
+    } else if (m_restoreUnanswered) {
+        // The restore would have taken the titles and dates from the settings' backup: a
+        // settings file written now would stand in their way at the next start.
+        m_keptSettings.emplace(settingsPath(), file.reading);
     }
     const Settings &stored = file.settings;
 
@@ -218,7 +234,17 @@ void TForm1::SauveConfig()
         m_keptSettings->saveBeside(formatSettings(settings), m_services.clock.now().date());
     savedNow();
 
-    // The save is done; the user learns where this run's data went instead.
+    // The save is done; the user learns where this run's data went instead, and that its
+    // step back could not be kept.
+    if (!m_backupFailure.isEmpty()) {
+        const QString failure = std::exchange(m_backupFailure, QString());
+        if (isTerminating()) {
+            QString told = QStringLiteral("Tavirel : ") + backupFailedMessage(failure);
+            told.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            std::fputs((told + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        } else
+            reportError(backupFailedMessage(failure));
+    }
     QStringList notices;
     if (m_keptNotes && m_keptNotes->hasRecovery())
         notices << m_keptNotes->notice(

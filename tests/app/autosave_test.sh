@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on a real display and kills it without warning (kill -9), as a power
 # cut or a crash would: what was typed a few seconds before is in the notes file, and after
-# all notes are cleared the backup still holds the notes as that run found them.
+# all notes are cleared the backup still holds the notes as that run found them. A backup that
+# cannot be replaced (made immutable) stops neither the autosave nor the close. A run ended
+# while the restore question is up writes nothing, and the next start asks again.
 # Usage: autosave_test.sh <path of the tavirel executable>
 set -uo pipefail
 if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
@@ -13,7 +15,11 @@ program="$1"
 work="$(mktemp -d /tmp/tavirel-autosave.XXXXXX)"
 export XDG_DATA_HOME="$work/home-data"
 pid=""
-cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  chattr -i "$work/Notes.not~" 2>/dev/null
+  rm -rf "$work"
+}
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -71,6 +77,73 @@ if [ -n "$question" ]; then
 else
   fail "no question for clearing all notes"
   kill_now
+fi
+
+# 3. An immutable backup: the autosave and the close save the notes all the same, and the
+#    user is told once that the step back could not be kept.
+if chattr +i "$work/Notes.not~" 2>/dev/null; then
+  start || exit 1
+  xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
+  sleep 0.3
+  xdotool mousemove --window "$wid" 150 220 click 1   # its body
+  xdotool type --delay 20 "malgre la sauvegarde"
+  told=""
+  for _ in $(seq 80); do told="$(box)" && break; sleep 0.1; done
+  grep -q "malgre la sauvegarde" "$work/Notes.not" ||
+    fail "the autosave did not save past an immutable backup: $(cat -v "$work/Notes.not")"
+  if [ -n "$told" ]; then
+    xdotool windowactivate --sync "$told" key Return 2>/dev/null || xdotool key Return
+  else
+    fail "nobody was told that the backup could not be kept"
+  fi
+  sleep 0.5
+  xdotool mousemove --window "$wid" 150 220 click 1
+  xdotool type --delay 20 " et encore"
+  xdotool windowactivate --sync "$wid" key alt+F4 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "the close was refused: $(box >/dev/null && echo 'a box is up')"
+    kill_now
+  fi
+  pid=""
+  grep -q "malgre la sauvegarde et encore" "$work/Notes.not" ||
+    fail "the close did not save past an immutable backup: $(cat -v "$work/Notes.not")"
+  chattr -i "$work/Notes.not~"
+else
+  echo "Files cannot be made immutable here: the immutable backup check skipped"
+fi
+
+# 4. The notes file gone, its backup holding notes: SIGTERM while the restore question is up
+#    leaves no notes file behind, and the next start asks again.
+printf 'N1!Sauvegard\xe9e\r\n' > "$work/Notes.not~"
+rm -f "$work/Notes.not"
+cp "$work/Tavirel.ini" "$work/settings-before-question"
+question_up() {
+  (cd / && exec "$work/tavirel") &
+  pid=$!
+  question=""
+  for _ in $(seq 100); do question="$(box)" && return 0; sleep 0.1; done
+  fail "no restore question"; return 1
+}
+if question_up; then
+  kill -TERM "$pid"
+  wait "$pid"; status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "the run ended with status $status"
+  [ -e "$work/Notes.not" ] && fail "an unanswered question wrote the notes file: $(cat -v "$work/Notes.not")"
+  cmp -s "$work/Tavirel.ini" "$work/settings-before-question" ||
+    fail "an unanswered question changed the settings file"
+  if question_up; then
+    xdotool windowactivate --sync "$question" key Return 2>/dev/null || xdotool key Return
+    for _ in $(seq 100); do
+      wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+      [ -n "$wid" ] && break
+      sleep 0.1
+    done
+    kill -TERM "$pid"; wait "$pid"; pid=""
+    grep -q "Sauvegard" "$work/Notes.not" 2>/dev/null ||
+      fail "the backup's notes were not restored at the second asking"
+  fi
 fi
 
 [ "$failures" -eq 0 ] && echo "All autosave checks passed"

@@ -283,25 +283,90 @@ TEST(AutosaveBackup, ClearingAllNotesIsSavedAndTheBackupKeepsThem)
     EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
 }
 
-TEST(AutosaveBackup, ABackupThatCannotBeWrittenStopsTheSaveBeforeAnyFileChanges)
+// The backup is a convenience: one that cannot be made (something in its place, a full disk,
+// an immutable file) never stops the data files from being saved. The user is told once, and
+// the next run tries again.
+TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
+{
+    const QString backupFailed = QStringLiteral(
+        "error: Les notes sont enregistrées, mais leur version précédente n'a pas pu être "
+        "gardée comme sauvegarde :\r");
+    const QString tryAgain = QStringLiteral("\rTavirel réessaiera au prochain démarrage.");
+    for (const bool closing : {false, true}) {
+        Autosave f;
+        TForm1 &form = f.startWithFiles();
+        ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
+        form.Memo(1)->setPlainText(QStringLiteral("nouveau"));
+        if (closing)
+            EXPECT_TRUE(form.FormClose());
+        else
+            f.advance(TForm1::autosaveDelay);
+        EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n")) << closing;
+        EXPECT_NE(f.readFile(kSettings), kStartSettings) << closing;
+        EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")),
+                  QStringList{backupFailed + QStringLiteral("Impossible de créer le fichier ") +
+                              f.path(kSettingsBackup) + QStringLiteral(".") + tryAgain})
+            << closing;
+        f.fakes.log.clear();
+        EXPECT_FALSE(form.isAutosaveFailing()) << closing;
+        EXPECT_EQ(form.windowTitle(), kTitle) << closing;
+        // The backup that could be made holds the file as the run found it.
+        EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes) << closing;
+
+        // Later saves of the run neither retry nor say it again.
+        form.Memo(1)->setPlainText(QStringLiteral("encore"));
+        f.advance(TForm1::autosaveDelay);
+        EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!encore\r\nN2!deux\r\n")) << closing;
+        ASSERT_TRUE(form.FormClose());
+        EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
+        f.stop();
+
+        // The next run that changes something makes the backup once it can.
+        ASSERT_TRUE(QDir(f.dir.path()).rmdir(kSettingsBackup));
+        const QByteArray settingsAtSecondStart = f.readFile(kSettings);
+        TForm1 &second = f.start();
+        second.Titre(3)->setText(QStringLiteral("Trois"));
+        f.advance(TForm1::autosaveDelay);
+        EXPECT_EQ(f.readFile(kSettingsBackup), settingsAtSecondStart) << closing;
+        EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
+    }
+}
+
+// Both backups failing are told in one box, each with its reason.
+TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
 {
     Autosave f;
     TForm1 &form = f.startWithFiles();
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
-    form.Memo(1)->setPlainText(QStringLiteral("nouveau"));
-    EXPECT_FALSE(form.FormClose());
-    EXPECT_EQ(f.fakes.log.events(),
-              QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
-                          f.path(kSettingsBackup) + QStringLiteral(".")});
-    EXPECT_EQ(f.readFile(kNotes), kStartNotes);
-    EXPECT_EQ(f.readFile(kSettings), kStartSettings);
+    form.Titre(1)->setText(QStringLiteral("Nouveau"));
+    f.advance(TForm1::autosaveDelay);
+    const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("Impossible de créer le fichier ") +
+                                      f.path(kNotesBackup) + QStringLiteral("\r")))
+        << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("Impossible de créer le fichier ") +
+                                      f.path(kSettingsBackup)))
+        << errors.at(0).toStdString();
+    EXPECT_TRUE(f.readFile(kSettings).contains("Titre 1=Nouveau\r\n"));
+}
 
-    // Once it can be written, the backup still gets the files as the run found them.
-    ASSERT_TRUE(QDir(f.dir.path()).rmdir(kSettingsBackup));
-    ASSERT_TRUE(form.FormClose());
-    EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
-    EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
-    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n"));
+// A termination's save tells it on standard error: nobody is left to answer a box.
+TEST(AutosaveBackup, ABackupFailureAtATerminationIsToldOnStandardError)
+{
+    Autosave f;
+    TForm1 &form = f.startWithFiles();
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
+    form.Memo(2)->setPlainText(QStringLiteral("fin"));
+    testing::internal::CaptureStderr();
+    const int status = form.endForTermination(f.path(QStringLiteral("secours")));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
+                                             "but\r\nN2!fin\r\n"));
+    EXPECT_NE(told.find("pas pu être gardée comme sauvegarde"), std::string::npos) << told;
+    EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty());
 }
 
 const QByteArray kBackupNotes = "N1!sauvegard\xE9\r\nN3!trois\r\n";
@@ -408,6 +473,64 @@ TEST(AutosaveRecovery, AnEmptyBackupIsNotOffered)
               (QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
                                f.path(kNotes) + QStringLiteral("."),
                            QStringLiteral("tray: add")}));
+}
+
+// A run that ends while the restore question is up (a logout, a termination signal) has
+// answered nothing: neither file is written, so the next start finds them as they were and
+// asks again.
+TEST(AutosaveRecovery, ARestoreQuestionNobodyAnsweredLeavesBothFilesAndIsAskedAgain)
+{
+    for (const bool withSettings : {true, false}) {
+        Autosave f;
+        if (withSettings)
+            f.writeFile(kSettings, kStartSettings);
+        f.writeFile(kNotesBackup, kBackupNotes);
+        f.writeFile(kSettingsBackup, kStartSettings);
+        // The end comes while the question is on screen.
+        f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
+        TForm1 &form = f.start();
+        ASSERT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
+        EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0) << withSettings;
+        EXPECT_FALSE(f.exists(kNotes)) << withSettings;
+        if (withSettings)
+            EXPECT_EQ(f.readFile(kSettings), kStartSettings);
+        else
+            EXPECT_FALSE(f.exists(kSettings));
+        EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << withSettings;
+        EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings) << withSettings;
+        f.stop();
+
+        // Asked again, and answered this time.
+        f.fakes.log.clear();
+        f.fakes.dialogs.whileAsked = nullptr;
+        f.fakes.dialogs.ending = false;
+        f.fakes.dialogs.answers = {true};
+        TForm1 &second = f.start();
+        EXPECT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
+        EXPECT_EQ(second.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+        EXPECT_EQ(second.Titre(2)->text(), QStringLiteral("Deux")) << withSettings;
+        ASSERT_TRUE(second.FormClose());
+        EXPECT_EQ(f.readFile(kNotes), kBackupNotes) << withSettings;
+    }
+}
+
+// What the run typed before it ended with the question up goes beside the files, never over
+// them.
+TEST(AutosaveRecovery, NotesTypedBeforeAnUnansweredQuestionGoToARecoveryFile)
+{
+    Autosave f;
+    f.writeFile(kSettings, kStartSettings);
+    f.writeFile(kNotesBackup, kBackupNotes);
+    f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
+    TForm1 &form = f.start();
+    form.Memo(4)->setPlainText(QStringLiteral("quatre"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(f.exists(kNotes));
+    EXPECT_EQ(f.readFile(QStringLiteral("Notes-secours-2004-06-15.not")),
+              QByteArray("N4!quatre\r\n"));
+    EXPECT_EQ(f.readFile(kSettings), kStartSettings);
 }
 
 } // namespace

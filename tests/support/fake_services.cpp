@@ -27,14 +27,18 @@ void FakeDialogs::showMessage(const QString &text)
         whileMessageShown(text);
 }
 
-bool FakeDialogs::askYesNo(const QString &text)
+Answer FakeDialogs::askYesNo(const QString &text)
 {
     m_log.add(QStringLiteral("question: ") + text);
+    if (whileAsked)
+        whileAsked(text);
+    if (ending)
+        return Answer::Unanswered;
     if (answers.empty())
-        return false;
+        return Answer::No;
     const bool yes = answers.front();
     answers.pop_front();
-    return yes;
+    return yes ? Answer::Yes : Answer::No;
 }
 
 void FakeDialogs::showError(const QString &text)

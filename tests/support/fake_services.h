@@ -42,7 +42,7 @@ class FakeDialogs final : public Dialogs
 public:
     explicit FakeDialogs(EventLog &log) : m_log(log) {}
     void showMessage(const QString &text) override;
-    bool askYesNo(const QString &text) override;
+    Answer askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
@@ -54,6 +54,10 @@ public:
     // What the dialogs were opened on.
     QList<QColor> colourInitials;
     QList<FontChoice> fontInitials;
+    // Runs while a question is "open": a test may end the run then (set `ending`).
+    std::function<void(const QString &)> whileAsked;
+    // The run is ending: questions go unanswered, as the program's boxes do then.
+    bool ending = false;
     // Runs while a message or error box is "open" (e.g. to check what is on screen then).
     std::function<void(const QString &)> whileMessageShown;
 

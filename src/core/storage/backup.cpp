@@ -38,7 +38,8 @@ bool keepPreviousVersion(const QString &path)
         throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") +
                     QDir::toNativeSeparators(path));
     const QString backup = backupPath(path);
-    switch (saveWholeFile(backup, *bytes)) {
+    // A backup left read-only (by a run as another user, or by hand) is replaced all the same.
+    switch (saveWholeFile(backup, *bytes, ReadOnlyFile::Replace)) {
     case SaveResult::Saved:
         return true;
     case SaveResult::CannotCreate:

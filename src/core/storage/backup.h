@@ -15,9 +15,11 @@ QString backupPath(const QString &path);
 // path (nothing, or a folder): there is nothing to keep, and the backup already there stays.
 // Throws
 // Error("Impossible d'ouvrir le fichier <path>") when the file is there but cannot be read
-// (it must not be replaced without its copy), Error("Impossible de créer le fichier
-// <backup>") when the backup may not be written and Error("Erreur d'écriture dans le flux")
-// when storing its bytes fails; the old backup is then left as it was.
+// (its copy cannot be made), Error("Impossible de créer le fichier <backup>") when no new
+// backup can be put in place (a folder we may not write, something other than a file at its
+// name) and Error("Erreur d'écriture dans le flux") when storing its bytes or replacing the
+// old backup fails (a full disk, a backup made immutable); the old backup is then left as it
+// was. A read-only backup in a folder we may write is replaced like any other.
 bool keepPreviousVersion(const QString &path);
 
 // Moves the file at path out of the way, beside it, under a name nothing has yet:

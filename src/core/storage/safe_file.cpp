@@ -262,12 +262,13 @@ void syncFolder(const QString &folder)
     ::close(descriptor);
 }
 
-SaveResult saveWholeFile(const QString &path, QByteArrayView contents)
+SaveResult saveWholeFile(const QString &path, QByteArrayView contents, ReadOnlyFile readOnly)
 {
-    return saveWholeFile(path, std::span<const QByteArrayView>(&contents, 1));
+    return saveWholeFile(path, std::span<const QByteArrayView>(&contents, 1), readOnly);
 }
 
-SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces)
+SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces,
+                         ReadOnlyFile readOnly)
 {
     const std::optional<QString> target = resolveLinks(path);
     if (!target)
@@ -278,7 +279,8 @@ SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pi
     struct stat old = {};
     const bool replacing = ::stat(nativeTarget.constData(), &old) == 0;
     // A read-only file refuses the save even though its folder would let us replace it.
-    if (replacing && (!S_ISREG(old.st_mode) || ::access(nativeTarget.constData(), W_OK) != 0))
+    if (replacing && (!S_ISREG(old.st_mode) || (readOnly == ReadOnlyFile::Refuse &&
+                                                ::access(nativeTarget.constData(), W_OK) != 0)))
         return SaveResult::CannotCreate;
 
     NewContents file(targetInfo.absolutePath(), targetInfo.fileName());

@@ -36,10 +36,20 @@ enum class SaveResult
 // into the file the link names and leaves the link in place. An existing file that we may
 // not write, or that is no regular file, is refused as "cannot create", as opening it for
 // writing would have been.
-[[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents);
+//
+// A copy the program keeps for itself (a backup) is replaced even when it is read-only:
+// what counts there is that its folder lets us replace it, as for any other file of ours.
+enum class ReadOnlyFile
+{
+    Refuse,
+    Replace
+};
+[[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents,
+                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 // The same for contents in pieces, written one after the other: large contents need not be
 // joined into one copy first.
-[[nodiscard]] SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces);
+[[nodiscard]] SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces,
+                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
 // Gives the file named `from` the name `to` unless something is there already: a rename that
 // does not replace or, where the file system cannot do that, a second link, which never

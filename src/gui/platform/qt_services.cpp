@@ -86,7 +86,7 @@ void QtDialogs::showMessage(const QString &text)
     execInFront(*makeBox(QMessageBox::NoIcon, text));
 }
 
-bool QtDialogs::askYesNo(const QString &text)
+Answer QtDialogs::askYesNo(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, programTitle(), boxText(text), QMessageBox::NoButton,
                     dialogParent());
@@ -95,7 +95,7 @@ bool QtDialogs::askYesNo(const QString &text)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     execInFront(box);
-    return box.clickedButton() == yes;
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
 
 void QtDialogs::showError(const QString &text)

@@ -33,7 +33,7 @@ public:
     void showMessageAhead(const QString &text);
 
     void showMessage(const QString &text) override;
-    bool askYesNo(const QString &text) override;
+    Answer askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;

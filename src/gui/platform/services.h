@@ -34,14 +34,24 @@ struct FontChoice
     QColor colour;
 };
 
+// What a question got: the user's Yes or No, or nothing when the run ended while it was up
+// (a logout, a termination signal). A question nobody answered must not be taken for a No
+// when the answer decides what gets overwritten.
+enum class Answer
+{
+    Yes,
+    No,
+    Unanswered
+};
+
 class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
     // Information: modal, OK only, no icon, titled with the program's name.
     virtual void showMessage(const QString &text) = 0;
-    // Warning question with Yes and No; true only for Yes.
-    virtual bool askYesNo(const QString &text) = 0;
+    // Warning question with Yes and No.
+    virtual Answer askYesNo(const QString &text) = 0;
     // The one error box: critical icon, OK, the program's name; the text is shown as given.
     virtual void showError(const QString &text) = 0;
     // Colour and font dialogs; nothing when the user cancels.

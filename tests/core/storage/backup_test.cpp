@@ -90,6 +90,42 @@ TEST(KeepPreviousVersion, FailuresLeaveTheOldBackupAsItWas)
                            QStringLiteral("filler")}));
 }
 
+// A backup left read-only (a run as another user, a protected copy) is the program's own
+// copy: where the folder may be written, it is replaced by a rename like any save.
+TEST(KeepPreviousVersion, AReadOnlyBackupIsReplacedWhenItsFolderMayBeWritten)
+{
+    Folder f;
+    ASSERT_TRUE(QFile::setPermissions(f.folder(), QFileDevice::Permissions(0x7777)));
+    const QString notes = f.path(QStringLiteral("Notes.not"));
+    writeBytes(notes, "N1!maintenant\r\n");
+    writeBytes(backupPath(notes), "N1!avant\r\n");
+    ASSERT_TRUE(QFile::setPermissions(notes, QFileDevice::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(backupPath(notes), QFileDevice::ReadOwner |
+                                                             QFileDevice::ReadGroup |
+                                                             QFileDevice::ReadOther));
+    // As root every file may be written: the run goes as an ordinary user.
+    const int kept = testing::runUnprivileged([&] { return keepPreviousVersion(notes) ? 1 : 0; });
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(fileBytes(backupPath(notes)), QByteArray("N1!maintenant\r\n"));
+}
+
+// An immutable backup cannot be replaced, even by root: the failure is told and nothing
+// changes.
+TEST(KeepPreviousVersion, AnImmutableBackupIsLeftAsItWas)
+{
+    Folder f;
+    const QString notes = f.path(QStringLiteral("Notes.not"));
+    writeBytes(notes, "N1!maintenant\r\n");
+    writeBytes(backupPath(notes), "N1!avant\r\n");
+    testing::ImmutableMark mark(backupPath(notes));
+    if (!mark.active())
+        GTEST_SKIP() << "files cannot be made immutable here";
+    EXPECT_FALSE(errorMessageOf([&] { keepPreviousVersion(notes); }).isEmpty());
+    EXPECT_EQ(fileBytes(backupPath(notes)), QByteArray("N1!avant\r\n"));
+    EXPECT_EQ(folderEntries(f.folder()),
+              (QStringList{QStringLiteral("Notes.not"), QStringLiteral("Notes.not~")}));
+}
+
 TEST(SetAside, MovesTheFileWholeUnderANameNothingHas)
 {
     Folder f;
