@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace tavirel {
@@ -51,6 +52,23 @@ bool isBlank(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
         return byte == '\r' || byte == '\n' || byte == ' ' || byte == '\t';
     });
+}
+
+// A text editor on Windows may save the file as UTF-8 and put this mark first.
+constexpr QByteArrayView utf8ByteOrderMark("\xEF\xBB\xBF");
+
+// The file's bytes in its code page. After a UTF-8 byte-order mark the text is UTF-8: it is
+// turned into the code page when every character has its place there, and gives nothing
+// otherwise (a character the code page lacks, or bytes that are no UTF-8 at all, which
+// decode to the replacement character), since a save would lose those characters.
+std::optional<QByteArray> inCodePage(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(utf8ByteOrderMark))
+        return bytes;
+    const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
+    if (!isCp1252Storable(text))
+        return std::nullopt;
+    return toCp1252(text);
 }
 
 } // namespace
@@ -200,8 +218,11 @@ NotesFileReading readNotesFile(const QString &path)
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing, {}};
-    StoredNotes notes = storeNotes(*bytes);
-    if (!hasNotes(notes) && !isBlank(*bytes))
+    const std::optional<QByteArray> text = inCodePage(*bytes);
+    if (!text)
+        return {FileReading::NotUnderstood, {}};
+    StoredNotes notes = storeNotes(*text);
+    if (!hasNotes(notes) && !isBlank(*text))
         return {FileReading::NotUnderstood, {}};
     return {FileReading::Read, std::move(notes)};
 }

@@ -65,6 +65,10 @@ struct NotesFileReading
 // Reads the notes file. A file is understood when some line belongs to a slot, or when it
 // holds nothing but line breaks and blanks; anything else (a file another editor saved as
 // UTF-16, a damaged one) gives no note at all, and saving over it would lose what it holds.
+// A file that starts with the UTF-8 byte-order mark (EF BB BF), as an editor on Windows may
+// save it, is read as UTF-8 without the mark: when every character has its place in the
+// code page, its notes are stored as the usual file would store them, so the next save
+// writes the usual format; otherwise it is not understood.
 NotesFileReading readNotesFile(const QString &path);
 
 // Replaces the file whole. Throws Error("Impossible de créer le fichier <path>") when the file

@@ -60,6 +60,22 @@ QString withoutLineBreaks(QStringView text)
     return clean;
 }
 
+bool isQuotationMark(QChar character)
+{
+    return character == QLatin1Char('"') || character == QLatin1Char('\'');
+}
+
+// Whether reading would change the value as it stands: blanks at either end are dropped,
+// and so is one pair of quotation marks that encloses it.
+bool needsQuotes(QStringView value)
+{
+    if (value.isEmpty())
+        return false;
+    if (isBlank(value.front()) || isBlank(value.back()))
+        return true;
+    return value.size() >= 2 && value.front() == value.back() && isQuotationMark(value.front());
+}
+
 int hexDigitValue(QChar character)
 {
     const char16_t unit = character.unicode();
@@ -146,8 +162,7 @@ QString ProfileFile::readString(QStringView section, QStringView key,
         return defaultValue;
     QStringView value =
         withoutBlanks(QStringView(m_lines[entry->line]).sliced(entry->equalSign + 1));
-    if (value.size() >= 2 && value.front() == value.back() &&
-        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')))
+    if (value.size() >= 2 && value.front() == value.back() && isQuotationMark(value.front()))
         value = value.sliced(1, value.size() - 2);
     return value.first(qMin(value.size(), maximumValueLength)).toString();
 }
@@ -162,7 +177,12 @@ void ProfileFile::writeString(QStringView section, QStringView key, QStringView 
 {
     const QString cleanSection = withoutLineBreaks(section);
     const QString cleanKey = withoutLineBreaks(key);
-    const QString cleanValue = withoutLineBreaks(value);
+    QString cleanValue = withoutLineBreaks(value);
+    // Reading takes off the pair added here and nothing else: the value keeps its blanks and
+    // its own quotation marks. It goes in whole; a longer one is cut by the reading alone,
+    // after the pair is gone, so the cut keeps any blanks where it falls.
+    if (needsQuotes(cleanValue))
+        cleanValue = QLatin1Char('"') + cleanValue + QLatin1Char('"');
 
     if (const std::optional<Entry> entry = findEntry(cleanSection, cleanKey)) {
         QString &line = m_lines[entry->line];

@@ -40,8 +40,12 @@ public:
     // is -2147483633). Anything else, or a number beyond 32 bits, gives the default.
     qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
 
-    // The value is written as given. A line break in a name or value would start a line of its
-    // own and could forge other entries, so each CR or LF is written as a blank.
+    // A line break in a name or value would start a line of its own and could forge other
+    // entries, so each CR or LF is written as a blank. The value is then written as given,
+    // unless reading would change it: one that starts or ends with a blank, or that a pair of
+    // quotation marks encloses ("Projet", 'Projet', ""), goes inside one pair of double
+    // quotation marks, which reading drops again here and in the Windows profile functions.
+    // So a value reads back exactly as written, cut after 2047 characters when longer.
     void writeString(QStringView section, QStringView key, QStringView value);
     void writeInteger(QStringView section, QStringView key, qint32 value);
 

@@ -303,6 +303,55 @@ TEST_F(NotesFile, AFileWithTextButNoNoteLineIsNotUnderstood)
     }
 }
 
+TEST_F(NotesFile, AFileSavedAsUtf8WithAByteOrderMarkIsReadAsText)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        FileReading reading;
+        NoteBodies bodies;
+    };
+    const Case cases[] = {
+        {"accents", mark + QStringLiteral("N1!première\r\nN2!deuxième\r\nN1!à 9h\r\n").toUtf8(),
+         FileReading::Read,
+         bodiesWith({{1, lines({"première", "à 9h"})}, {2, lines({"deuxième"})}})},
+        {"the code page's own signs, lone LF, no final break",
+         mark + QStringLiteral("N3!Coût : 12 € – œuvre\nN3!fin").toUtf8(), FileReading::Read,
+         bodiesWith({{3, lines({"Coût : 12 € – œuvre", "fin"})}})},
+        {"the mark alone", mark, FileReading::Read, NoteBodies()},
+        {"the mark and blank lines", mark + "\r\n \r\n", FileReading::Read, NoteBodies()},
+        // A save would lose these characters, or these bytes are no UTF-8 text.
+        {"a letter outside the code page",
+         mark + QStringLiteral("N1!Kőbánya\r\nN2!deuxième\r\n").toUtf8(),
+         FileReading::NotUnderstood, NoteBodies()},
+        {"an emoji", mark + QStringLiteral("N1!rappel \U0001F514\r\n").toUtf8(),
+         FileReading::NotUnderstood, NoteBodies()},
+        {"Windows-1252 after the mark", mark + "N1!caf\xE9\r\n", FileReading::NotUnderstood,
+         NoteBodies()},
+        {"text but no note line", mark + QStringLiteral("première\r\n").toUtf8(),
+         FileReading::NotUnderstood, NoteBodies()},
+    };
+    const QString notes = path(QStringLiteral("Notes.not"));
+    const QString usual = path(QStringLiteral("Usuel.not"));
+    for (const Case &c : cases) {
+        writeBytes(notes, c.file);
+        const NotesFileReading file = readNotesFile(notes);
+        EXPECT_EQ(file.reading, c.reading) << c.what;
+        EXPECT_EQ(file.bodies(), c.bodies) << c.what;
+        // Stored as the usual file holds the same notes, and saved in the usual format.
+        EXPECT_EQ(file.notes, stored(c.bodies)) << c.what;
+        writeNotesFile(usual, file.notes);
+        EXPECT_EQ(fileBytes(usual), formatNotes(c.bodies)) << c.what;
+    }
+
+    // The first line is a note's like the others, and the accents are the code page's.
+    writeBytes(notes, cases[0].file);
+    writeNotesFile(usual, readNotesFile(notes).notes);
+    EXPECT_EQ(fileBytes(usual), QByteArray("N1!premi\xE8re\r\nN1!\xE0 9h\r\nN2!deuxi\xE8me\r\n"));
+}
+
 TEST_F(NotesFile, AFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
 {
     EXPECT_EQ(readNotesFile(path(QStringLiteral("Notes.not"))).reading, FileReading::Missing);

@@ -131,6 +131,42 @@ TEST(ProfileReading, ValuesAreCutAfter2047Characters)
     EXPECT_EQ(profile.readString(u"S", u"exact", QString()), QString(2047, QLatin1Char('e')));
 }
 
+TEST(ProfileWriting, AValueCutAtReadingIsWrittenSoThatItReadsBackAsCut)
+{
+    // Longer than the limit, with blanks where the cut falls: reading keeps them.
+    const QByteArray stored = QByteArray(2040, 'a') + QByteArray(10, ' ') + "fin";
+    ProfileFile profile("[Titre Note]\r\nTitre 1=" + stored + "\r\n");
+    const QString cut = profile.readString(u"Titre Note", u"Titre 1", QString());
+    ASSERT_EQ(cut, QString(2040, QLatin1Char('a')) + QString(7, QLatin1Char(' ')));
+
+    // Saved again and read again, the cut value keeps its trailing blanks.
+    profile.writeString(u"Titre Note", u"Titre 1", cut);
+    EXPECT_EQ(profile.toBytes(), "[Titre Note]\r\nTitre 1=\"" + stored.first(2047) + "\"\r\n");
+    EXPECT_EQ(ProfileFile(profile.toBytes()).readString(u"Titre Note", u"Titre 1", QString()), cut);
+
+    // A longer value is written whole and reads back as its first 2047 characters.
+    struct Case
+    {
+        const char *what;
+        QString value;
+    };
+    const Case cases[] = {
+        {"blanks across the cut", QString(2040, QLatin1Char('b')) + QString(20, QLatin1Char(' '))},
+        {"blanks before the cut",
+         QString(2040, QLatin1Char('c')) + QString(10, QLatin1Char(' ')) + QStringLiteral("x")},
+        {"blanks first", QString(3, QLatin1Char(' ')) + QString(2100, QLatin1Char('d'))},
+        {"enclosed in quotes",
+         QLatin1Char('"') + QString(2100, QLatin1Char('e')) + QLatin1Char('"')},
+    };
+    for (const Case &c : cases) {
+        ProfileFile written;
+        written.writeString(u"S", u"k", c.value);
+        EXPECT_EQ(ProfileFile(written.toBytes()).readString(u"S", u"k", QString()),
+                  c.value.first(2047))
+            << c.what;
+    }
+}
+
 TEST(ProfileReading, IntegersFallBackToTheDefault)
 {
     const ProfileFile profile(QByteArray("[OPTIONS NOTES]\r\n"
@@ -209,6 +245,54 @@ TEST(ProfileWriting, AddsKeysAtTheEndOfTheirSectionAndSectionsAtTheEndOfTheFile)
                                           "cheance]\r\nk=\xE9\r\n"));
 }
 
+TEST(ProfileWriting, ValuesThatReadingWouldChangeAreWrittenInQuotes)
+{
+    struct Case
+    {
+        const char *value;
+        const char *stored; // the value as the line holds it, after "k="
+    };
+    const Case cases[] = {
+        // Read back as they stand: written as given.
+        {"Projet", "Projet"},
+        {"", ""},
+        {"\"", "\""},
+        {"'", "'"},
+        {"\"Projet", "\"Projet"},
+        {"Projet\"", "Projet\""},
+        {"\"Projet'", "\"Projet'"}, // two different marks enclose nothing
+        {"a \"b\" c", "a \"b\" c"},
+        {"Réunion à 9h", "R\xE9union \xE0 9h"},
+        // Blanks at either end, or a pair of marks around the whole: inside quotes.
+        {"\"Projet\"", "\"\"Projet\"\""},
+        {"'Projet'", "\"'Projet'\""},
+        {"  Garage", "\"  Garage\""},
+        {"Garage  ", "\"Garage  \""},
+        {"\tGarage\t", "\"\tGarage\t\""},
+        {" ", "\" \""},
+        {"\"\"", "\"\"\"\""},
+        {"\"\"\"", "\"\"\"\"\""},
+        {"''", "\"''\""},
+        {"\" \"", "\"\" \"\""},
+        {" \"Projet\" ", "\" \"Projet\" \""},
+        {"Fin de ligne\n", "\"Fin de ligne \""}, // the break becomes a blank at the end
+    };
+    for (const Case &c : cases) {
+        ProfileFile profile;
+        profile.writeString(u"S", u"k", text(c.value));
+        EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\nk=") + c.stored + "\r\n") << c.value;
+        const QString expected = text(c.value).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_EQ(profile.readString(u"S", u"k", text("(défaut)")), expected) << c.value;
+        EXPECT_EQ(ProfileFile(profile.toBytes()).readString(u"S", u"k", text("(défaut)")), expected)
+            << c.value;
+    }
+
+    // Replacing a value in place quotes it the same way.
+    ProfileFile profile(QByteArray("[Titre Note]\r\nTitre 1=Courses\r\n"));
+    profile.writeString(u"Titre Note", u"Titre 1", u"  Garage");
+    EXPECT_EQ(profile.toBytes(), QByteArray("[Titre Note]\r\nTitre 1=\"  Garage\"\r\n"));
+}
+
 TEST(ProfileWriting, ValuesAreWrittenAsGivenButCannotBreakTheLine)
 {
     ProfileFile profile;
@@ -216,7 +300,7 @@ TEST(ProfileWriting, ValuesAreWrittenAsGivenButCannotBreakTheLine)
     profile.writeString(u"S", u"forge", u"x\r\n[CONFIGURATION]\r\nRappel=4");
     profile.writeString(u"S\n[T]", u"k\r=", u"v");
     EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\n"
-                                            "blancs=  a  \r\n"
+                                            "blancs=\"  a  \"\r\n"
                                             "forge=x  [CONFIGURATION]  Rappel=4\r\n"
                                             "\r\n"
                                             "[S [T]]\r\n"
@@ -257,20 +341,26 @@ TEST(ProfileFuzz, RandomFilesReadTheSameAfterAWrite)
     }
 }
 
-// What reading gives back for a written value.
+// What reading gives back for a written value: the value itself, its line breaks written as
+// blanks, cut after 2047 characters.
 QString readBack(QString value)
 {
     value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    QStringView view(value);
-    while (!view.isEmpty() &&
-           (view.front() == QLatin1Char(' ') || view.front() == QLatin1Char('\t')))
-        view = view.sliced(1);
-    while (!view.isEmpty() && (view.back() == QLatin1Char(' ') || view.back() == QLatin1Char('\t')))
-        view.chop(1);
-    if (view.size() >= 2 && view.front() == view.back() &&
-        (view.front() == QLatin1Char('"') || view.front() == QLatin1Char('\'')))
-        view = view.sliced(1, view.size() - 2);
-    return view.toString();
+    value.truncate(ProfileFile::maximumValueLength);
+    return value;
+}
+
+// A short random value, or now and then one whose length straddles the cut, random text
+// at both ends so that the cut can fall on blanks or quotation marks.
+QString randomValue(QRandomGenerator &random)
+{
+    if (random.bounded(8) != 0)
+        return fromCp1252(randomBytes(random, 20));
+    const QByteArray start = randomBytes(random, 20);
+    const QByteArray end = randomBytes(random, 40);
+    const int filler =
+        int(ProfileFile::maximumValueLength) - 20 - start.size() + int(random.bounded(40));
+    return fromCp1252(start + QByteArray(filler, 'x') + end);
 }
 
 TEST(ProfileFuzz, WrittenValuesReadBackInAnyFile)
@@ -283,7 +373,7 @@ TEST(ProfileFuzz, WrittenValuesReadBackInAnyFile)
         for (int write = 0; write < 5; ++write) {
             const QString &section = names[random.bounded(int(std::size(names)))];
             const QString &key = names[random.bounded(int(std::size(names)))];
-            const QString value = fromCp1252(randomBytes(random, 20));
+            const QString value = randomValue(random);
             profile.writeString(section, key, value);
             EXPECT_EQ(profile.readString(section.toUpper(), key.toLower(), QString()),
                       readBack(value))

@@ -213,6 +213,40 @@ TEST_F(SettingsFile, WritingKeepsUnknownLinesAndReplacesValuesInPlace)
     EXPECT_EQ(fileBytes(m_ini), written);
 }
 
+TEST_F(SettingsFile, TextsWithOuterBlanksOrQuotesComeBackUnchangedAfterASave)
+{
+    Settings settings = sampleSettings();
+    settings.titles = {text("\"Projet\""),
+                       text("  Garage"),
+                       text("Garage  "),
+                       text("\"\""),
+                       text("\""),
+                       text("'Projet'"),
+                       QString(2040, QLatin1Char('a')) + QString(7, QLatin1Char(' '))};
+    settings.fontName = text(" Arial ");
+    settings.leadText = text("\"2\"");
+    writeSettings(m_ini, settings);
+
+    const QByteArray written = fileBytes(m_ini);
+    EXPECT_TRUE(written.contains("Titre 1=\"\"Projet\"\"\r\n"
+                                 "Titre 2=\"  Garage\"\r\n"
+                                 "Titre 3=\"Garage  \"\r\n"
+                                 "Titre 4=\"\"\"\"\r\n"
+                                 "Titre 5=\"\r\n"
+                                 "Titre 6=\"'Projet'\"\r\n"));
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).settings, settings);
+    writeSettings(m_ini, settings);
+    EXPECT_EQ(fileBytes(m_ini), written);
+
+    // A title longer than the limit is cut where blanks stand: it keeps them after a save.
+    writeBytes(m_ini, "[Titre Note]\r\nTitre 7=" + QByteArray(2040, 'a') + QByteArray(10, ' ') +
+                          "fin\r\n");
+    const Settings cut = readSettings(m_ini, controlDefaults()).settings;
+    ASSERT_EQ(cut.titles[6], settings.titles[6]);
+    writeSettings(m_ini, cut);
+    EXPECT_EQ(readSettings(m_ini, controlDefaults()).settings, cut);
+}
+
 TEST_F(SettingsFile, AnyFailureNamesTheFileAndLeavesItByteForByte)
 {
     const QString blocker = path(QStringLiteral("Tavirel"));
