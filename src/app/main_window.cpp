@@ -194,8 +194,13 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The window system restoring a minimised window is no new showing.
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    guarded([this] { FormShow(); });
+    // A termination handled while the showing was under way (its box was up) ends the run:
+    // the window, which the window system maps only after this event, never comes on screen.
+    if (m_terminating && !testAttribute(Qt::WA_Mapped))
+        setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -100,9 +100,10 @@ public:
 
     // Reminders.
     void Btvalidation1Click();
-    // Run at local midnight and every minute (a timer alone drifts across a suspend or a clock
-    // change): on a new day, a hidden or minimised window names the due notes in a desktop
-    // notification, a visible one warns as at a showing, without the splash.
+    // Run at the start of each local day and every minute (a timer alone drifts across a
+    // suspend or a clock change): on a new day, a hidden or minimised window names the due
+    // notes in a desktop notification, a visible one warns as at a showing, without the
+    // splash. Without notifications the window comes back and warns as a visible one does.
     void checkNewDay();
     void DatNChange(int k);
     void RadioGroup1Click();

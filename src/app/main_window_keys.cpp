@@ -72,16 +72,17 @@ void TForm1::connectKeys()
                                                   "Ctrl+Maj+Tab : note précédente"));
         addKeyToTip(DatN(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
     }
-    // A row of the due list reads as its note; the rows of notes not due are blank.
+    // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
+    // due are blank.
     QListWidget *dueList = m_ui->ListBox1;
     connect(dueList->model(), &QAbstractItemModel::rowsInserted, this,
-            [dueList](const QModelIndex &, int first, int last) {
+            [this, dueList](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last && row < noteCount; ++row) {
                     QListWidgetItem *item = dueList->item(row);
                     item->setData(Qt::AccessibleTextRole,
                                   item->text().isEmpty()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
-                                      : noteName(row + 1, item->text()) +
+                                      : noteName(row + 1, Titre(row + 1)->text()) +
                                             QStringLiteral(", à échéance"));
                 }
             });

@@ -27,6 +27,13 @@ const QString kPastDateMessage =
                    "                 Veuillez choisir une autre date");
 constexpr int kSplashMilliseconds = 3500;
 
+// What the due list shows for a due note: its title, or for a note without one the name its
+// tab has from the layout ("Note1" to "Note7"), so that every due row says which note it is.
+QString dueRowText(int k, const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral("Note") + QString::number(k) : title;
+}
+
 } // namespace
 
 std::array<DaysLeft, noteCount> TForm1::daysLeftOfNotes(const QDate &today,
@@ -82,7 +89,8 @@ void TForm1::FormShow()
 {
     QStringList unreadable;
     evaluateDueDates(unreadable, Showing::Window);
-    if (!unreadable.isEmpty())
+    // A run ending for a termination reports nothing more.
+    if (!unreadable.isEmpty() && !m_terminating)
         throw combinedError(unreadable);
 }
 
@@ -114,12 +122,20 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
             setHighlighted(k, false);
         return;
     }
+    // Each step that handles events may handle a termination, which ends the run: the showing
+    // stops there, with no splash pause, no box and no alarm after it.
     if (!anyDue) {
         QApplication::processEvents();
+        if (m_terminating)
+            return;
         m_ui->PanListe->hide();
         if (m_splash)
             m_splash->showNow();
+        if (m_terminating)
+            return;
         m_services.pause.pause(kSplashMilliseconds);
+        if (m_terminating)
+            return;
         if (m_splash)
             m_splash->hide();
         splashHandled = true;
@@ -129,18 +145,22 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
     }
 
     QApplication::processEvents();
+    if (m_terminating)
+        return;
     if (m_splash)
         m_splash->hide();
     splashHandled = true;
     for (int k = 1; k <= noteCount; ++k) {
         if (isDue(left.at(k - 1), lead)) {
             setHighlighted(k, true);
-            m_ui->ListBox1->insertItem(k - 1, Titre(k)->text());
+            m_ui->ListBox1->insertItem(k - 1, dueRowText(k, Titre(k)->text()));
         } else {
             m_ui->ListBox1->insertItem(k - 1, QString());
         }
     }
     m_services.dialogs.showMessage(dueMessage());
+    if (m_terminating)
+        return;
     m_ui->PanListe->raise();
     m_ui->PanListe->show();
     m_services.sound.playAlarm();
@@ -149,6 +169,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
 void TForm1::connectDayWatch()
 {
     m_midnightTimer = new QTimer(this);
+    m_midnightTimer->setObjectName(QStringLiteral("midnightTimer"));
     m_midnightTimer->setSingleShot(true);
     m_minuteTimer = new QTimer(this);
     m_minuteTimer->setInterval(60 * 1000);
@@ -161,10 +182,17 @@ void TForm1::connectDayWatch()
 
 void TForm1::armMidnightTimer()
 {
-    // A second past midnight, from the wall clock as it stands now; re-armed at every check.
+    // A second past the start of the next day, from the wall clock as it stands now; re-armed
+    // at every check. Where the clocks go forward at midnight, 00:00 does not exist that day
+    // and the day starts at its first valid time (01:00, say). A day the time zone skips
+    // altogether has no start at all: the minute timer alone then sees the new day.
     const QDateTime now = m_services.clock.now();
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
-    m_midnightTimer->start(int(std::clamp<qint64>(now.msecsTo(midnight), 1000, 86400000)));
+    const QDateTime nextDay = now.date().addDays(1).startOfDay().addSecs(1);
+    if (!now.isValid() || !nextDay.isValid()) {
+        m_midnightTimer->stop();
+        return;
+    }
+    m_midnightTimer->start(int(std::clamp<qint64>(now.msecsTo(nextDay), 1000, 86400000)));
 }
 
 void TForm1::checkNewDay()
@@ -205,9 +233,17 @@ void TForm1::notifyDueNotes(const QDate &today)
         return;
     for (const DueNote &note : due)
         m_notifiedNotes.insert(note.number);
-    // Without a notification area or service, the window itself comes back and warns.
+    // Without a notification area or service, the window itself comes back and warns. A
+    // hidden window comes back through a showing, which evaluates; a minimised one (where
+    // there is no notification area) is only restored, which is no showing: it evaluates here,
+    // as a visible window does at a new day.
     if (!m_services.tray.canShowMessages()) {
+        const bool showingEvaluates = !isVisible();
         WMIconeNotification();
+        if (!showingEvaluates && !m_terminating) {
+            QStringList unreadable; // reported at the showing already
+            evaluateDueDates(unreadable, Showing::NewDay);
+        }
         return;
     }
     m_services.tray.showMessage(QStringLiteral("Tavirel"), dueNotificationText(due));

@@ -20,11 +20,14 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <array>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <ostream>
+#include <time.h>
 
 // Readable values in failure messages.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -34,6 +37,32 @@ inline void PrintTo(const QString &text, std::ostream *out)
 
 namespace tavirel::test {
 namespace {
+
+// The local time zone set for a test (the TZ variable, which the C library and Qt read at each
+// conversion), and the one before it back afterwards.
+class ZoneForTest
+{
+public:
+    explicit ZoneForTest(const char *zone)
+        : m_wasSet(qEnvironmentVariableIsSet("TZ")), m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneForTest()
+    {
+        if (m_wasSet)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    Q_DISABLE_COPY_MOVE(ZoneForTest)
+
+private:
+    bool m_wasSet;
+    QByteArray m_before;
+};
 
 // The fake clock's day.
 const QDate kToday(2004, 6, 15);
@@ -237,16 +266,35 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
 
-TEST_F(Reminders, ADueNoteWithoutTitleHasABlankRowButItsTabAndTheAlarm)
+// A due note without a title is named in its row as its tab names it, and a screen reader
+// hears it as it hears that tab.
+TEST_F(Reminders, ADueNoteWithoutTitleIsNamedInItsRowAsOnItsTab)
 {
     Stored stored;
+    stored.dates.at(1) = in(1);
     stored.dates.at(4) = in(-1);
     stored.titles.at(4).clear();
     TForm1 &form = start(stored);
     form.show();
-    EXPECT_EQ(rows(form), QStringList(7, QString()));
+    const QTabBar *tabs = form.controls().PageControl1->tabBar();
+    const auto heard = [&form](int row) {
+        return form.controls().ListBox1->item(row)->data(Qt::AccessibleTextRole).toString();
+    };
+    ASSERT_EQ(tabs->tabText(4), QStringLiteral("Note5"));
+    EXPECT_EQ(rows(form), (QStringList{QString(), QStringLiteral("Garage"), QString(), QString(),
+                                       QStringLiteral("Note5"), QString(), QString()}));
+    EXPECT_EQ(heard(4), tabs->accessibleTabName(4) + QStringLiteral(", à échéance"));
+    EXPECT_EQ(heard(4), QStringLiteral("Note 5, à échéance"));
+    EXPECT_EQ(heard(1), QStringLiteral("Note 2 : Garage, à échéance"));
+    EXPECT_EQ(heard(0), QStringLiteral("Note 1 : pas à échéance"));
     EXPECT_TRUE(form.isHighlighted(5));
-    EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+
+    // A title erased by the user leaves a blank tab; the row still says which note is due.
+    form.Titre(2)->clear();
+    restore(form);
+    EXPECT_EQ(rows(form).at(1), QStringLiteral("Note2"));
+    EXPECT_EQ(heard(1), QStringLiteral("Note 2, à échéance"));
 }
 
 TEST_F(Reminders, EverySlotDue)
@@ -405,6 +453,48 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         EXPECT_EQ(highlights(form), c.after);
         EXPECT_EQ(form.controls().PanListe->isVisible(), !c.rows.isEmpty());
         EXPECT_FALSE(shownSplash.isVisible());
+    }
+}
+
+// A termination handled during the first showing (in the due message's own loop, or among the
+// events handled before the splash comes) ends the run there: no alarm, no splash pause, no
+// box for an unreadable date, and the window never comes on screen.
+TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool due;
+        QStringList events;
+    };
+    const QString removed = QStringLiteral("tray: remove");
+    const Case cases[] = {
+        {"while the due message is up", true, {kDueMessage, removed}},
+        {"before the splash", false, {removed}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowFixture fixture;
+        TSplash shownSplash;
+        Stored stored;
+        stored.dates.at(0) = c.due ? in(1) : kFar;
+        stored.dates.at(5) = QStringLiteral("demain");
+        TForm1 &form = startForm(fixture, stored, shownSplash);
+        const QString copies = fixture.path(QStringLiteral("copies"));
+        int status = -1;
+        const auto terminate = [&] { status = form.endForTermination(copies); };
+        if (c.due)
+            fixture.fakes.dialogs.whileMessageShown = [&](const QString &) { terminate(); };
+        else
+            QTimer::singleShot(0, &form, terminate);
+
+        form.show();
+
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(fixture.fakes.log.events(), c.events);
+        EXPECT_FALSE(shownSplash.isVisible());
+        EXPECT_FALSE(isOnTop(form.controls().PanListe));
+        EXPECT_FALSE(form.windowHandle() != nullptr && form.windowHandle()->isVisible());
     }
 }
 
@@ -1150,6 +1240,87 @@ TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_EQ(rows(form).at(2), QStringLiteral("Médecin"));
     EXPECT_EQ(form.controls().Datejour->text(), in(4));
+}
+
+// Where there is no notification area the window minimises instead of hiding. Being restored
+// is no showing: at a new day the window comes back and warns as a visible one does, from
+// today's date and without the splash, once that day.
+TEST_F(NewDay, AMinimisedWindowWithoutANotificationAreaComesBackAndWarns)
+{
+    Stored stored;
+    stored.dates.at(3) = in(3);
+    f.fakes.tray.available = false;
+    TForm1 &form = startShown(stored);
+    form.SbtMinimiserClick();
+    ASSERT_TRUE(form.isMinimized());
+    f.fakes.log.clear();
+
+    moveTo(1);
+    form.checkNewDay();
+
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(form.controls().Datejour->text(), in(1));
+    EXPECT_EQ(form.Edit(4)->text(), QStringLiteral("2"));
+    EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
+    EXPECT_TRUE(form.isHighlighted(4));
+    EXPECT_TRUE(form.controls().PanListe->isVisible());
+    EXPECT_FALSE(splash.isVisible());
+
+    form.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.events().isEmpty());
+}
+
+// The day timer wakes the program a second after the next day has begun, whatever the time
+// zone does at midnight. A zone whose clocks go forward at 00:00 starts that day at 01:00; one
+// that skips a whole day leaves the new day to the minute check.
+TEST_F(NewDay, TheDayTimerWaitsForTheStartOfTheNextDay)
+{
+    struct Case
+    {
+        const char *name;
+        const char *zone; // the TZ variable: a rule, or a zone of the system's table
+        bool fromTable;
+        QDate date;
+        QTime time;
+        qint64 wait; // milliseconds; negative: no day timer
+    };
+    constexpr qint64 hour = 3600 * 1000;
+    // Three hours behind UTC, two in summer time, which begins on the first Sunday of September
+    // and ends on the first Sunday of April, both at midnight.
+    const char *const midnightChanges = "XST3XDT,M9.1.0/0,M4.1.0/0";
+    const Case cases[] = {
+        {"an ordinary evening", "UTC0", false, QDate(2004, 9, 4), QTime(22, 0), 2 * hour + 1000},
+        {"the evening before the clocks go forward at midnight", midnightChanges, false,
+         QDate(2004, 9, 4), QTime(22, 0), 2 * hour + 1000},
+        {"the evening before the clocks go back at midnight", midnightChanges, false,
+         QDate(2005, 4, 2), QTime(22, 0), 3 * hour + 1000},
+        {"a second before midnight", "UTC0", false, QDate(2004, 9, 4), QTime(23, 59, 59), 2000},
+        {"the day before a day the zone skips", "Pacific/Apia", true, QDate(2011, 12, 29),
+         QTime(22, 0), -1},
+    };
+    TForm1 &form = start();
+    const QTimer *dayTimer = form.findChild<QTimer *>(QStringLiteral("midnightTimer"));
+    ASSERT_NE(dayTimer, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fromTable &&
+            !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QLatin1String(c.zone))) {
+            std::cerr << "Skipped (no " << c.zone << " in the system's time zone table)\n";
+            continue;
+        }
+        const ZoneForTest zone(c.zone);
+        f.fakes.clock.set(QDateTime(c.date, c.time));
+        ASSERT_TRUE(f.fakes.clock.now().isValid());
+        form.checkNewDay();
+        if (c.wait < 0) {
+            EXPECT_FALSE(dayTimer->isActive());
+        } else {
+            EXPECT_TRUE(dayTimer->isActive());
+            EXPECT_EQ(dayTimer->interval(), c.wait);
+        }
+    }
 }
 
 // With neither a notification area nor a notification service, the window itself comes back.
