@@ -210,8 +210,9 @@ end_with_box_up "due message"
 grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" ||
   fail "SIGTERM with the due message up did not save today's date"
 # The error box for a notes file gone from beside the settings, while the window reads its
-# files (before it shows).
-rm -f "$work/Notes.not"
+# files (before it shows). Without its backup too: with one, the box would be the restore
+# question, which a termination leaves unanswered and nothing written.
+rm -f "$work/Notes.not" "$work/Notes.not~"
 sed -i 's|^Datejour=.*|Datejour=01/01/2001\r|' "$work/Tavirel.ini"
 end_with_box_up "start-up error box"
 [ -f "$work/Notes.not" ] || fail "SIGTERM with the start-up error box up did not save the notes"
