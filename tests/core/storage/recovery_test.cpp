@@ -238,5 +238,27 @@ TEST_F(KeptFileTest, AnInterruptedSaveWorthKeepingGetsAVisibleNameOnceAndForAll)
         QFileInfo::exists(path(QStringLiteral(".Tavirel-secours-2026-12-16.ini.tavirel-Settng"))));
 }
 
+// In a folder that may not be written, the save stays where it is, and is named as it is.
+TEST_F(KeptFileTest, AnInterruptedSaveThatCannotBeRenamedIsNamedWhereItIs)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    writeBytes(m_notes, "N1!enregistr\xE9\r\n");
+    setTime(m_notes, kDay, 10);
+    const QString leftover = path(QStringLiteral(".Notes.not.tavirel-Newer1"));
+    writeBytes(leftover, "N1!tap\xE9\r\n");
+    setTime(leftover, kDay, 11);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0555), 0);
+
+    const int result = testing::runUnprivileged(
+        [&] { return keepInterruptedSaves(m_notes) == QStringList{leftover} ? 0 : 1; });
+    ::chmod(QFile::encodeName(m_folder.path()).constData(), 0755);
+
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(
+        folderEntries(m_folder.path()),
+        (QStringList{QStringLiteral(".Notes.not.tavirel-Newer1"), QStringLiteral("Notes.not")}));
+}
+
 } // namespace
 } // namespace tavirel
