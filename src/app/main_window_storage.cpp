@@ -157,10 +157,11 @@ Settings TForm1::settingsFromControls() const
 void TForm1::LitConfig()
 {
     // A save cut short by a crash or a kill may have left its temporary file beside the data
-    // files. One that holds nothing to lose is removed; a complete one newer than its file
-    // holds what was being saved, so it stays and the user learns where it is.
-    QStringList keptSaves = removeLeftoverSaves(notesPath());
-    keptSaves << removeLeftoverSaves(settingsPath());
+    // files (or their recovery files). One that holds nothing to lose is removed; a complete
+    // one newer than its file holds what was being saved, so it is kept under a visible name
+    // of its own and the user learns it once.
+    QStringList keptSaves = keepInterruptedSaves(notesPath());
+    keptSaves << keepInterruptedSaves(settingsPath());
     // A backup cut short holds nothing its file does not hold still.
     for (const QString &path : {notesPath(), settingsPath()})
         for (const QString &leftover : leftoverSaves(backupPath(path)))

@@ -277,35 +277,50 @@ TEST(MainWindowStart, FilesOfAnyContentStartWithoutACrash)
 }
 
 // Saves cut short in an earlier run: what holds nothing to lose goes, a complete save newer
-// than its file stays and is named to the user.
+// than its file is kept under a visible name and named to the user, once: the runs after it
+// neither remove it nor tell of it again.
 TEST(MainWindowStart, LeftoversOfInterruptedSavesAreRemovedOrNamed)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, "N1!ancien\r\n");
     f.writeFile(kSettings, settingsFile());
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime old(QDate(2026, 12, 15), QTime(10, 0));
+    const auto setTime = [&f](const QString &name, const QDateTime &time) {
+        QFile file(f.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
     for (const QString &name : {QStringLiteral(".Notes.not.tavirel-aaaaaa.part"),
                                 QStringLiteral(".Tavirel.ini.tavirel-bbbbbb")}) {
         f.writeFile(name, "N1!perdu\r\n");
-        QFile file(f.path(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        setTime(name, old);
     }
-    QFile notes(f.path(kNotes));
-    ASSERT_TRUE(notes.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(notes.setFileTime(old.addSecs(-60), QFileDevice::FileModificationTime));
-    notes.close();
+    setTime(kNotes, old.addSecs(-60));
     f.writeFile(QStringLiteral(".Notes.not.tavirel-cccccc"), "N1!nouveau\r\n");
+    setTime(QStringLiteral(".Notes.not.tavirel-cccccc"), old);
+    const QString kept = QStringLiteral("Notes-interrompu-2026-12-15.not");
 
-    f.start();
+    for (int run = 1; run <= 3; ++run) {
+        TForm1 &form = f.start();
+        EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message")),
+                  run == 1 ? QStringList{QStringLiteral("message: Un enregistrement interrompu a "
+                                                        "été gardé sous le nom ") +
+                                         f.path(kept)}
+                           : QStringList())
+            << run;
+        ASSERT_TRUE(form.FormClose()) << run;
+        f.stop();
+        f.fakes.log.clear();
 
-    EXPECT_FALSE(f.exists(QStringLiteral(".Notes.not.tavirel-aaaaaa.part")));
-    EXPECT_FALSE(f.exists(QStringLiteral(".Tavirel.ini.tavirel-bbbbbb")));
-    EXPECT_TRUE(f.exists(QStringLiteral(".Notes.not.tavirel-cccccc")));
-    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message")),
-              QStringList{QStringLiteral("message: Un enregistrement interrompu a été gardé sous "
-                                         "le nom ") +
-                          f.path(QStringLiteral(".Notes.not.tavirel-cccccc"))});
+        EXPECT_EQ(f.readFile(kept), QByteArray("N1!nouveau\r\n")) << run;
+        const QDir folder(f.dir.path());
+        EXPECT_EQ(folder.entryList({QStringLiteral("*-interrompu-*")}, QDir::Files),
+                  QStringList{kept})
+            << run;
+        EXPECT_EQ(folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+                  QStringList())
+            << run;
+    }
 }
 
 // A note's box gets its lines the first time its page shows (or the box is asked for): a page

@@ -6,11 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace tavirel {
@@ -19,49 +17,40 @@ namespace {
 // Far more recovery files of one day than anyone keeps; past that the folder is not ours.
 constexpr int maximumAttempts = 999;
 
-enum class NewFile
-{
-    Saved,
-    Taken,
-    CannotCreate,
-    CannotWrite
-};
+// What comes after the data file's base name in the names of its recovery files: see
+// recoveryFileName.
+const QString recoveryTag = QStringLiteral("secours-");
+const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 
-// Stores contents whole under a name nothing has yet; whatever is at path already, a link
-// included, is left alone. The contents are saved first under a hidden name nobody uses and
-// then given the final name only if it is still free, in one step, so that a file appearing
-// meanwhile is not replaced either.
-NewFile saveNewFile(const QString &path, QByteArrayView contents)
+// Gives a save kept from a run cut short a visible name of its own beside it, named after
+// the data file it was for and the day it was made: "Notes-interrompu-2026-12-16.not",
+// "...-2.not" and on, never the name of a file that is there. Gives the new path, or the
+// old one when the file could not be renamed (it is then still found at the next start).
+QString nameVisibly(const QString &kept, const QString &dataFileName)
 {
-    if (isThere(path))
-        return NewFile::Taken;
-    const QFileInfo target(path);
-    const QString staging = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2")
-            .arg(target.fileName())
-            .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')));
-    switch (saveWholeFile(staging, contents)) {
-    case SaveResult::Saved:
-        break;
-    case SaveResult::CannotCreate:
-        return NewFile::CannotCreate;
-    case SaveResult::CannotWrite:
-        return NewFile::CannotWrite;
+    const QFileInfo file(kept);
+    const QByteArray from = QFile::encodeName(file.absoluteFilePath());
+    const QString tag =
+        QStringLiteral("interrompu-") + file.lastModified().date().toString(dayFormat);
+    for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
+        const QString target =
+            file.absoluteDir().filePath(taggedFileName(dataFileName, tag, attempt));
+        const QByteArray to = QFile::encodeName(target);
+        bool linked = false;
+        int error = nameWithoutReplacing(from, to, linked);
+        // Two names would have the next start keep the same save a second time.
+        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
+            error = errno;
+            ::unlink(to.constData());
+        }
+        if (error == 0) {
+            syncFolder(file.absolutePath());
+            return target;
+        }
+        if (error != EEXIST)
+            break;
     }
-
-    const QByteArray from = QFile::encodeName(staging);
-    bool linked = false;
-    const int error =
-        nameWithoutReplacing(from, QFile::encodeName(target.absoluteFilePath()), linked);
-    // The staging name is a leftover now, or a second name of the placed file.
-    if (error != 0 || linked)
-        ::unlink(from.constData());
-    if (error == EEXIST)
-        return NewFile::Taken;
-    if (error != 0)
-        return NewFile::CannotCreate;
-    syncFolder(target.absolutePath());
-    return NewFile::Saved;
+    return kept;
 }
 
 Error cannotCreate(const QString &path)
@@ -96,8 +85,28 @@ QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
 
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)
 {
-    return taggedFileName(
-        fileName, QStringLiteral("secours-") + day.toString(QStringLiteral("yyyy-MM-dd")), attempt);
+    return taggedFileName(fileName, recoveryTag + day.toString(dayFormat), attempt);
+}
+
+QStringList keepInterruptedSaves(const QString &path)
+{
+    // The data file's own saves, beside the file a link at path names.
+    QStringList kept = removeLeftoverSaves(path);
+    // The saves of its recovery files, which are beside path itself; their temporary files
+    // are those of any save, named after the recovery file.
+    const QFileInfo file(path);
+    QString recoveryNames =
+        QRegularExpression::escape(file.completeBaseName() + u'-' + recoveryTag) +
+        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}(?:-[0-9]+)?");
+    if (!file.suffix().isEmpty())
+        recoveryNames += QRegularExpression::escape(u'.' + file.suffix());
+    for (const QString &recovery : filesWithLeftoverSaves(file.absolutePath(), recoveryNames))
+        kept << removeLeftoverSaves(recovery);
+
+    QStringList named;
+    for (const QString &save : std::as_const(kept))
+        named << nameVisibly(save, file.fileName());
+    return named;
 }
 
 KeptFile::KeptFile(const QString &path, FileReading reading) : m_path(path), m_reading(reading) {}

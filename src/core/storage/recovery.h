@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace tavirel {
 
@@ -31,6 +32,14 @@ QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
 // could not be taken in: "Notes.not" gives "Notes-secours-2026-12-16.not" for the first
 // attempt, then "Notes-secours-2026-12-16-2.not" and so on.
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt);
+
+// Sorts out, at start-up, what saves of the data file at path that were cut short have left
+// beside it, its recovery files' saves included (see removeLeftoverSaves). A complete save
+// that holds something the file does not is kept for good under a visible name beside it,
+// after the file and the day it was made ("Notes-interrompu-2026-12-16.not", never over a
+// file that is there), where later starts neither find nor remove it. Gives the paths of
+// the saves kept, in their new names (in the old one where a save could not be renamed).
+QStringList keepInterruptedSaves(const QString &path);
 
 // A data file that was there at start-up but could not be taken in. It is never saved over:
 // what the run holds goes to a file of its own beside it, named after the file and the day,

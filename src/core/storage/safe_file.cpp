@@ -84,10 +84,18 @@ bool writeAll(int descriptor, QByteArrayView contents)
     return true;
 }
 
+// Whether the new contents go over the file at the target or only where nothing is.
+enum class Placing
+{
+    Replacing,
+    NotReplacing
+};
+
 // The new contents on their way to the file they replace. They are written where no one
 // sees them, then get a temporary name only once they are whole and on disk, and that name
-// is renamed over the old file. Whatever moment a save is cut at, the only thing it can
-// leave behind is a file under a temporary name, recognised by leftoverSaves below: one
+// is renamed over the old file (or, for a file that must not replace anything, given the
+// file's name only while it is free). Whatever moment a save is cut at, the only thing it
+// can leave behind is a file under a temporary name, recognised by leftoverSaves below: one
 // ending in ".part" while the contents are incomplete, one without it once they are whole.
 class NewContents final
 {
@@ -106,11 +114,12 @@ public:
     Q_DISABLE_COPY_MOVE(NewContents)
 
     // A file without a name, which simply vanishes if the save stops before it is linked
-    // in; where the file system cannot make one, a file under an unfinished temporary name.
-    bool create(mode_t mode)
+    // in; where the file system cannot make one, or nameless is false, a file under an
+    // unfinished temporary name.
+    bool create(mode_t mode, bool nameless)
     {
         // The nameless file is linked in through /proc, which a bare chroot may lack.
-        if (::access("/proc/self/fd", X_OK) == 0) {
+        if (nameless && ::access("/proc/self/fd", X_OK) == 0) {
             m_descriptor = ::open(QFile::encodeName(m_folder).constData(),
                                   O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (m_descriptor >= 0)
@@ -143,6 +152,8 @@ public:
     {
         bool named = false;
         if (m_namedAt.isEmpty()) {
+            // Some sandboxes show a /proc whose links to open files cannot be followed:
+            // linkRefused() then tells the caller to write the contents under a name.
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
             for (int tries = 0; tries < maximumNameTries && !named; ++tries) {
                 m_random = randomPart();
@@ -152,6 +163,7 @@ public:
                     m_namedAt = finished;
                     named = true;
                 } else if (errno != EEXIST) {
+                    m_linkRefused = true;
                     break;
                 }
             }
@@ -166,13 +178,25 @@ public:
         return named && closed;
     }
 
-    // Puts the finished file in place of the target.
-    bool replace(const QByteArray &target)
+    // Whether finish() could not link the nameless file in (nothing went wrong with the
+    // contents themselves).
+    bool linkRefused() const { return m_linkRefused; }
+
+    // Puts the finished file in place of the target. Returns 0 or the errno of the failure.
+    int place(const QByteArray &target, Placing placing)
     {
-        if (::rename(m_namedAt.constData(), target.constData()) != 0)
-            return false;
-        m_namedAt.clear();
-        return true;
+        if (placing == Placing::Replacing) {
+            if (::rename(m_namedAt.constData(), target.constData()) != 0)
+                return errno;
+            m_namedAt.clear();
+            return 0;
+        }
+        bool linked = false;
+        const int error = nameWithoutReplacing(m_namedAt, target, linked);
+        // A second link leaves the temporary name to the destructor, which removes it.
+        if (error == 0 && !linked)
+            m_namedAt.clear();
+        return error;
     }
 
 private:
@@ -186,26 +210,73 @@ private:
     QString m_random;
     int m_descriptor = -1;
     QByteArray m_namedAt; // the name the contents have while the save goes on
+    bool m_linkRefused = false;
 };
+
+// Writes pieces whole into a new file beside the target and puts it in the target's place:
+// over the old file, or only where nothing is. old is the file replaced, when there is one:
+// its owner and mode carry over. Where the error of the placing step is wanted, it goes to
+// placeError.
+SaveResult writeAndPlace(const QFileInfo &target, std::span<const QByteArrayView> pieces,
+                         const struct stat *old, Placing placing, int &placeError)
+{
+    const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
+    // A nameless file first; where it could not be linked in, the same again under a name.
+    for (const bool nameless : {true, false}) {
+        NewContents file(target.absolutePath(), target.fileName());
+        // A new file gets the usual mode (the umask decides); a replacing one starts as near
+        // the old one as the umask lets it.
+        if (!file.create(old ? old->st_mode & 0777 : 0666, nameless))
+            return SaveResult::CannotCreate;
+
+        if (old) {
+            // Only root may hand the file back to another owner. Anyone else may still give
+            // it a group they belong to: a file shared through its group stays shared. The
+            // exact mode is set after it (a change of owner may clear bits); a file system
+            // that keeps no modes refuses it. Either way the save goes on: losing the user's
+            // text for a permission bit would be the worse outcome.
+            if (::fchown(file.descriptor(), old->st_uid, old->st_gid) != 0) {
+                [[maybe_unused]] const int groupKept =
+                    ::fchown(file.descriptor(), static_cast<uid_t>(-1), old->st_gid);
+            }
+            [[maybe_unused]] const int modeKept = ::fchmod(file.descriptor(), old->st_mode & 07777);
+        }
+
+        for (QByteArrayView piece : pieces)
+            if (!writeAll(file.descriptor(), piece))
+                return SaveResult::CannotWrite;
+        if (::fsync(file.descriptor()) != 0)
+            return SaveResult::CannotWrite;
+        if (!file.finish()) {
+            if (file.linkRefused())
+                continue;
+            return SaveResult::CannotWrite;
+        }
+        placeError = file.place(nativeTarget, placing);
+        if (placeError != 0)
+            return SaveResult::CannotWrite;
+        syncFolder(target.absolutePath());
+        return SaveResult::Saved;
+    }
+    return SaveResult::CannotWrite;
+}
 
 struct Leftover
 {
     QString path;
+    QString savedFile; // the file the save was for
     bool finished;
 };
 
-std::vector<Leftover> findLeftovers(const QString &path)
+// Our temporary files in folder, of saves of the files whose names the regular expression
+// fileNames matches whole, in name order.
+std::vector<Leftover> findLeftovers(const QDir &folder, const QString &fileNames)
 {
     std::vector<Leftover> found;
-    const std::optional<QString> target = resolveLinks(path);
-    if (!target)
-        return found;
-    const QFileInfo file(*target);
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + QRegularExpression::escape(file.fileName()) +
-        QRegularExpression::escape(temporaryMark) + QStringLiteral("[A-Za-z0-9]{6}(") +
+        QStringLiteral("\\.(?<saved>") + fileNames + QLatin1Char(')') +
+        QRegularExpression::escape(temporaryMark) + QStringLiteral("[A-Za-z0-9]{6}(?<unfinished>") +
         QRegularExpression::escape(unfinishedEnd) + QStringLiteral(")?")));
-    const QDir folder = file.absoluteDir();
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
@@ -218,9 +289,19 @@ std::vector<Leftover> findLeftovers(const QString &path)
         if (::lstat(QFile::encodeName(leftover).constData(), &status) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
-        found.push_back(Leftover{leftover, !match.hasCaptured(1)});
+        found.push_back(Leftover{leftover, folder.filePath(match.captured(u"saved")),
+                                 !match.hasCaptured(u"unfinished")});
     }
     return found;
+}
+
+std::vector<Leftover> findLeftovers(const QString &path)
+{
+    const std::optional<QString> target = resolveLinks(path);
+    if (!target)
+        return {};
+    const QFileInfo file(*target);
+    return findLeftovers(file.absoluteDir(), QRegularExpression::escape(file.fileName()));
 }
 
 // Whether the file at path was changed after the file at than; true when than is gone.
@@ -283,31 +364,35 @@ SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pi
                                                 ::access(nativeTarget.constData(), W_OK) != 0)))
         return SaveResult::CannotCreate;
 
-    NewContents file(targetInfo.absolutePath(), targetInfo.fileName());
-    // A new file gets the usual mode (the umask decides); a replacing one starts as near the
-    // old one as the umask lets it.
-    if (!file.create(replacing ? old.st_mode & 0777 : 0666))
-        return SaveResult::CannotCreate;
+    int placeError = 0;
+    return writeAndPlace(targetInfo, pieces, replacing ? &old : nullptr, Placing::Replacing,
+                         placeError);
+}
 
-    if (replacing) {
-        // Only root may hand the file back to another owner; for anyone else it is a no-op
-        // or refused. The exact mode is set after it (a change of owner may clear bits); a
-        // file system that keeps no modes refuses it. Either way the save goes on: losing the
-        // user's text for a permission bit would be the worse outcome.
-        [[maybe_unused]] const int ownerKept = ::fchown(file.descriptor(), old.st_uid, old.st_gid);
-        [[maybe_unused]] const int modeKept = ::fchmod(file.descriptor(), old.st_mode & 07777);
+NewFile saveNewFile(const QString &path, QByteArrayView contents)
+{
+    const QFileInfo target(path);
+    // Whatever is there takes the name, a link whose target is gone included; a path that
+    // cannot be looked at (its folder a file, say) cannot be created either.
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(target.absoluteFilePath()).constData(), &status) == 0)
+        return NewFile::Taken;
+    if (errno != ENOENT)
+        return NewFile::CannotCreate;
+    int placeError = 0;
+    switch (writeAndPlace(target, std::span<const QByteArrayView>(&contents, 1), nullptr,
+                          Placing::NotReplacing, placeError)) {
+    case SaveResult::Saved:
+        return NewFile::Saved;
+    case SaveResult::CannotCreate:
+        return NewFile::CannotCreate;
+    case SaveResult::CannotWrite:
+        break;
     }
-
-    for (QByteArrayView piece : pieces)
-        if (!writeAll(file.descriptor(), piece))
-            return SaveResult::CannotWrite;
-    if (::fsync(file.descriptor()) != 0)
-        return SaveResult::CannotWrite;
-    if (!file.finish() || !file.replace(nativeTarget))
-        return SaveResult::CannotWrite;
-
-    syncFolder(targetInfo.absolutePath());
-    return SaveResult::Saved;
+    // Refused at the last step: by a file that appeared meanwhile, or by the folder.
+    if (placeError == EEXIST)
+        return NewFile::Taken;
+    return placeError != 0 ? NewFile::CannotCreate : NewFile::CannotWrite;
 }
 
 QStringList leftoverSaves(const QString &path)
@@ -316,6 +401,15 @@ QStringList leftoverSaves(const QString &path)
     for (const Leftover &leftover : findLeftovers(path))
         paths << leftover.path;
     return paths;
+}
+
+QStringList filesWithLeftoverSaves(const QString &folder, const QString &fileNames)
+{
+    QStringList files;
+    for (const Leftover &leftover : findLeftovers(QDir(folder), fileNames))
+        if (!files.contains(leftover.savedFile))
+            files << leftover.savedFile;
+    return files;
 }
 
 QStringList removeLeftoverSaves(const QString &path)

@@ -24,18 +24,20 @@ enum class SaveResult
 // the same folder that has no name yet, each write is checked for its full size and the data
 // is synced; only then does the file get a temporary name, which is renamed over the old
 // file. On failure the old file is left as it was and no temporary file remains. Where the
-// file system cannot make a nameless file, the bytes are written under a temporary name
-// ending in ".part", renamed without it once they are whole.
+// file system cannot make a nameless file, or the file cannot be named through /proc (a
+// sandbox's restricted /proc), the bytes are written under a temporary name ending in
+// ".part", renamed without it once they are whole.
 //
 // A save cut short (the program killed, the machine stopped) can still leave its temporary
 // file: ".Notes.not.tavirel-XXXXXX" for "Notes.not", with ".part" after it while the bytes
-// were incomplete. The next start sorts them out with removeLeftoverSaves.
+// were incomplete. The next start sorts them out with removeLeftoverSaves (through
+// keepInterruptedSaves, which gives the ones worth keeping a visible name).
 //
-// The old file's permission bits (and, when we may, its owner) carry over to the new one; a
-// file system that refuses them does not stop the save. A path that is a symbolic link saves
-// into the file the link names and leaves the link in place. An existing file that we may
-// not write, or that is no regular file, is refused as "cannot create", as opening it for
-// writing would have been.
+// The old file's permission bits (and, when we may, its owner, or else its group) carry
+// over to the new one; a file system that refuses them does not stop the save. A path that
+// is a symbolic link saves into the file the link names and leaves the link in place. An
+// existing file that we may not write, or that is no regular file, is refused as "cannot
+// create", as opening it for writing would have been.
 //
 // A copy the program keeps for itself (a backup) is replaced even when it is read-only:
 // what counts there is that its folder lets us replace it, as for any other file of ours.
@@ -51,6 +53,22 @@ enum class ReadOnlyFile
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces,
                                        ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
+// How saving a file where nothing is yet ended.
+enum class NewFile
+{
+    Saved,
+    // Something is at the path (a link whose target is gone included), or came meanwhile.
+    Taken,
+    CannotCreate,
+    CannotWrite
+};
+
+// Stores contents whole at path only if nothing is there, never replacing what is: as
+// saveWholeFile, from the nameless file to the temporary name, but the last step gives the
+// file its name only if that name is still free, in one step, so that a file appearing
+// meanwhile is not replaced either. A save cut short leaves what saveWholeFile leaves.
+[[nodiscard]] NewFile saveNewFile(const QString &path, QByteArrayView contents);
+
 // Gives the file named `from` the name `to` unless something is there already: a rename that
 // does not replace or, where the file system cannot do that, a second link, which never
 // replaces either (then `linked` is set and `from` still names the file). Returns 0, or the
@@ -64,6 +82,11 @@ void syncFolder(const QString &folder);
 // The temporary files that saves of path cut short have left beside the file (beside the
 // file a symbolic link at path names), in name order.
 QStringList leftoverSaves(const QString &path);
+
+// The files in folder whose names the regular expression fileNames matches whole and of
+// which saves cut short have left temporary files, each once, in name order. The files
+// themselves need not exist.
+QStringList filesWithLeftoverSaves(const QString &folder, const QString &fileNames);
 
 // Removes the leftovers of saves of path that hold nothing to lose: incomplete ones, and
 // complete ones that are no newer than the file or hold the same bytes. Gives back the ones

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace tavirel {
 namespace {
 
@@ -135,6 +138,126 @@ TEST_F(KeptFileTest, AFailedSaveNamesTheRecoveryFileAndLeavesNothing)
     EXPECT_EQ(folderEntries(mount.path()),
               (QStringList{QStringLiteral("Notes.not"), QStringLiteral("filler")}));
     EXPECT_EQ(fileBytes(notes), QByteArray("illisible"));
+}
+
+// Gives a file the modification time of that local day and hour.
+void setTime(const QString &path, const QDate &day, int hour)
+{
+    struct timespec times[2] = {};
+    times[0].tv_sec = QDateTime(day, QTime(hour, 0)).toSecsSinceEpoch();
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// What saves cut short leave beside a data file, its own and those of its recovery files:
+// each file, when it was made, what it holds, and what it is after the start-up sorting.
+struct InterruptedCase
+{
+    const char *name;
+    QDate day;
+    int hour; // the notes file is from 10 o'clock on kDay
+    QByteArray contents;
+    const char *keptAs; // nullptr: removed
+};
+
+TEST_F(KeptFileTest, AnInterruptedSaveWorthKeepingGetsAVisibleNameOnceAndForAll)
+{
+    const QByteArray saved = "N1!enregistr\xE9\r\n";
+    const QByteArray typed = "N1!tap\xE9 ensuite\r\n";
+    writeBytes(m_notes, saved);
+    setTime(m_notes, kDay, 10);
+    // A file of an earlier start has the first name: the new one takes the next.
+    const QByteArray earlier = "N1!gard\xE9 avant\r\n";
+    writeBytes(path(QStringLiteral("Notes-interrompu-2026-12-16.not")), earlier);
+    const QString recovery = QStringLiteral("Notes-secours-2026-12-16-2.not");
+    writeBytes(path(recovery), typed);
+    const InterruptedCase cases[] = {
+        // complete and newer than the file: what was being saved
+        {".Notes.not.tavirel-Newer1", kDay, 11, typed, "Notes-interrompu-2026-12-16-2.not"},
+        // incomplete, or older than the file, or the same bytes: nothing to lose
+        {".Notes.not.tavirel-Part01.part", kDay, 11, typed, nullptr},
+        {".Notes.not.tavirel-Older1", kDay, 9, typed, nullptr},
+        {".Notes.not.tavirel-Same01", kDay, 11, saved, nullptr},
+        // a recovery file's first save, cut short before the file got its name: kept under
+        // the day it was made
+        {".Notes-secours-2026-12-15.not.tavirel-First1", kDay.addDays(-1), 8, typed,
+         "Notes-interrompu-2026-12-15.not"},
+        {".Notes-secours-2026-12-15.not.tavirel-First2.part", kDay.addDays(-1), 8, typed, nullptr},
+        // cut short after it: the recovery file holds the same bytes
+        {".Notes-secours-2026-12-16-2.not.tavirel-Named1", kDay, 11, typed, nullptr},
+    };
+    for (const InterruptedCase &c : cases) {
+        writeBytes(path(c.name), c.contents);
+        setTime(path(c.name), c.day, c.hour);
+    }
+    // Not this file's saves: never touched.
+    const QStringList others = {
+        QStringLiteral(".Notes-secours-hier.not.tavirel-Abc123"),
+        QStringLiteral(".Notes-secours-2026-12-16.ini.tavirel-Abc123"),
+        QStringLiteral(".Autre-secours-2026-12-16.not.tavirel-Abc123"),
+        QStringLiteral(".Tavirel-secours-2026-12-16.ini.tavirel-Settng"),
+    };
+    for (const QString &name : others)
+        writeBytes(path(name), typed);
+
+    QStringList expectedKept;
+    QStringList expectedLeft = others;
+    expectedLeft << QStringLiteral("Notes.not") << QStringLiteral("Notes-interrompu-2026-12-16.not")
+                 << recovery;
+    for (const InterruptedCase &c : cases) {
+        if (c.keptAs) {
+            expectedKept << path(QString::fromLatin1(c.keptAs));
+            expectedLeft << QString::fromLatin1(c.keptAs);
+        }
+    }
+    expectedLeft.sort();
+
+    EXPECT_EQ(keepInterruptedSaves(m_notes), expectedKept);
+    EXPECT_EQ(folderEntries(m_folder.path()), expectedLeft);
+    for (const InterruptedCase &c : cases) {
+        if (c.keptAs) {
+            EXPECT_EQ(fileBytes(path(QString::fromLatin1(c.keptAs))), c.contents) << c.name;
+        }
+    }
+    EXPECT_EQ(fileBytes(path(QStringLiteral("Notes-interrompu-2026-12-16.not"))), earlier);
+    EXPECT_EQ(fileBytes(m_notes), saved);
+    EXPECT_EQ(fileBytes(path(recovery)), typed);
+
+    // Found once: the next start has nothing left to sort out, even now that the notes file
+    // is newer than every kept save.
+    writeBytes(m_notes, typed);
+    setTime(m_notes, kDay, 12);
+    EXPECT_TRUE(keepInterruptedSaves(m_notes).isEmpty());
+    EXPECT_EQ(folderEntries(m_folder.path()), expectedLeft);
+
+    // The settings file's are named after it.
+    const QString settings = path(QStringLiteral("Tavirel.ini"));
+    EXPECT_EQ(keepInterruptedSaves(settings),
+              QStringList{path(QStringLiteral("Tavirel-interrompu-2026-12-16.ini"))});
+    EXPECT_FALSE(
+        QFileInfo::exists(path(QStringLiteral(".Tavirel-secours-2026-12-16.ini.tavirel-Settng"))));
+}
+
+// In a folder that may not be written, the save stays where it is, and is named as it is.
+TEST_F(KeptFileTest, AnInterruptedSaveThatCannotBeRenamedIsNamedWhereItIs)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    writeBytes(m_notes, "N1!enregistr\xE9\r\n");
+    setTime(m_notes, kDay, 10);
+    const QString leftover = path(QStringLiteral(".Notes.not.tavirel-Newer1"));
+    writeBytes(leftover, "N1!tap\xE9\r\n");
+    setTime(leftover, kDay, 11);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0555), 0);
+
+    const int result = testing::runUnprivileged(
+        [&] { return keepInterruptedSaves(m_notes) == QStringList{leftover} ? 0 : 1; });
+    ::chmod(QFile::encodeName(m_folder.path()).constData(), 0755);
+
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(
+        folderEntries(m_folder.path()),
+        (QStringList{QStringLiteral(".Notes.not.tavirel-Newer1"), QStringLiteral("Notes.not")}));
 }
 
 } // namespace

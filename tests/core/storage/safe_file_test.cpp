@@ -72,6 +72,40 @@ TEST_F(SafeFile, KeepsThePermissionBitsAndTheOwnerOfTheOldFile)
     EXPECT_EQ(status.st_gid, testing::unprivilegedId);
 }
 
+// A file shared through its group, in a folder of that group: someone of the group who saves
+// it cannot keep its owner, but keeps the group, so the others can still write it.
+TEST_F(SafeFile, AnotherUserOfTheGroupKeepsTheGroupOfASharedFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the file to another owner and save as a member of "
+                        "its group";
+    constexpr unsigned sharedGroup = 4242; // a group "nobody" is not in by itself
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("shared")));
+    const QString folder = path(QStringLiteral("shared"));
+    // No set-group-id bit on the folder: new files in it would get its group anyway.
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, sharedGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    const QString target = path(QStringLiteral("shared/Notes.not"));
+    writeBytes(target, oldContents);
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 0, sharedGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0664), 0);
+
+    const int result = testing::runUnprivileged(
+        [&] { return saveWholeFile(target, newContents) == SaveResult::Saved ? 0 : 1; },
+        {sharedGroup});
+
+    ASSERT_NE(result, -1) << "could not run as an ordinary user";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fileBytes(target), newContents);
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, testing::unprivilegedId);
+    EXPECT_EQ(status.st_gid, sharedGroup);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(folderEntries(folder), QStringList{QStringLiteral("Notes.not")});
+}
+
 TEST_F(SafeFile, SavesThroughASymbolicLinkIntoTheFileItNames)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("data")));

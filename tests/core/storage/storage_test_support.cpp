@@ -108,7 +108,7 @@ ImmutableMark::~ImmutableMark()
     ::close(descriptor);
 }
 
-int runUnprivileged(const std::function<int()> &work)
+int runUnprivileged(const std::function<int()> &work, const std::vector<unsigned> &groups)
 {
     if (::geteuid() != 0)
         return work();
@@ -116,7 +116,8 @@ int runUnprivileged(const std::function<int()> &work)
     if (child < 0)
         return -1;
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(unprivilegedId) != 0 ||
+        const std::vector<gid_t> memberOf(groups.begin(), groups.end());
+        if (::setgroups(memberOf.size(), memberOf.data()) != 0 || ::setgid(unprivilegedId) != 0 ||
             ::setuid(unprivilegedId) != 0)
             ::_exit(255);
         int result = 254;

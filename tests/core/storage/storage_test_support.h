@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 namespace tavirel::testing {
 
@@ -59,8 +60,8 @@ private:
 inline constexpr unsigned unprivilegedId = 65534;
 
 // Runs work as an ordinary user: in a child process that drops to "nobody" when the tests
-// run as root, in this process otherwise. Returns work's result, or -1 when the child
-// could not run it.
-int runUnprivileged(const std::function<int()> &work);
+// run as root (a member of the groups given, besides its own), in this process otherwise.
+// Returns work's result, or -1 when the child could not run it.
+int runUnprivileged(const std::function<int()> &work, const std::vector<unsigned> &groups = {});
 
 } // namespace tavirel::testing
