@@ -199,11 +199,18 @@ void TForm1::rotateBackupsOnce()
     // once the save went through, and the next run tries again; this one may not, since its
     // files then hold its own changes and no longer the step back.
     QStringList failures;
+    const auto keep = [&failures](const QString &path) {
+        const QString failure = failureOf([&path] { keepPreviousVersion(path); });
+        if (failure.isEmpty())
+            return;
+        // Each failure names the backup it concerns, which a write error alone does not.
+        const QString backup = QDir::toNativeSeparators(backupPath(path));
+        failures << (failure.contains(backup) ? failure : backup + QStringLiteral(" : ") + failure);
+    };
     if (!m_keptNotes)
-        failures << failureOf([this] { keepPreviousVersion(notesPath()); });
+        keep(notesPath());
     if (!m_keptSettings)
-        failures << failureOf([this] { keepPreviousVersion(settingsPath()); });
-    failures.removeAll(QString());
+        keep(settingsPath());
     if (!failures.isEmpty())
         m_backupFailure = failures.join(QLatin1Char('\r'));
     m_backupsRotated = true;
