@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     const bool dueAhead = TForm1::firstShowingWarns(services);
     if (dueAhead)
         dialogs.showMessageAhead(dueMessage());
-    TSplash splash(nullptr, TSplash::Content::Later);
+    Splash splash(nullptr, Splash::Content::Later);
     if (!dueAhead) {
         splash.show();
         QGuiApplication::sync(); // on screen now; its text follows

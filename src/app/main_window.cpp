@@ -78,7 +78,7 @@ TForm1::~TForm1()
     disconnectAutosave();
 }
 
-void TForm1::setSplash(TSplash *splash)
+void TForm1::setSplash(Splash *splash)
 {
     m_splash = splash;
 }
@@ -88,7 +88,7 @@ QLineEdit *TForm1::Titre(int k) const
     return m_pages.at(k - 1)->title();
 }
 
-TQuickDateEdit *TForm1::DatN(int k) const
+QuickDateEdit *TForm1::DatN(int k) const
 {
     return m_pages.at(k - 1)->dueDate();
 }
@@ -132,10 +132,10 @@ void TForm1::applyDateServices()
 {
     Clock &clock = m_services.clock;
     const auto today = [&clock] { return clock.now().date(); };
-    QList<TQuickDateEdit *> edits{m_ui->Datejour};
+    QList<QuickDateEdit *> edits{m_ui->Datejour};
     for (int k = 1; k <= noteCount; ++k)
         edits << DatN(k);
-    for (TQuickDateEdit *edit : edits) {
+    for (QuickDateEdit *edit : edits) {
         edit->setDateLocale(m_services.dateLocale);
         edit->setTodayProvider(today);
     }
@@ -154,11 +154,11 @@ void TForm1::connectHandlers()
     connect(m_ui->SbtVisutexte, &QToolButton::clicked, this, guard(&TForm1::SbtVisutexteClick));
     connect(m_ui->Btvalidation, &QToolButton::clicked, this, guard(&TForm1::Btvalidation1Click));
     connect(m_ui->SbAide, &QToolButton::clicked, this, guard(&TForm1::SbAideClick));
-    connect(m_ui->Mailto, &TClickLabel::clicked, this, guard(&TForm1::MailtoClick));
-    connect(m_ui->PanColor, &TPanel::clicked, this, guard(&TForm1::PanColorClick));
-    connect(m_ui->PanFont, &TPanel::clicked, this, guard(&TForm1::PanFontClick));
-    connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
-    connect(m_ui->RadioGroup2, &TRadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
+    connect(m_ui->Mailto, &ClickLabel::clicked, this, guard(&TForm1::MailtoClick));
+    connect(m_ui->PanColor, &Panel::clicked, this, guard(&TForm1::PanColorClick));
+    connect(m_ui->PanFont, &Panel::clicked, this, guard(&TForm1::PanFontClick));
+    connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
+    connect(m_ui->RadioGroup2, &RadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
     connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this,
             guard(&TForm1::SbtEffacernotesClick));
     connect(m_ui->SBtFermerliste, &QToolButton::clicked, this, guard(&TForm1::SBtFermerlisteClick));

@@ -21,9 +21,9 @@ class TForm1;
 
 namespace tavirel {
 
-class TNotePage;
-class TQuickDateEdit;
-class TSplash;
+class NotePage;
+class QuickDateEdit;
+class Splash;
 
 // The program's one window. Its controls are the data model: the seven note slots, today's
 // date, the reminder lead, the note appearance. Handlers are named control plus event
@@ -39,7 +39,7 @@ public:
     explicit TForm1(Services &services, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void setSplash(TSplash *splash);
+    void setSplash(Splash *splash);
 
     // Whether the first showing will warn of a due note, told from the settings file alone
     // and only when it reads cleanly beside a notes file: the due message can then come
@@ -120,7 +120,7 @@ public:
 
     // Slot k's controls (k = 1 to 7).
     QLineEdit *Titre(int k) const;
-    TQuickDateEdit *DatN(int k) const;
+    QuickDateEdit *DatN(int k) const;
     QPlainTextEdit *Memo(int k) const;
     QLineEdit *Edit(int k) const;
     QWidget *TabSheet(int k) const;
@@ -231,9 +231,9 @@ private:
 
     Services &m_services;
     std::unique_ptr<Ui::TForm1> m_ui;
-    TSplash *m_splash = nullptr;
+    Splash *m_splash = nullptr;
     // The seven note pages, TabSheet1 to TabSheet7.
-    std::array<TNotePage *, noteCount> m_pages{};
+    std::array<NotePage *, noteCount> m_pages{};
 
     // The swatches' values (PanColor's colour, PanFont's face, colour and size).
     qint32 m_noteColour;

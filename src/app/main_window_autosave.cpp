@@ -86,7 +86,7 @@ void TForm1::connectAutosave()
                               << connect(Titre(k), &QLineEdit::textChanged, this, changed)
                               << connect(DatN(k), &QLineEdit::textChanged, this, changed);
     }
-    m_autosaveConnections << connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, changed);
+    m_autosaveConnections << connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, changed);
 
     m_startState = currentState();
     // Notes taken from the backup are not in the notes file yet.

@@ -73,7 +73,7 @@ QStringList TForm1::bodyLines(int k) const
 {
     // As typed: the box's wrapping is display only, so a save at another font or width never
     // cuts a paragraph into pieces.
-    const TNotePage *page = m_pages.at(k - 1);
+    const NotePage *page = m_pages.at(k - 1);
     return page->bodyWaiting() ? storedNoteLines(page->waitingBody()) : typedLines(*page->body());
 }
 
@@ -85,7 +85,7 @@ void TForm1::setBodyLines(int k, const QStringList &lines)
 QByteArray TForm1::storedBody(int k) const
 {
     // A note nobody opened is still as the file had it: no need to go through its lines.
-    const TNotePage *page = m_pages.at(k - 1);
+    const NotePage *page = m_pages.at(k - 1);
     return page->bodyWaiting() ? page->waitingBody() : storeNote(k - 1, typedLines(*page->body()));
 }
 

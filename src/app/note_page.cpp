@@ -9,19 +9,19 @@
 
 namespace tavirel {
 
-TNotePage::TNotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TNotePage>())
+NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::NotePage>())
 {
     m_ui->setupUi(this);
 }
 
-TNotePage::~TNotePage() = default;
+NotePage::~NotePage() = default;
 
-int TNotePage::noteNumber() const
+int NotePage::noteNumber() const
 {
     return m_noteNumber;
 }
 
-void TNotePage::setNoteNumber(int k)
+void NotePage::setNoteNumber(int k)
 {
     m_noteNumber = k;
     const QString number = QString::number(k);
@@ -32,27 +32,27 @@ void TNotePage::setNoteNumber(int k)
     m_ui->Memo->setObjectName(QStringLiteral("Memo") + number);
 }
 
-QLineEdit *TNotePage::title() const
+QLineEdit *NotePage::title() const
 {
     return m_ui->Titre;
 }
 
-QToolButton *TNotePage::clearButton() const
+QToolButton *NotePage::clearButton() const
 {
     return m_ui->SbtsupN;
 }
 
-TQuickDateEdit *TNotePage::dueDate() const
+QuickDateEdit *NotePage::dueDate() const
 {
     return m_ui->DatN;
 }
 
-QPlainTextEdit *TNotePage::body() const
+QPlainTextEdit *NotePage::body() const
 {
     return m_ui->Memo;
 }
 
-void TNotePage::setStoredBody(QByteArray stored)
+void NotePage::setStoredBody(QByteArray stored)
 {
     m_waitingBody = std::move(stored);
     m_bodyWaiting = true;
@@ -60,7 +60,7 @@ void TNotePage::setStoredBody(QByteArray stored)
         filledBody();
 }
 
-QPlainTextEdit *TNotePage::filledBody()
+QPlainTextEdit *NotePage::filledBody()
 {
     if (m_bodyWaiting) {
         m_bodyWaiting = false;
@@ -69,13 +69,13 @@ QPlainTextEdit *TNotePage::filledBody()
     return m_ui->Memo;
 }
 
-void TNotePage::showEvent(QShowEvent *event)
+void NotePage::showEvent(QShowEvent *event)
 {
     filledBody();
     QWidget::showEvent(event);
 }
 
-QLineEdit *TNotePage::daysLeft() const
+QLineEdit *NotePage::daysLeft() const
 {
     return m_ui->Edit;
 }

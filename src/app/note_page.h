@@ -9,33 +9,33 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace Ui {
-class TNotePage;
+class NotePage;
 }
 
 namespace tavirel {
 
-class TQuickDateEdit;
+class QuickDateEdit;
 
 // One note's page: its title, the button that clears it, its due date, its body and the
 // hidden cell that holds its days left. The main window's layout makes it seven times,
 // TabSheet1 to TabSheet7; the page's number k names its controls Titre<k>, SbtsupN<k>,
 // DatN<k>, Memo<k> and Edit<k>, as the rest of the program and its tests know them.
-class TNotePage final : public QWidget
+class NotePage final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TNotePage)
+    Q_DISABLE_COPY_MOVE(NotePage)
     Q_PROPERTY(int noteNumber READ noteNumber WRITE setNoteNumber)
 
 public:
-    explicit TNotePage(QWidget *parent = nullptr);
-    ~TNotePage() override;
+    explicit NotePage(QWidget *parent = nullptr);
+    ~NotePage() override;
 
     int noteNumber() const;
     void setNoteNumber(int k);
 
     QLineEdit *title() const;
     QToolButton *clearButton() const;
-    TQuickDateEdit *dueDate() const;
+    QuickDateEdit *dueDate() const;
     // The body box as it stands: it may still wait for its lines (see setBodyLines).
     QPlainTextEdit *body() const;
     QLineEdit *daysLeft() const;
@@ -53,7 +53,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TNotePage> m_ui;
+    std::unique_ptr<Ui::NotePage> m_ui;
     int m_noteNumber = 0;
     QByteArray m_waitingBody;
     bool m_bodyWaiting = false;

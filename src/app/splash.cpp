@@ -5,9 +5,9 @@
 
 namespace tavirel {
 
-TSplash::TSplash(QWidget *parent, Content content)
+Splash::Splash(QWidget *parent, Content content)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      m_ui(std::make_unique<Ui::TSplash>())
+      m_ui(std::make_unique<Ui::Splash>())
 {
     setFixedSize(199, 136);
     move(298, 187);
@@ -20,7 +20,7 @@ TSplash::TSplash(QWidget *parent, Content content)
         buildContent();
 }
 
-void TSplash::buildContent()
+void Splash::buildContent()
 {
     if (m_built)
         return;
@@ -34,10 +34,10 @@ void TSplash::buildContent()
     }
 }
 
-TSplash::~TSplash() = default;
+Splash::~Splash() = default;
 
 // The caller's pause handles no events, so nothing could draw the window then.
-void TSplash::showNow()
+void Splash::showNow()
 {
     showOnScreenNow(*this);
 }

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest,
 TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
 {
     Ui::TForm1 &ui = shownWindow();
-    TPageControl *pages = ui.PageControl1;
+    PageControl *pages = ui.PageControl1;
     QTabBar *tabs = pages->tabBar();
     struct Case
     {
@@ -204,7 +204,7 @@ TEST_P(ThemeTest, SwatchCaptionsReadOnTheirColours)
 
 TEST_P(ThemeTest, SplashMessageReads)
 {
-    TSplash splash;
+    Splash splash;
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     auto *message = splash.findChild<QLabel *>(QStringLiteral("Label1"));

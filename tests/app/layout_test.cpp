@@ -25,8 +25,8 @@
 
 namespace {
 
-using tavirel::TPageControl;
-using tavirel::TRadioGroup;
+using tavirel::PageControl;
+using tavirel::RadioGroup;
 
 QString operator""_q(const char *text, std::size_t size)
 {
@@ -58,7 +58,7 @@ struct SplashForm
 {
     SplashForm() { ui.setupUi(&window); }
     QWidget window;
-    Ui::TSplash ui;
+    Ui::Splash ui;
 };
 
 QString describe(const QRect &r)
@@ -180,7 +180,7 @@ TEST(MainWindowLayout, EveryControlIsInItsPlace)
 TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
 {
     MainForm form;
-    TPageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.PageControl1;
     ASSERT_EQ(pages->count(), 12);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
@@ -458,7 +458,7 @@ TEST(MainWindowLayout, RendersEveryPage)
     MainForm form;
     form.window.show();
     keepShot(form.window, "main"_q);
-    TPageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.PageControl1;
     QImage previous;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setActivePage(pages->page(i));
@@ -481,9 +481,9 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
 {
     MainForm form;
     form.window.show();
-    TPageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.PageControl1;
     QTabBar *tabs = pages->tabBar();
-    QSignalSpy changes(pages, &TPageControl::activePageChanged);
+    QSignalSpy changes(pages, &PageControl::activePageChanged);
     const auto clickTab = [&](int index) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     };
@@ -518,7 +518,7 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
 TEST(PageControl, ADeletedPageLeavesWithItsTab)
 {
     MainForm form;
-    TPageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.PageControl1;
     pages->setHighlighted(form.ui.TabSheet2, true);
     delete form.ui.TabSheet2;
     EXPECT_EQ(pages->count(), 11);
@@ -543,7 +543,7 @@ TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
 {
     MainForm form;
     form.window.show();
-    TPageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.PageControl1;
     QTabBar *tabs = pages->tabBar();
     const QImage plain = tabs->grab().toImage();
     pages->setHighlighted(form.ui.TabSheet3, true);
@@ -573,8 +573,8 @@ TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
 TEST(RadioGroup, ClickedTellsEveryChangeOfTheChosenItem)
 {
     MainForm form;
-    TRadioGroup *group = form.ui.RadioGroup1;
-    QSignalSpy clicked(group, &TRadioGroup::clicked);
+    RadioGroup *group = form.ui.RadioGroup1;
+    QSignalSpy clicked(group, &RadioGroup::clicked);
     struct Step
     {
         int set;
@@ -601,8 +601,8 @@ TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
     MainForm form;
     form.window.show();
     form.ui.PageControl1->setActivePage(form.ui.TabSheet11);
-    TRadioGroup *group = form.ui.RadioGroup2;
-    QSignalSpy clicked(group, &TRadioGroup::clicked);
+    RadioGroup *group = form.ui.RadioGroup2;
+    QSignalSpy clicked(group, &RadioGroup::clicked);
     const auto click = [&](int item) {
         QRadioButton *button = group->button(item);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -629,7 +629,7 @@ TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
 TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
 {
     MainForm form;
-    TRadioGroup *two = form.ui.RadioGroup2;
+    RadioGroup *two = form.ui.RadioGroup2;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(two->button(i)->x(), 8);
@@ -640,7 +640,7 @@ TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
         }
     }
     // Every item lies under the caption and inside the group.
-    for (TRadioGroup *group : {form.ui.RadioGroup1, two}) {
+    for (RadioGroup *group : {form.ui.RadioGroup1, two}) {
         for (int i = 0; i < group->count(); ++i) {
             EXPECT_GE(group->button(i)->y(), QFontMetrics(group->font()).height());
             EXPECT_LE(group->button(i)->geometry().bottom(), group->height());
@@ -653,8 +653,8 @@ TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
     MainForm form;
     form.window.show();
     form.ui.PageControl1->setActivePage(form.ui.TabSheet8);
-    QSignalSpy colour(form.ui.PanColor, &tavirel::TPanel::clicked);
-    QSignalSpy font(form.ui.PanFont, &tavirel::TPanel::clicked);
+    QSignalSpy colour(form.ui.PanColor, &tavirel::Panel::clicked);
+    QSignalSpy font(form.ui.PanFont, &tavirel::Panel::clicked);
     QTest::mouseClick(form.ui.PanColor, Qt::LeftButton);
     QTest::mouseClick(form.ui.PanColor, Qt::RightButton);
     QTest::mouseClick(form.ui.PanFont, Qt::LeftButton);
@@ -666,7 +666,7 @@ TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
     EXPECT_EQ(font.count(), 1);
 
     form.ui.PageControl1->setActivePage(form.ui.TabSheet9);
-    QSignalSpy mail(form.ui.Mailto, &tavirel::TClickLabel::clicked);
+    QSignalSpy mail(form.ui.Mailto, &tavirel::ClickLabel::clicked);
     QTest::mouseClick(form.ui.Mailto, Qt::LeftButton);
     EXPECT_EQ(mail.count(), 1);
 }
@@ -674,7 +674,7 @@ TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
 TEST(ClickableControls, MailLinkWidthFollowsItsText)
 {
     MainForm form;
-    tavirel::TClickLabel *mailto = form.ui.Mailto;
+    tavirel::ClickLabel *mailto = form.ui.Mailto;
     mailto->setText("Mailto : a@b.fr"_q);
     const int shortWidth = mailto->width();
     mailto->setText("Mailto : quelqu.un.de.tres.loin@exemple.fr"_q);
@@ -687,15 +687,15 @@ TEST(ClickableControls, MailLinkWidthFollowsItsText)
 TEST(SplashLayout, PaleYellowWindowWithTheRedMessage)
 {
     SplashForm splash;
-    const Ui::TSplash &ui = splash.ui;
+    const Ui::Splash &ui = splash.ui;
     EXPECT_EQ(splash.window.objectName(), "TSplash"_q);
     EXPECT_EQ(splash.window.size(), QSize(199, 136));
     EXPECT_EQ(splash.window.maximumSize(), QSize(199, 136));
     EXPECT_TRUE(splash.window.property("frameless").toBool());
     EXPECT_EQ(hex(splash.window.palette().color(QPalette::Window)), "#FFFFE1"_q);
     EXPECT_EQ(describe(ui.Panel1->geometry()), "8,8 185x125"_q);
-    EXPECT_EQ(ui.Panel1->bevelOuter(), tavirel::TPanel::Lowered);
-    EXPECT_EQ(ui.Panel1->bevelInner(), tavirel::TPanel::Raised);
+    EXPECT_EQ(ui.Panel1->bevelOuter(), tavirel::Panel::Lowered);
+    EXPECT_EQ(ui.Panel1->bevelInner(), tavirel::Panel::Raised);
     EXPECT_EQ(ui.Panel1->bevelWidth(), 4);
     EXPECT_EQ(ui.Panel1->borderWidth(), 4);
     EXPECT_TRUE(ui.Panel1->singleBorder());
@@ -722,7 +722,7 @@ TEST(SplashLayout, PaleYellowWindowWithTheRedMessage)
 TEST(FitLabel, KeepsTheWholeMessageInItsBox)
 {
     SplashForm splash;
-    tavirel::TFitLabel *label = splash.ui.Label1;
+    tavirel::FitLabel *label = splash.ui.Label1;
     const auto needed = [&](const QFont &font) {
         return QFontMetrics(font).boundingRect(label->contentsRect(),
                                                Qt::AlignCenter | Qt::TextWordWrap, label->text());

@@ -49,7 +49,7 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
     MainWindowFixture f;
     TForm1 &form = shownForm(f);
     Ui::TForm1 &ui = form.controls();
-    TPageControl &pages = *ui.PageControl1;
+    PageControl &pages = *ui.PageControl1;
 
     struct Case
     {
@@ -118,7 +118,7 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
 {
     MainWindowFixture f;
     TForm1 &form = shownForm(f);
-    TQuickDateEdit *date = form.DatN(2);
+    QuickDateEdit *date = form.DatN(2);
     ASSERT_TRUE(form.controls().PageControl1->setActivePage(form.TabSheet(2)));
     date->setText(QStringLiteral("14/07/2031"));
     for (const auto &[key, modifiers] :

@@ -76,7 +76,7 @@ protected:
         f.fakes.log.clear();
     }
 
-    TRadioGroup &choice() { return *form->controls().RadioGroup2; }
+    RadioGroup &choice() { return *form->controls().RadioGroup2; }
     // A user's click on item i of the print choice.
     void choose(int i) { choice().button(i)->click(); }
     FakePrinting &printing() { return f.fakes.printing; }

@@ -153,7 +153,7 @@ bool isOnScreen(const QWidget &window)
 // Whether the splash window is on screen with its message drawn. On a real display this is
 // what the screen shows where the window stands, read without handling any event, as during
 // the pause that follows; offscreen, that the window system exposes it.
-bool splashDrawn(const TSplash &splash)
+bool splashDrawn(const Splash &splash)
 {
     if (!isOnScreen(splash))
         return false;
@@ -176,7 +176,7 @@ bool splashDrawn(const TSplash &splash)
 // A start as the program's: the window built from the files, the splash window on screen from
 // its creation. Loading the due dates marked the due tabs already; they start unmarked here so
 // that what a test sees is what the handler under test did.
-TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, TSplash &splash)
+TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, Splash &splash)
 {
     fixture.writeFile(QStringLiteral("Notes.not"), {});
     fixture.writeFile(QStringLiteral("Tavirel.ini"), settingsFile(stored));
@@ -204,7 +204,7 @@ protected:
     }
 
     MainWindowFixture f;
-    TSplash splash;
+    Splash splash;
 };
 
 // ---- The evaluation at every showing ----
@@ -436,7 +436,7 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.dates = c.dates;
         TForm1 &form = startForm(fixture, stored, shownSplash);
@@ -475,7 +475,7 @@ TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.dates.at(0) = c.due ? in(1) : kFar;
         stored.dates.at(5) = QStringLiteral("demain");
@@ -522,7 +522,7 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
     for (const QString &lead : {QString(), QStringLiteral("deux"), QStringLiteral("2.5")}) {
         SCOPED_TRACE(lead.toStdString());
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.dates.at(0) = in(-2);
         stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
@@ -624,7 +624,7 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         const bool decided = TForm1::firstShowingWarns(fixture.fakes.services);
         EXPECT_EQ(decided, c.decided) << c.what;
 
-        TSplash caseSplash;
+        Splash caseSplash;
         TForm1 &form = fixture.start();
         form.setSplash(&caseSplash);
         fixture.fakes.log.clear();
@@ -761,7 +761,7 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
     for (const Confirmation &c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.leadIndex;
         TForm1 &form = startForm(fixture, stored, shownSplash);
@@ -862,7 +862,7 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         TForm1 &form = startForm(fixture, Stored{}, shownSplash);
         form.show();
         for (int k = 1; k <= noteCount; ++k)
@@ -1044,7 +1044,7 @@ TEST_F(DuePanel, RowsAreDrawnInTheirParityColoursWithTheSelectedTitleInRed)
 // ---- The reminder lead ----
 
 // A click on the item's round button, as the user would choose it.
-void clickItem(TRadioGroup &group, int index)
+void clickItem(RadioGroup &group, int index)
 {
     QRadioButton *item = group.button(index);
     ASSERT_TRUE(item->isVisible());
@@ -1101,7 +1101,7 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.chosen < 0 ? QStringLiteral("12") : QStringLiteral("4");
         TForm1 &form = startForm(fixture, stored, shownSplash);
@@ -1170,7 +1170,7 @@ TEST_F(NewDay, AHiddenWindowNamesTheDueNotesInANotification)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
-        TSplash shownSplash;
+        Splash shownSplash;
         Stored stored;
         stored.dates = c.dates;
         stored.titles = c.titles;

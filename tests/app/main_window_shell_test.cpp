@@ -117,8 +117,8 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    TPageControl &pages = *ui.PageControl1;
-    TQuickDateEdit *date = form.DatN(3);
+    PageControl &pages = *ui.PageControl1;
+    QuickDateEdit *date = form.DatN(3);
 
     struct Way
     {

@@ -102,7 +102,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
     int year = today.year();
     int yearDigits = 4;
     switch (locale.order) {
-    case TQuickDateOrder::fdo_DMY:
+    case QuickDateOrder::fdo_DMY:
         day = values[0];
         month = values[1];
         if (count == 3) {
@@ -110,7 +110,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
             yearDigits = digits[2];
         }
         break;
-    case TQuickDateOrder::fdo_MDY:
+    case QuickDateOrder::fdo_MDY:
         month = values[0];
         day = values[1];
         if (count == 3) {
@@ -118,7 +118,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
             yearDigits = digits[2];
         }
         break;
-    case TQuickDateOrder::fdo_YMD:
+    case QuickDateOrder::fdo_YMD:
         // Without a year the two numbers are month and day.
         if (count == 3) {
             year = values[0];

@@ -26,7 +26,7 @@ QStringList dayNames(const QLocale &locale, QLocale::FormatType format)
 
 // The order of day, month and year in a Qt date pattern, and the first character that
 // separates two of them.
-bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separator)
+bool readPattern(const QString &pattern, QuickDateOrder &order, QChar &separator)
 {
     const qsizetype day = pattern.indexOf(QLatin1Char('d'));
     const qsizetype month = pattern.indexOf(QLatin1Char('M'));
@@ -34,11 +34,11 @@ bool readPattern(const QString &pattern, TQuickDateOrder &order, QChar &separato
     if (day < 0 || month < 0 || year < 0)
         return false;
     if (day < month && month < year)
-        order = TQuickDateOrder::fdo_DMY;
+        order = QuickDateOrder::fdo_DMY;
     else if (month < day && day < year)
-        order = TQuickDateOrder::fdo_MDY;
+        order = QuickDateOrder::fdo_MDY;
     else if (year < month && month < day)
-        order = TQuickDateOrder::fdo_YMD;
+        order = QuickDateOrder::fdo_YMD;
     else
         return false;
     separator = QLatin1Char('/');
@@ -67,7 +67,7 @@ DateLocale frenchDateLocale()
     const QLocale french(QLocale::French, QLocale::France);
     DateLocale locale;
     locale.shortDateFormat = QStringLiteral("dd/MM/yyyy");
-    locale.order = TQuickDateOrder::fdo_DMY;
+    locale.order = QuickDateOrder::fdo_DMY;
     locale.separator = QLatin1Char('/');
     locale.shortMonthNames = monthNames(french, QLocale::ShortFormat);
     locale.longMonthNames = monthNames(french, QLocale::LongFormat);
@@ -81,10 +81,10 @@ DateLocale dateLocaleFor(const QLocale &userLocale)
     // The C locale (no language set) is no user's choice; a short format that writes month
     // names, or separates with a blank or a letter, does not make a numeric short date.
     const QString pattern = userLocale.dateFormat(QLocale::ShortFormat);
-    TQuickDateOrder order;
+    QuickDateOrder order;
     QChar separator;
     if (userLocale.language() == QLocale::C || pattern.contains(QLatin1String("MMM")) ||
-        !readPattern(pattern, order, separator) || order != TQuickDateOrder::fdo_DMY ||
+        !readPattern(pattern, order, separator) || order != QuickDateOrder::fdo_DMY ||
         !separator.isPunct() || !isCp1252Storable(separator))
         return frenchDateLocale();
 

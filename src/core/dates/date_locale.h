@@ -9,7 +9,7 @@ class QLocale;
 namespace tavirel {
 
 // Field order of a typed date.
-enum class TQuickDateOrder
+enum class QuickDateOrder
 {
     fdo_MDY = 0,
     fdo_DMY = 1,
@@ -20,8 +20,8 @@ enum class TQuickDateOrder
 // from globals inside the date code, so tests can give their own.
 struct DateLocale
 {
-    QString shortDateFormat;                          // Qt date pattern, e.g. "dd/MM/yyyy"
-    TQuickDateOrder order = TQuickDateOrder::fdo_DMY; // field order of shortDateFormat
+    QString shortDateFormat;                        // Qt date pattern, e.g. "dd/MM/yyyy"
+    QuickDateOrder order = QuickDateOrder::fdo_DMY; // field order of shortDateFormat
     QChar separator = QLatin1Char('/');
     QStringList shortMonthNames; // twelve, January first
     QStringList longMonthNames;  // twelve, January first

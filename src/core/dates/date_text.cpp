@@ -140,27 +140,27 @@ QString fieldError(Field field, const QString &token)
     return QString();
 }
 
-TQuickDateRequiredField requiredFlag(Field field)
+QuickDateRequiredField requiredFlag(Field field)
 {
     switch (field) {
     case Field::Day:
-        return TQuickDateRequiredField::fdr_Day;
+        return QuickDateRequiredField::fdr_Day;
     case Field::Month:
-        return TQuickDateRequiredField::fdr_Month;
+        return QuickDateRequiredField::fdr_Month;
     case Field::Year:
-        return TQuickDateRequiredField::fdr_Year;
+        return QuickDateRequiredField::fdr_Year;
     }
-    return TQuickDateRequiredField::fdr_Day;
+    return QuickDateRequiredField::fdr_Day;
 }
 
-std::array<Field, 3> fieldOrder(TQuickDateOrder order)
+std::array<Field, 3> fieldOrder(QuickDateOrder order)
 {
     switch (order) {
-    case TQuickDateOrder::fdo_MDY:
+    case QuickDateOrder::fdo_MDY:
         return {Field::Month, Field::Day, Field::Year};
-    case TQuickDateOrder::fdo_DMY:
+    case QuickDateOrder::fdo_DMY:
         return {Field::Day, Field::Month, Field::Year};
-    case TQuickDateOrder::fdo_YMD:
+    case QuickDateOrder::fdo_YMD:
         return {Field::Year, Field::Month, Field::Day};
     }
     return {Field::Day, Field::Month, Field::Year};

@@ -9,21 +9,21 @@
 namespace tavirel {
 
 // Fields that typed date text must supply; the others default to today's.
-enum class TQuickDateRequiredField
+enum class QuickDateRequiredField
 {
     fdr_Year = 0x1,
     fdr_Month = 0x2,
     fdr_Day = 0x4
 };
-Q_DECLARE_FLAGS(TQuickDateRequiredFields, TQuickDateRequiredField)
+Q_DECLARE_FLAGS(TQuickDateRequiredFields, QuickDateRequiredField)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TQuickDateRequiredFields)
 
 // The date edit's settings that decide how its text reads and writes.
 struct DateTextSettings
 {
-    TQuickDateOrder order = TQuickDateOrder::fdo_DMY;
+    QuickDateOrder order = QuickDateOrder::fdo_DMY;
     TQuickDateRequiredFields requiredFields =
-        TQuickDateRequiredField::fdr_Month | TQuickDateRequiredField::fdr_Day;
+        QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day;
     QString todayString = QStringLiteral("/");
     bool allowBlank = true;
     QString dateFormat; // empty: the locale's short date format

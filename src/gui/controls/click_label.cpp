@@ -5,37 +5,37 @@
 
 namespace tavirel {
 
-TClickLabel::TClickLabel(QWidget *parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) {}
 
-TClickLabel::~TClickLabel() = default;
+ClickLabel::~ClickLabel() = default;
 
-void TClickLabel::setAutoSize(bool autoSize)
+void ClickLabel::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
     fitWidth();
 }
 
-void TClickLabel::setText(const QString &text)
+void ClickLabel::setText(const QString &text)
 {
     QLabel::setText(text);
     fitWidth();
 }
 
-void TClickLabel::changeEvent(QEvent *event)
+void ClickLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitWidth();
 }
 
-void TClickLabel::fitWidth()
+void ClickLabel::fitWidth()
 {
     // Only the width follows; the place and the height stay those of the layout.
     if (m_autoSize && !wordWrap())
         resize(sizeHint().width(), height());
 }
 
-void TClickLabel::mousePressEvent(QMouseEvent *event)
+void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     if (m_click.press(*event))
         event->accept(); // keeps the release for this control
@@ -43,7 +43,7 @@ void TClickLabel::mousePressEvent(QMouseEvent *event)
         QLabel::mousePressEvent(event);
 }
 
-void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_click.release(*event, rect());
     QLabel::mouseReleaseEvent(event);

@@ -9,16 +9,16 @@ namespace tavirel {
 // A label that acts on a click with the left button (the mail link of the about page). With
 // autoSize on, its width follows its text: the contact address is a build setting of any
 // length.
-class TClickLabel final : public QLabel
+class ClickLabel final : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    explicit TClickLabel(QWidget *parent = nullptr);
-    ~TClickLabel() override;
-    Q_DISABLE_COPY_MOVE(TClickLabel)
+    explicit ClickLabel(QWidget *parent = nullptr);
+    ~ClickLabel() override;
+    Q_DISABLE_COPY_MOVE(ClickLabel)
 
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);

@@ -15,18 +15,18 @@ int flagsOf(const QLabel &label)
 
 } // namespace
 
-TFitLabel::TFitLabel(QWidget *parent) : QLabel(parent) {}
+FitLabel::FitLabel(QWidget *parent) : QLabel(parent) {}
 
-TFitLabel::~TFitLabel() = default;
+FitLabel::~FitLabel() = default;
 
-bool TFitLabel::fits(const QFont &font) const
+bool FitLabel::fits(const QFont &font) const
 {
     const QRect box = contentsRect();
     const QRect needed = QFontMetrics(font).boundingRect(box, flagsOf(*this), text());
     return needed.height() <= box.height() && needed.width() <= box.width();
 }
 
-QFont TFitLabel::fittedFont() const
+QFont FitLabel::fittedFont() const
 {
     QFont fitted = font();
     if (text().isEmpty() || fits(fitted))
@@ -46,7 +46,7 @@ QFont TFitLabel::fittedFont() const
     return fitted;
 }
 
-void TFitLabel::paintEvent(QPaintEvent *event)
+void FitLabel::paintEvent(QPaintEvent *event)
 {
     const QFont fitted = fittedFont();
     if (fitted == font() || textFormat() == Qt::RichText) {

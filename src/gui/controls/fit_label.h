@@ -8,14 +8,14 @@ namespace tavirel {
 // in the label's font (a substitute face can be wider than the one the layout was drawn for,
 // and some texts are build settings), it is drawn in the largest smaller size that fits.
 // font() stays the font the layout gave.
-class TFitLabel final : public QLabel
+class FitLabel final : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit TFitLabel(QWidget *parent = nullptr);
-    ~TFitLabel() override;
-    Q_DISABLE_COPY_MOVE(TFitLabel)
+    explicit FitLabel(QWidget *parent = nullptr);
+    ~FitLabel() override;
+    Q_DISABLE_COPY_MOVE(FitLabel)
 
     // The font the text is drawn in now.
     QFont fittedFont() const;

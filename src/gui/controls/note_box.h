@@ -20,7 +20,7 @@ void setBoxLines(QPlainTextEdit &box, const QStringList &lines);
 
 // Removes from a box every character Windows-1252 cannot store as soon as it enters, so
 // nothing the user sees is lost on saving. It works after the fact, as its own edit: for text
-// the user puts in, TNoteBox (note_box_widget.h) filters before the text enters and keeps
+// the user puts in, NoteBox (note_box_widget.h) filters before the text enters and keeps
 // undo whole; this stays as the net for text the program sets. A second call does nothing.
 void keepCp1252Only(QPlainTextEdit &box);
 

@@ -37,14 +37,14 @@ StorableText storableText(QStringView text)
 
 } // namespace
 
-TNoteBox::TNoteBox(QWidget *parent) : QPlainTextEdit(parent)
+NoteBox::NoteBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     keepCp1252Only(*this);
 }
 
-TNoteBox::~TNoteBox() = default;
+NoteBox::~NoteBox() = default;
 
-void TNoteBox::keyPressEvent(QKeyEvent *event)
+void NoteBox::keyPressEvent(QKeyEvent *event)
 {
     if (isReadOnly()) {
         QPlainTextEdit::keyPressEvent(event);
@@ -74,7 +74,7 @@ void TNoteBox::keyPressEvent(QKeyEvent *event)
     event->setAccepted(cleaned.isAccepted());
 }
 
-void TNoteBox::inputMethodEvent(QInputMethodEvent *event)
+void NoteBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // Only the committed text enters the document; the text being composed is shown as is.
     const StorableText storable = storableText(event->commitString());
@@ -88,13 +88,13 @@ void TNoteBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(cleaned.isAccepted());
 }
 
-bool TNoteBox::canInsertFromMimeData(const QMimeData *source) const
+bool NoteBox::canInsertFromMimeData(const QMimeData *source) const
 {
     // A drop that would bring nothing storable is refused, so the drag shows it.
     return source && source->hasText() && !storableText(source->text()).text.isEmpty();
 }
 
-void TNoteBox::insertFromMimeData(const QMimeData *source)
+void NoteBox::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source || !source->hasText())
         return;
@@ -108,7 +108,7 @@ void TNoteBox::insertFromMimeData(const QMimeData *source)
         tellCharactersDropped();
 }
 
-void TNoteBox::tellCharactersDropped()
+void NoteBox::tellCharactersDropped()
 {
     emit charactersDropped();
     const QPoint near = viewport()->mapToGlobal(cursorRect().bottomLeft());

@@ -12,14 +12,14 @@ namespace tavirel {
 //   nothing, an input method commit loses them, and a paste or drop loses them with a
 //   short tooltip near the cursor and charactersDropped().
 // Text set by the program goes through keepCp1252Only, which the box applies to itself.
-class TNoteBox final : public QPlainTextEdit
+class NoteBox final : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit TNoteBox(QWidget *parent = nullptr);
-    ~TNoteBox() override;
-    Q_DISABLE_COPY_MOVE(TNoteBox)
+    explicit NoteBox(QWidget *parent = nullptr);
+    ~NoteBox() override;
+    Q_DISABLE_COPY_MOVE(NoteBox)
 
 signals:
     // A paste or drop held characters the notes file cannot store; they were left out.

@@ -31,11 +31,11 @@ const QColor kHighlightText(Qt::white);
 
 // The tab strip. It draws no tab as the current one while a tabless page is in front, and
 // fills the highlighted tabs behind their captions.
-class TPageTabBar final : public QTabBar
+class PageTabBar final : public QTabBar
 {
 public:
-    explicit TPageTabBar(QWidget *parent) : QTabBar(parent) {}
-    Q_DISABLE_COPY_MOVE(TPageTabBar)
+    explicit PageTabBar(QWidget *parent) : QTabBar(parent) {}
+    Q_DISABLE_COPY_MOVE(PageTabBar)
 
     void setNoneCurrent(bool none)
     {
@@ -63,18 +63,18 @@ private:
     bool m_noneCurrent = false;
 };
 
-QSize TPageTabBar::tabSizeHint(int index) const
+QSize PageTabBar::tabSizeHint(int index) const
 {
     // Narrow tabs, whatever the style: the caption and 8 pixels on each side.
     return QSize(fontMetrics().horizontalAdvance(tabText(index)) + 16, kTabStripHeight);
 }
 
-QSize TPageTabBar::minimumTabSizeHint(int index) const
+QSize PageTabBar::minimumTabSizeHint(int index) const
 {
     return tabSizeHint(index);
 }
 
-void TPageTabBar::paintEvent(QPaintEvent *)
+void PageTabBar::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     const int current = m_noneCurrent ? -1 : currentIndex();
@@ -87,7 +87,7 @@ void TPageTabBar::paintEvent(QPaintEvent *)
         paintTab(painter, current, true);
 }
 
-void TPageTabBar::paintTab(QStylePainter &painter, int index, bool current)
+void PageTabBar::paintTab(QStylePainter &painter, int index, bool current)
 {
     QStyleOptionTab option;
     initStyleOption(&option, index);
@@ -117,8 +117,8 @@ void TPageTabBar::paintTab(QStylePainter &painter, int index, bool current)
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, option.text);
 }
 
-TPageControl::TPageControl(QWidget *parent)
-    : QWidget(parent), m_tabBar(new TPageTabBar(this)), m_stack(new QStackedWidget(this))
+PageControl::PageControl(QWidget *parent)
+    : QWidget(parent), m_tabBar(new PageTabBar(this)), m_stack(new QStackedWidget(this))
 {
     m_tabBar->setObjectName(QStringLiteral("qt_pagecontrol_tabbar"));
     m_tabBar->setDrawBase(false);
@@ -128,8 +128,8 @@ TPageControl::TPageControl(QWidget *parent)
     m_stack->setObjectName(QStringLiteral("qt_pagecontrol_stack"));
     // A press on any tab brings its page forward, also the tab that stayed current while a
     // tabless page was in front; the keyboard moves the current tab.
-    connect(m_tabBar, &QTabBar::tabBarClicked, this, &TPageControl::tabClicked);
-    connect(m_tabBar, &QTabBar::currentChanged, this, &TPageControl::currentTabChanged);
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, &PageControl::tabClicked);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &PageControl::currentTabChanged);
     // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp go through the pages that have
     // a tab, from anywhere inside.
     const auto addShortcut = [this](const QKeySequence &keys, bool forward) {
@@ -146,21 +146,21 @@ TPageControl::TPageControl(QWidget *parent)
     placeChildren();
 }
 
-TPageControl::~TPageControl()
+PageControl::~PageControl()
 {
     // The pages go after this object's members, with the base class's children.
     for (QWidget *page : std::as_const(m_pages))
-        disconnect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
+        disconnect(page, &QObject::destroyed, this, &PageControl::pageDestroyed);
 }
 
-void TPageControl::addPage(QWidget *page)
+void PageControl::addPage(QWidget *page)
 {
     if (page == nullptr || m_pages.contains(page))
         return;
     m_pages.append(page);
     page->setAutoFillBackground(true);
     page->installEventFilter(this);
-    connect(page, &QObject::destroyed, this, &TPageControl::pageDestroyed);
+    connect(page, &QObject::destroyed, this, &PageControl::pageDestroyed);
     const bool first = m_stack->count() == 0;
     m_stack->addWidget(page); // the stack shows its first page by itself
     rebuildTabs();
@@ -170,27 +170,27 @@ void TPageControl::addPage(QWidget *page)
         emit activePageChanged(page);
 }
 
-int TPageControl::count() const
+int PageControl::count() const
 {
     return int(m_pages.size());
 }
 
-QWidget *TPageControl::page(int index) const
+QWidget *PageControl::page(int index) const
 {
     return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
 }
 
-int TPageControl::indexOf(QWidget *page) const
+int PageControl::indexOf(QWidget *page) const
 {
     return int(m_pages.indexOf(page));
 }
 
-QWidget *TPageControl::activePage() const
+QWidget *PageControl::activePage() const
 {
     return m_stack->currentWidget();
 }
 
-bool TPageControl::setActivePage(QWidget *page)
+bool PageControl::setActivePage(QWidget *page)
 {
     if (!m_pages.contains(page))
         return false;
@@ -210,13 +210,13 @@ bool TPageControl::setActivePage(QWidget *page)
     return true;
 }
 
-QString TPageControl::activePageName() const
+QString PageControl::activePageName() const
 {
     const QWidget *page = activePage();
     return page != nullptr ? page->objectName() : m_pendingActiveName;
 }
 
-void TPageControl::setActivePageName(const QString &name)
+void PageControl::setActivePageName(const QString &name)
 {
     for (QWidget *page : std::as_const(m_pages)) {
         if (page->objectName() == name) {
@@ -227,12 +227,12 @@ void TPageControl::setActivePageName(const QString &name)
     m_pendingActiveName = name;
 }
 
-bool TPageControl::isTabVisible(QWidget *page) const
+bool PageControl::isTabVisible(QWidget *page) const
 {
     return tabIndexOf(page) >= 0;
 }
 
-void TPageControl::setTabVisible(QWidget *page, bool visible)
+void PageControl::setTabVisible(QWidget *page, bool visible)
 {
     if (!m_pages.contains(page))
         return;
@@ -240,12 +240,12 @@ void TPageControl::setTabVisible(QWidget *page, bool visible)
     rebuildTabs();
 }
 
-bool TPageControl::isHighlighted(QWidget *page) const
+bool PageControl::isHighlighted(QWidget *page) const
 {
     return m_highlighted.contains(page);
 }
 
-void TPageControl::setHighlighted(QWidget *page, bool highlighted)
+void PageControl::setHighlighted(QWidget *page, bool highlighted)
 {
     if (!m_pages.contains(page) || isHighlighted(page) == highlighted)
         return;
@@ -260,17 +260,17 @@ void TPageControl::setHighlighted(QWidget *page, bool highlighted)
     }
 }
 
-QTabBar *TPageControl::tabBar() const
+QTabBar *PageControl::tabBar() const
 {
     return m_tabBar;
 }
 
-QRect TPageControl::pageRect() const
+QRect PageControl::pageRect() const
 {
     return QRect(kPageInset, kPageTop, width() - 2 * kPageInset, height() - kPageTop - kPageInset);
 }
 
-bool TPageControl::eventFilter(QObject *watched, QEvent *event)
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowTitleChange) {
         auto *page = qobject_cast<QWidget *>(watched);
@@ -281,13 +281,13 @@ bool TPageControl::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TPageControl::resizeEvent(QResizeEvent *event)
+void PageControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeChildren();
 }
 
-void TPageControl::paintEvent(QPaintEvent *)
+void PageControl::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
@@ -306,12 +306,12 @@ void TPageControl::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
-int TPageControl::tabIndexOf(QWidget *page) const
+int PageControl::tabIndexOf(QWidget *page) const
 {
     return int(m_tabPages.indexOf(page));
 }
 
-void TPageControl::pageDestroyed(QObject *page)
+void PageControl::pageDestroyed(QObject *page)
 {
     // Only the pointer is compared: the page is already gone.
     const auto gone = [page](const QWidget *known) { return known == page; };
@@ -320,7 +320,7 @@ void TPageControl::pageDestroyed(QObject *page)
     rebuildTabs();
 }
 
-void TPageControl::rebuildTabs()
+void PageControl::rebuildTabs()
 {
     const QSignalBlocker blocker(m_tabBar);
     QWidget *active = activePage();
@@ -342,7 +342,7 @@ void TPageControl::rebuildTabs()
 
 // The focus leaves the page in front for the tab strip, so that a field there checks what it
 // holds, as on leaving it by hand. The page may go only when the focus did leave.
-bool TPageControl::leaveActivePage()
+bool PageControl::leaveActivePage()
 {
     if (m_leaving)
         return false; // asked again by what runs while the focus leaves
@@ -362,13 +362,13 @@ bool TPageControl::leaveActivePage()
 // A press on the tab that is current changes no index, so no currentChanged follows: the
 // press itself brings its page back when a tabless page is in front. A press on another tab
 // is left to currentChanged, which the tab bar emits next, so that a page is tried once.
-void TPageControl::tabClicked(int tabIndex)
+void PageControl::tabClicked(int tabIndex)
 {
     if (tabIndex >= 0 && tabIndex == m_tabBar->currentIndex())
         activateTab(tabIndex);
 }
 
-void TPageControl::currentTabChanged(int tabIndex)
+void PageControl::currentTabChanged(int tabIndex)
 {
     if (tabIndex < 0 || tabIndex >= m_tabPages.size() || setActivePage(m_tabPages.at(tabIndex)))
         return;
@@ -381,7 +381,7 @@ void TPageControl::currentTabChanged(int tabIndex)
     update();
 }
 
-void TPageControl::activateTab(int tabIndex)
+void PageControl::activateTab(int tabIndex)
 {
     if (tabIndex >= 0 && tabIndex < m_tabPages.size())
         setActivePage(m_tabPages.at(tabIndex));
@@ -389,7 +389,7 @@ void TPageControl::activateTab(int tabIndex)
 
 // The next page with a tab after the one in front, in page order, going round; from a tabless
 // page, the first one with a tab after it.
-void TPageControl::selectNextPage(bool forward)
+void PageControl::selectNextPage(bool forward)
 {
     const int count = int(m_pages.size());
     const int start = std::max(0, indexOf(activePage()));
@@ -402,7 +402,7 @@ void TPageControl::selectNextPage(bool forward)
     }
 }
 
-void TPageControl::placeChildren()
+void PageControl::placeChildren()
 {
     m_tabBar->setGeometry(2, 0, width() - 4, kTabStripHeight);
     m_stack->setGeometry(pageRect());

@@ -7,7 +7,7 @@ class QTabBar;
 
 namespace tavirel {
 
-class TPageTabBar;
+class PageTabBar;
 
 // A page control: a strip of tabs over a stack of pages, where some pages have no tab and are
 // brought forward only from code. The caption of a tab is its page's window title and follows
@@ -17,15 +17,15 @@ class TPageTabBar;
 // Ctrl+PgUp, or code) first takes the focus out of the page in front, as leaving it by hand
 // would. A field that refuses to let it go (a date edit holding a faulty date takes the focus
 // back and says why) keeps the page in front, with the focus in that field.
-class TPageControl final : public QWidget
+class PageControl final : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString activePageName READ activePageName WRITE setActivePageName)
 
 public:
-    explicit TPageControl(QWidget *parent = nullptr);
-    ~TPageControl() override;
-    Q_DISABLE_COPY_MOVE(TPageControl)
+    explicit PageControl(QWidget *parent = nullptr);
+    ~PageControl() override;
+    Q_DISABLE_COPY_MOVE(PageControl)
 
     void addPage(QWidget *page);
     int count() const;
@@ -69,7 +69,7 @@ private:
     void activateTab(int tabIndex);
     void placeChildren();
 
-    TPageTabBar *m_tabBar;
+    PageTabBar *m_tabBar;
     QStackedWidget *m_stack;
     QList<QWidget *> m_pages;
     QList<QWidget *> m_tabPages; // the pages that have a tab, in tab order

@@ -35,57 +35,57 @@ void drawFrame(QPainter &painter, QRect &rect, const QColor &topLeft, const QCol
     }
 }
 
-void drawBevel(QPainter &painter, QRect &rect, TPanel::Bevel bevel, int width)
+void drawBevel(QPainter &painter, QRect &rect, Panel::Bevel bevel, int width)
 {
-    if (bevel == TPanel::Raised)
+    if (bevel == Panel::Raised)
         drawFrame(painter, rect, kHighlight, kShadow, width);
-    else if (bevel == TPanel::Lowered)
+    else if (bevel == Panel::Lowered)
         drawFrame(painter, rect, kShadow, kHighlight, width);
 }
 
 } // namespace
 
-TPanel::TPanel(QWidget *parent) : QWidget(parent) {}
+Panel::Panel(QWidget *parent) : QWidget(parent) {}
 
-TPanel::~TPanel() = default;
+Panel::~Panel() = default;
 
-void TPanel::setBevelOuter(Bevel bevel)
+void Panel::setBevelOuter(Bevel bevel)
 {
     m_bevelOuter = bevel;
     update();
 }
 
-void TPanel::setBevelInner(Bevel bevel)
+void Panel::setBevelInner(Bevel bevel)
 {
     m_bevelInner = bevel;
     update();
 }
 
-void TPanel::setBevelWidth(int width)
+void Panel::setBevelWidth(int width)
 {
     m_bevelWidth = std::max(1, width);
     update();
 }
 
-void TPanel::setBorderWidth(int width)
+void Panel::setBorderWidth(int width)
 {
     m_borderWidth = std::max(0, width);
     update();
 }
 
-void TPanel::setSingleBorder(bool single)
+void Panel::setSingleBorder(bool single)
 {
     m_singleBorder = single;
     update();
 }
 
-void TPanel::setCaption(const QString &caption)
+void Panel::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent *)
+void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QRect inner = rect();
@@ -115,7 +115,7 @@ void TPanel::paintEvent(QPaintEvent *)
     }
 }
 
-void TPanel::mousePressEvent(QMouseEvent *event)
+void Panel::mousePressEvent(QMouseEvent *event)
 {
     if (m_click.press(*event))
         event->accept(); // keeps the release for this control
@@ -123,7 +123,7 @@ void TPanel::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
 }
 
-void TPanel::mouseReleaseEvent(QMouseEvent *event)
+void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_click.release(*event, rect());
     QWidget::mouseReleaseEvent(event);

@@ -11,7 +11,7 @@ namespace tavirel {
 // single-line border around everything, and an optional caption centred in its font and
 // WindowText colour (black or white instead when that colour does not read on the panel's).
 // A click on it emits clicked(), for the panels that act as swatches.
-class TPanel final : public QWidget
+class Panel final : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(Bevel bevelOuter READ bevelOuter WRITE setBevelOuter)
@@ -30,9 +30,9 @@ public:
     };
     Q_ENUM(Bevel)
 
-    explicit TPanel(QWidget *parent = nullptr);
-    ~TPanel() override;
-    Q_DISABLE_COPY_MOVE(TPanel)
+    explicit Panel(QWidget *parent = nullptr);
+    ~Panel() override;
+    Q_DISABLE_COPY_MOVE(Panel)
 
     Bevel bevelOuter() const { return m_bevelOuter; }
     void setBevelOuter(Bevel bevel);

@@ -9,23 +9,23 @@
 
 namespace tavirel {
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
+RadioGroup::RadioGroup(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
 {
     setAutoFillBackground(true);
     m_group->setExclusive(true);
-    connect(m_group, &QButtonGroup::idToggled, this, &TRadioGroup::buttonToggled);
+    connect(m_group, &QButtonGroup::idToggled, this, &RadioGroup::buttonToggled);
 }
 
-TRadioGroup::~TRadioGroup() = default;
+RadioGroup::~RadioGroup() = default;
 
-void TRadioGroup::setTitle(const QString &title)
+void RadioGroup::setTitle(const QString &title)
 {
     m_title = title;
     arrangeButtons();
     update();
 }
 
-QStringList TRadioGroup::items() const
+QStringList RadioGroup::items() const
 {
     QStringList texts;
     for (const QRadioButton *button : m_buttons)
@@ -33,7 +33,7 @@ QStringList TRadioGroup::items() const
     return texts;
 }
 
-void TRadioGroup::setItems(const QStringList &items)
+void RadioGroup::setItems(const QStringList &items)
 {
     if (items.size() == m_buttons.size()) {
         // Same number of items: new texts, the choice stays.
@@ -54,24 +54,24 @@ void TRadioGroup::setItems(const QStringList &items)
     arrangeButtons();
 }
 
-void TRadioGroup::setItem(int index, const QString &text)
+void RadioGroup::setItem(int index, const QString &text)
 {
     if (index >= 0 && index < m_buttons.size())
         m_buttons.at(index)->setText(text);
 }
 
-int TRadioGroup::count() const
+int RadioGroup::count() const
 {
     return int(m_buttons.size());
 }
 
-void TRadioGroup::setColumns(int columns)
+void RadioGroup::setColumns(int columns)
 {
     m_columns = std::clamp(columns, 1, 16);
     arrangeButtons();
 }
 
-void TRadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     index = std::clamp(index, -1, count() - 1);
     if (index == m_itemIndex)
@@ -89,12 +89,12 @@ void TRadioGroup::setItemIndex(int index)
     emit clicked();
 }
 
-QRadioButton *TRadioGroup::button(int index) const
+QRadioButton *RadioGroup::button(int index) const
 {
     return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
 }
 
-void TRadioGroup::buttonToggled(int index, bool checked)
+void RadioGroup::buttonToggled(int index, bool checked)
 {
     // A user's choice; a change made by setItemIndex has already set the index.
     if (checked && index != m_itemIndex) {
@@ -103,7 +103,7 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     }
 }
 
-void TRadioGroup::paintEvent(QPaintEvent *)
+void RadioGroup::paintEvent(QPaintEvent *)
 {
     // An etched frame whose top line runs through the middle of the caption.
     QPainter painter(this);
@@ -122,20 +122,20 @@ void TRadioGroup::paintEvent(QPaintEvent *)
     }
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent *event)
+void RadioGroup::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrangeButtons();
 }
 
-void TRadioGroup::changeEvent(QEvent *event)
+void RadioGroup::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         arrangeButtons();
 }
 
-void TRadioGroup::arrangeButtons()
+void RadioGroup::arrangeButtons()
 {
     // Columns of equal width from 8 pixels in, and rows that share the height under the
     // caption evenly, the remainder split above and below: the window layouts place their

@@ -13,7 +13,7 @@ namespace tavirel {
 // program set a different index. Choosing the item already chosen again emits nothing. The group
 // fills its background with its Window colour and draws its caption and items in its WindowText
 // colour.
-class TRadioGroup final : public QWidget
+class RadioGroup final : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
@@ -22,9 +22,9 @@ class TRadioGroup final : public QWidget
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
 
 public:
-    explicit TRadioGroup(QWidget *parent = nullptr);
-    ~TRadioGroup() override;
-    Q_DISABLE_COPY_MOVE(TRadioGroup)
+    explicit RadioGroup(QWidget *parent = nullptr);
+    ~RadioGroup() override;
+    Q_DISABLE_COPY_MOVE(RadioGroup)
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);

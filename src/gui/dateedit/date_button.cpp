@@ -24,7 +24,7 @@ int fifteenPercent(int width)
 
 } // namespace
 
-TDateButton::TDateButton(TQuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
+DateButton::DateButton(QuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
 {
     setObjectName(QStringLiteral("dateButton"));
     setText(QStringLiteral("..."));
@@ -35,10 +35,10 @@ TDateButton::TDateButton(TQuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
     setAutoDefault(false);
     setCursor(Qt::ArrowCursor);
     setGeometry(0, 0, 12, 17);
-    connect(this, &QPushButton::clicked, this, &TDateButton::Click);
+    connect(this, &QPushButton::clicked, this, &DateButton::Click);
 }
 
-void TDateButton::layOut(const QSize &editSize)
+void DateButton::layOut(const QSize &editSize)
 {
     const int height = editSize.height() - 3;
     const int width =
@@ -47,7 +47,7 @@ void TDateButton::layOut(const QSize &editSize)
     update();
 }
 
-void TDateButton::Click()
+void DateButton::Click()
 {
     {
         TfrmQuickDatePopup popup(m_edit);
@@ -60,12 +60,12 @@ void TDateButton::Click()
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
-void TDateButton::mousePressEvent(QMouseEvent *event)
+void DateButton::mousePressEvent(QMouseEvent *event)
 {
     // The press gave the button the focus, which made the date edit that had it validate
     // its text. When that failed, the edit took the focus back and showed its message: the
     // press then opens nothing.
-    const auto *focused = qobject_cast<const TQuickDateEdit *>(QApplication::focusWidget());
+    const auto *focused = qobject_cast<const QuickDateEdit *>(QApplication::focusWidget());
     if (focused && focused->exitRefused()) {
         event->accept();
         return;

@@ -4,16 +4,16 @@
 
 namespace tavirel {
 
-class TQuickDateEdit;
+class QuickDateEdit;
 
 // The "..." button inside a date edit's right end; it opens the calendar and writes the
 // confirmed date into the edit. Tab never lands on it.
-class TDateButton final : public QPushButton
+class DateButton final : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit TDateButton(TQuickDateEdit *edit);
-    Q_DISABLE_COPY_MOVE(TDateButton)
+    explicit DateButton(QuickDateEdit *edit);
+    Q_DISABLE_COPY_MOVE(DateButton)
 
     // Sizes and places the button for an edit of that outer size: as high as the edit less
     // 3 pixels, 15 % of its width but never wider than high, 3 pixels from its right end.
@@ -29,7 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    TQuickDateEdit *m_edit;
+    QuickDateEdit *m_edit;
 };
 
 } // namespace tavirel

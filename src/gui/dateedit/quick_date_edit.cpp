@@ -12,48 +12,48 @@
 
 namespace tavirel {
 
-TQuickDateEdit::TQuickDateEdit(QWidget *parent)
-    : QLineEdit(parent), m_button(new TDateButton(this)), m_locale(programDateLocale())
+QuickDateEdit::QuickDateEdit(QWidget *parent)
+    : QLineEdit(parent), m_button(new DateButton(this)), m_locale(programDateLocale())
 {
     // Typed text is read in the order the edit writes dates in.
     m_settings.order = m_locale.order;
 }
 
-TQuickDateEdit::~TQuickDateEdit() = default;
+QuickDateEdit::~QuickDateEdit() = default;
 
-void TQuickDateEdit::setDateFormat(const QString &dateFormat)
+void QuickDateEdit::setDateFormat(const QString &dateFormat)
 {
     m_settings.dateFormat = dateFormat;
     SetDate(m_dateValue);
 }
 
-void TQuickDateEdit::setDateOrder(TQuickDateOrder order)
+void QuickDateEdit::setDateOrder(QuickDateOrder order)
 {
     m_settings.order = order;
     SetDate(m_dateValue);
 }
 
-void TQuickDateEdit::setOnGetText(GetTextHandler handler)
+void QuickDateEdit::setOnGetText(GetTextHandler handler)
 {
     m_onGetText = std::move(handler);
 }
 
-void TQuickDateEdit::setDateLocale(const DateLocale &locale)
+void QuickDateEdit::setDateLocale(const DateLocale &locale)
 {
     m_locale = locale;
 }
 
-void TQuickDateEdit::setTodayProvider(std::function<QDate()> today)
+void QuickDateEdit::setTodayProvider(std::function<QDate()> today)
 {
     m_today = std::move(today);
 }
 
-QDate TQuickDateEdit::today() const
+QDate QuickDateEdit::today() const
 {
     return m_today ? m_today() : QDate::currentDate();
 }
 
-void TQuickDateEdit::SetDate(const QDate &value)
+void QuickDateEdit::SetDate(const QDate &value)
 {
     m_dateValue = value;
     writeText(writeDateText(value, m_settings.dateFormat, m_locale));
@@ -61,7 +61,7 @@ void TQuickDateEdit::SetDate(const QDate &value)
     Q_EMIT OnSetDate();
 }
 
-void TQuickDateEdit::ParseDateText(const QString &text)
+void QuickDateEdit::ParseDateText(const QString &text)
 {
     QString typed = text;
     if (m_onGetText)
@@ -71,12 +71,12 @@ void TQuickDateEdit::ParseDateText(const QString &text)
     writeText(result.text);
 }
 
-void TQuickDateEdit::DropDown()
+void QuickDateEdit::DropDown()
 {
     m_button->Click();
 }
 
-void TQuickDateEdit::validateOnExit()
+void QuickDateEdit::validateOnExit()
 {
     QString message;
     try {
@@ -101,13 +101,13 @@ void TQuickDateEdit::validateOnExit()
     reportError(message);
 }
 
-void TQuickDateEdit::focusInEvent(QFocusEvent *event)
+void QuickDateEdit::focusInEvent(QFocusEvent *event)
 {
     m_focusEntered = true;
     QLineEdit::focusInEvent(event);
 }
 
-void TQuickDateEdit::focusOutEvent(QFocusEvent *event)
+void QuickDateEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // Another window coming to the front (a message box, the calendar, another program) or
@@ -121,7 +121,7 @@ void TQuickDateEdit::focusOutEvent(QFocusEvent *event)
     validateOnExit();
 }
 
-void TQuickDateEdit::keyPressEvent(QKeyEvent *event)
+void QuickDateEdit::keyPressEvent(QKeyEvent *event)
 {
     // The calendar from the keyboard, with the keys of a drop-down list.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -140,13 +140,13 @@ void TQuickDateEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TQuickDateEdit::resizeEvent(QResizeEvent *event)
+void QuickDateEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
     m_button->layOut(size());
 }
 
-void TQuickDateEdit::writeText(const QString &text)
+void QuickDateEdit::writeText(const QString &text)
 {
     // Only a different text reaches the change signal.
     if (text != this->text())

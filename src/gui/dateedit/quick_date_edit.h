@@ -10,37 +10,37 @@
 
 namespace tavirel {
 
-class TDateButton;
+class DateButton;
 
 // A single-line edit holding one date. Typed text is free-form; when the focus leaves the
 // edit it is validated and rewritten in one format, or the English error message is shown
 // and the focus stays. A "..." button inside the right end opens a month calendar.
-class TQuickDateEdit : public QLineEdit
+class QuickDateEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool AllowBlank READ AllowBlank WRITE setAllowBlank)
     Q_PROPERTY(QString DateFormat READ DateFormat WRITE setDateFormat)
-    Q_PROPERTY(tavirel::TQuickDateOrder DateOrder READ DateOrder WRITE setDateOrder)
+    Q_PROPERTY(tavirel::QuickDateOrder DateOrder READ DateOrder WRITE setDateOrder)
     Q_PROPERTY(tavirel::TQuickDateRequiredFields RequiredFields READ RequiredFields WRITE
                    setRequiredFields)
     Q_PROPERTY(QString TodayString READ TodayString WRITE setTodayString)
 
 public:
     // May replace the text about to be validated.
-    using GetTextHandler = std::function<void(TQuickDateEdit &sender, QString &text)>;
+    using GetTextHandler = std::function<void(QuickDateEdit &sender, QString &text)>;
 
-    explicit TQuickDateEdit(QWidget *parent = nullptr);
-    ~TQuickDateEdit() override;
-    Q_DISABLE_COPY_MOVE(TQuickDateEdit)
+    explicit QuickDateEdit(QWidget *parent = nullptr);
+    ~QuickDateEdit() override;
+    Q_DISABLE_COPY_MOVE(QuickDateEdit)
 
     bool AllowBlank() const { return m_settings.allowBlank; }
     void setAllowBlank(bool allowBlank) { m_settings.allowBlank = allowBlank; }
     QString DateFormat() const { return m_settings.dateFormat; }
     // Rewrites the text in the new format (empties it when there is no date).
     void setDateFormat(const QString &dateFormat);
-    TQuickDateOrder DateOrder() const { return m_settings.order; }
+    QuickDateOrder DateOrder() const { return m_settings.order; }
     // Rewrites the text like setDateFormat.
-    void setDateOrder(TQuickDateOrder order);
+    void setDateOrder(QuickDateOrder order);
     TQuickDateRequiredFields RequiredFields() const { return m_settings.requiredFields; }
     void setRequiredFields(TQuickDateRequiredFields fields) { m_settings.requiredFields = fields; }
     QString TodayString() const { return m_settings.todayString; }
@@ -68,7 +68,7 @@ public:
     void setTodayProvider(std::function<QDate()> today);
     QDate today() const;
 
-    TDateButton *dateButton() const { return m_button; }
+    DateButton *dateButton() const { return m_button; }
 
     // The last time the focus left, the text was faulty and the edit took the focus back.
     bool exitRefused() const { return m_exitRefused; }
@@ -93,7 +93,7 @@ private:
     void writeText(const QString &text);
 
     DateTextSettings m_settings;
-    TDateButton *m_button = nullptr;
+    DateButton *m_button = nullptr;
     QDate m_dateValue;
     GetTextHandler m_onGetText;
     DateLocale m_locale;

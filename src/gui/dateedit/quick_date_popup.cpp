@@ -38,7 +38,7 @@ CalendarLayout measure(const QFont &font)
 
 } // namespace
 
-TfrmQuickDatePopup::TfrmQuickDatePopup(TQuickDateEdit *owner, const QFont &font)
+TfrmQuickDatePopup::TfrmQuickDatePopup(QuickDateEdit *owner, const QFont &font)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_font(font), m_boldFont(boldOf(font)),
       m_layout(measure(font)), m_locale(owner->dateLocale()),
       m_today([owner] { return owner->today(); })

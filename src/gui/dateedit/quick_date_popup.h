@@ -14,7 +14,7 @@ class QPainter;
 
 namespace tavirel {
 
-class TQuickDateEdit;
+class QuickDateEdit;
 
 // The month calendar that drops down under a date edit: a borderless modal window that
 // draws a header with the date and two month buttons, the day names and a grid of days.
@@ -32,7 +32,7 @@ public:
 
     // Measures the font, sizes the window and places it under the owner (above it near the
     // screen's bottom). The owner also gives the date locale and today's date.
-    explicit TfrmQuickDatePopup(TQuickDateEdit *owner, const QFont &font = calendarFont());
+    explicit TfrmQuickDatePopup(QuickDateEdit *owner, const QFont &font = calendarFont());
     Q_DISABLE_COPY_MOVE(TfrmQuickDatePopup)
 
     // "MS Sans Serif" at 6 points where it exists, else the closest small sans-serif.

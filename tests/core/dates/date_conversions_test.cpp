@@ -70,7 +70,7 @@ TEST(StrToDate, OtherOrdersAndSeparators)
 
     DateLocale yearFirst = test::frenchTestLocale();
     yearFirst.shortDateFormat = QStringLiteral("yyyy-MM-dd");
-    yearFirst.order = TQuickDateOrder::fdo_YMD;
+    yearFirst.order = QuickDateOrder::fdo_YMD;
     yearFirst.separator = QLatin1Char('-');
     EXPECT_EQ(readDate(QStringLiteral("2004-12-25"), yearFirst), "2004-12-25");
     EXPECT_EQ(readDate(QStringLiteral("12-25"), yearFirst), "2004-12-25");

@@ -104,15 +104,15 @@ TEST(DateTextValidation, OtherSettings)
     DateTextSettings nothingRequired;
     nothingRequired.requiredFields = {};
     DateTextSettings dayOnly;
-    dayOnly.requiredFields = TQuickDateRequiredField::fdr_Day;
+    dayOnly.requiredFields = QuickDateRequiredField::fdr_Day;
     DateTextSettings yearToo;
-    yearToo.requiredFields |= TQuickDateRequiredField::fdr_Year;
+    yearToo.requiredFields |= QuickDateRequiredField::fdr_Year;
     DateTextSettings noBlank;
     noBlank.allowBlank = false;
     DateTextSettings monthFirst;
-    monthFirst.order = TQuickDateOrder::fdo_MDY;
+    monthFirst.order = QuickDateOrder::fdo_MDY;
     DateTextSettings yearFirst;
-    yearFirst.order = TQuickDateOrder::fdo_YMD;
+    yearFirst.order = QuickDateOrder::fdo_YMD;
     DateTextSettings ownToday;
     ownToday.todayString = QStringLiteral("t");
     DateTextSettings longFormat;
@@ -168,7 +168,7 @@ TEST(DateTextValidation, DayFirstEditUnderAMonthFirstLocale)
               accepted("2004-12-25", "12/25/2004"));
 
     DateTextSettings monthFirst;
-    monthFirst.order = TQuickDateOrder::fdo_MDY;
+    monthFirst.order = QuickDateOrder::fdo_MDY;
     EXPECT_EQ(outcome(QStringLiteral("12/25/2004"), monthFirst, english),
               accepted("2004-12-25", "12/25/2004"));
     EXPECT_EQ(outcome(QStringLiteral("j"), monthFirst, english), "Invalid Date \"J\"");

@@ -48,7 +48,7 @@ QStringList paragraphs(const QPlainTextEdit &box)
 class NoteBoxTest : public testing::Test
 {
 protected:
-    NoteBoxTest() : dropped(&box, &TNoteBox::charactersDropped)
+    NoteBoxTest() : dropped(&box, &NoteBox::charactersDropped)
     {
         box.resize(326, 200);
         box.show();
@@ -74,7 +74,7 @@ protected:
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     }
 
-    TNoteBox box;
+    NoteBox box;
     QSignalSpy dropped;
 };
 

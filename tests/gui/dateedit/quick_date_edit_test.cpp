@@ -19,7 +19,7 @@ namespace {
 
 const QDate kToday(2004, 6, 15);
 
-void wireForTests(TQuickDateEdit &edit)
+void wireForTests(QuickDateEdit &edit)
 {
     edit.setDateLocale(test::frenchTestLocale());
     edit.setTodayProvider([] { return kToday; });
@@ -35,9 +35,9 @@ protected:
         window.setGeometry(100, 100, 300, 200);
         before = new QLineEdit(&window);
         before->setGeometry(8, 8, 97, 21);
-        date = new TQuickDateEdit(&window);
+        date = new QuickDateEdit(&window);
         date->setGeometry(8, 40, 97, 21);
-        other = new TQuickDateEdit(&window);
+        other = new QuickDateEdit(&window);
         other->setGeometry(8, 72, 97, 21);
         after = new QLineEdit(&window);
         after->setGeometry(8, 104, 97, 21);
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void typeInto(TQuickDateEdit *edit, const QString &text)
+    void typeInto(QuickDateEdit *edit, const QString &text)
     {
         edit->setFocus(Qt::OtherFocusReason);
         edit->clear();
@@ -60,23 +60,23 @@ protected:
     test::ErrorBoxes boxes;
     QWidget window;
     QLineEdit *before = nullptr;
-    TQuickDateEdit *date = nullptr;
-    TQuickDateEdit *other = nullptr;
+    QuickDateEdit *date = nullptr;
+    QuickDateEdit *other = nullptr;
     QLineEdit *after = nullptr;
 };
 
 TEST(QuickDateEdit, StartsEmptyWithTheProgramsSettings)
 {
-    TQuickDateEdit edit;
+    QuickDateEdit edit;
     EXPECT_TRUE(edit.text().isEmpty());
     EXPECT_TRUE(edit.DateValue().isNull());
     EXPECT_TRUE(edit.AllowBlank());
     EXPECT_TRUE(edit.DateFormat().isEmpty());
-    EXPECT_EQ(edit.DateOrder(), TQuickDateOrder::fdo_DMY);
+    EXPECT_EQ(edit.DateOrder(), QuickDateOrder::fdo_DMY);
     EXPECT_EQ(edit.RequiredFields(),
-              TQuickDateRequiredField::fdr_Month | TQuickDateRequiredField::fdr_Day);
+              QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day);
     EXPECT_EQ(edit.TodayString(), QStringLiteral("/"));
-    auto *button = edit.findChild<TDateButton *>(QStringLiteral("dateButton"));
+    auto *button = edit.findChild<DateButton *>(QStringLiteral("dateButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("..."));
     EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus); // never reached with Tab
@@ -88,9 +88,9 @@ TEST(QuickDateEdit, PlacedByALayoutFile)
     QWidget form;
     Ui::DateEditForm ui;
     ui.setupUi(&form);
-    EXPECT_EQ(ui.DatN1->DateOrder(), TQuickDateOrder::fdo_DMY);
+    EXPECT_EQ(ui.DatN1->DateOrder(), QuickDateOrder::fdo_DMY);
     EXPECT_EQ(ui.DatN1->RequiredFields(),
-              TQuickDateRequiredField::fdr_Month | TQuickDateRequiredField::fdr_Day);
+              QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day);
     EXPECT_EQ(ui.DatN1->TodayString(), QStringLiteral("/"));
     EXPECT_TRUE(ui.DatN1->AllowBlank());
     EXPECT_TRUE(ui.DatN1->text().isEmpty()); // writing DateOrder with no date leaves it empty
@@ -101,7 +101,7 @@ TEST(QuickDateEdit, PlacedByALayoutFile)
 
 TEST_F(DateEditWindow, ValidTextIsRewrittenWhenTheFocusLeaves)
 {
-    QSignalSpy exited(date, &TQuickDateEdit::exited);
+    QSignalSpy exited(date, &QuickDateEdit::exited);
     QSignalSpy changed(date, &QLineEdit::textChanged);
     typeInto(date, QStringLiteral("25 12 04"));
     changed.clear();
@@ -126,8 +126,8 @@ TEST_F(DateEditWindow, FaultyTextKeepsTheFocusAndShowsOneMessage)
     // A neighbour holding faulty text written directly: it must not be validated when the
     // focus bounces back, or a second box would follow.
     other->setText(QStringLiteral("99/99/99"));
-    QSignalSpy exited(date, &TQuickDateEdit::exited);
-    QSignalSpy otherExited(other, &TQuickDateEdit::exited);
+    QSignalSpy exited(date, &QuickDateEdit::exited);
+    QSignalSpy otherExited(other, &QuickDateEdit::exited);
     date->SetDate(QDate(2004, 1, 2));
     typeInto(date, QStringLiteral("45/12/2004"));
 
@@ -250,7 +250,7 @@ TEST_F(DateEditWindow, BlankText)
 TEST_F(DateEditWindow, TheTextHandlerMayReplaceTheText)
 {
     QString seen;
-    date->setOnGetText([&](TQuickDateEdit &sender, QString &text) {
+    date->setOnGetText([&](QuickDateEdit &sender, QString &text) {
         EXPECT_EQ(&sender, date);
         seen = text;
         text = QStringLiteral("1/2/2003");
@@ -263,10 +263,10 @@ TEST_F(DateEditWindow, TheTextHandlerMayReplaceTheText)
 
 TEST(QuickDateEdit, SetDateRaisesTheChangeSignalOnlyForADifferentText)
 {
-    TQuickDateEdit edit;
+    QuickDateEdit edit;
     wireForTests(edit);
     QSignalSpy changed(&edit, &QLineEdit::textChanged);
-    QSignalSpy setDate(&edit, &TQuickDateEdit::OnSetDate);
+    QSignalSpy setDate(&edit, &QuickDateEdit::OnSetDate);
     edit.SetDate(QDate(2004, 12, 25));
     EXPECT_EQ(edit.text(), QStringLiteral("25/12/2004"));
     EXPECT_TRUE(edit.isModified());
@@ -286,7 +286,7 @@ TEST(QuickDateEdit, SetDateRaisesTheChangeSignalOnlyForADifferentText)
 
 TEST(QuickDateEdit, ValidationKeepsTheTextWhenItIsAlreadyCanonical)
 {
-    TQuickDateEdit edit;
+    QuickDateEdit edit;
     wireForTests(edit);
     edit.setText(QStringLiteral("25/12/2004"));
     QSignalSpy changed(&edit, &QLineEdit::textChanged);
@@ -299,10 +299,10 @@ TEST(QuickDateEdit, ValidationKeepsTheTextWhenItIsAlreadyCanonical)
 
 TEST(QuickDateEdit, WritingTheFormatOrOrderRewritesTheText)
 {
-    TQuickDateEdit edit;
+    QuickDateEdit edit;
     wireForTests(edit);
     edit.setText(QStringLiteral("typed but not validated"));
-    edit.setDateOrder(TQuickDateOrder::fdo_MDY);
+    edit.setDateOrder(QuickDateOrder::fdo_MDY);
     EXPECT_TRUE(edit.text().isEmpty()); // no date yet
 
     edit.SetDate(QDate(2004, 12, 25));
@@ -327,7 +327,7 @@ TEST(DateButton, GeometryFollowsTheEditsSize)
         {QSize(40, 30), QRect(31, 0, 6, 27)},
     };
     QWidget window;
-    auto *edit = new TQuickDateEdit(&window);
+    auto *edit = new QuickDateEdit(&window);
     window.show();
     for (const Case &c : cases) {
         edit->resize(c.edit);
@@ -351,7 +351,7 @@ TEST_F(DateEditWindow, TabNeverStopsOnTheButton)
 TEST_F(DateEditWindow, CalendarOpensAtTodayWithoutADateAndItsPickIsWritten)
 {
     QSignalSpy changed(date, &QLineEdit::textChanged);
-    QSignalSpy setDate(date, &TQuickDateEdit::OnSetDate);
+    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
     date->setText(QStringLiteral("01/01/2001")); // written directly: no date value yet
     before->setFocus(Qt::OtherFocusReason);
     QDate shown;
@@ -380,7 +380,7 @@ TEST_F(DateEditWindow, CalendarOpensAtTodayWithoutADateAndItsPickIsWritten)
 TEST_F(DateEditWindow, CancellingChangesNothingAndLeavesTheFocusInTheEdit)
 {
     date->SetDate(QDate(2004, 3, 1));
-    QSignalSpy setDate(date, &TQuickDateEdit::OnSetDate);
+    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
     after->setFocus(Qt::OtherFocusReason);
     test::whenPopupOpens(date, [](TfrmQuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_Down);
@@ -407,7 +407,7 @@ TEST_F(DateEditWindow, ConfirmingTheShownDateRaisesNoChange)
     date->SetDate(QDate(2004, 3, 1));
     date->setModified(false);
     QSignalSpy changed(date, &QLineEdit::textChanged);
-    QSignalSpy setDate(date, &TQuickDateEdit::OnSetDate);
+    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
     test::whenPopupOpens(
         date, [](TfrmQuickDatePopup &popup) { QTest::keyClick(&popup, Qt::Key_Return); });
     date->DropDown();

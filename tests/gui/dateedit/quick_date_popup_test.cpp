@@ -22,7 +22,7 @@ class Popup : public ::testing::Test
 protected:
     void SetUp() override
     {
-        edit = new TQuickDateEdit(&window);
+        edit = new QuickDateEdit(&window);
         edit->setGeometry(10, 10, 97, 21);
         edit->setDateLocale(test::frenchTestLocale());
         edit->setTodayProvider([] { return kToday; });
@@ -43,7 +43,7 @@ protected:
 
     test::ErrorBoxes boxes;
     QWidget window;
-    TQuickDateEdit *edit = nullptr;
+    QuickDateEdit *edit = nullptr;
 };
 
 // Collects the areas each paint of a widget covers.
