@@ -97,10 +97,12 @@ int main(int argc, char **argv)
     places.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString dataFolder = chooseDataFolder(places);
 
-    // Only one copy per data folder: a second start brings the running copy back.
+    // Only one copy per data folder: a second start brings the running copy back. One that
+    // comes while this copy starts (a box up before the window is) waits for the window.
     SingleInstance instance(dataFolder);
     if (instance.otherCopyAnswered())
         return 0;
+    instance.holdRequests();
 
     QtClock clock;
     EndingAwareDialogs dialogs;
@@ -187,5 +189,6 @@ int main(int argc, char **argv)
     // must not be followed by the loop.
     if (endStatus)
         return *endStatus;
+    instance.releaseRequests();
     return QApplication::exec();
 }
