@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -81,6 +82,10 @@ private:
 
 int main(int argc, char **argv)
 {
+    // A write to a closed pipe (standard error read by a program that has gone) fails with
+    // EPIPE instead of ending the program, which may still have notes to save.
+    std::signal(SIGPIPE, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(programTitle());
     // The window hides to the notification area and message boxes may close while it is
