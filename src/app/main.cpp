@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -88,6 +89,10 @@ private:
 
 int main(int argc, char **argv)
 {
+    // A write to a closed pipe (standard error read by a program that has gone) fails with
+    // EPIPE instead of ending the program, which may still have notes to save.
+    std::signal(SIGPIPE, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(programTitle());
     // The window hides to the notification area and message boxes may close while it is
@@ -104,10 +109,12 @@ int main(int argc, char **argv)
     places.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString dataFolder = chooseDataFolder(places);
 
-    // Only one copy per data folder: a second start brings the running copy back.
+    // Only one copy per data folder: a second start brings the running copy back. One that
+    // comes while this copy starts (a box up before the window is) waits for the window.
     SingleInstance instance(dataFolder);
     if (instance.otherCopyAnswered())
         return 0;
+    instance.holdRequests();
 
     QtClock clock;
     EndingAwareDialogs dialogs;
@@ -194,5 +201,6 @@ int main(int argc, char **argv)
     // must not be followed by the loop.
     if (endStatus)
         return *endStatus;
+    instance.releaseRequests();
     return QApplication::exec();
 }

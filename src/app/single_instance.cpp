@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -104,15 +105,39 @@ bool isOwnPeer(int socket)
            credentials.uid == ::geteuid();
 }
 
+// The folder's path with every link resolved, the same before and after the folder is made
+// (the first save makes it): the deepest part that exists is resolved, and the rest, not there
+// yet, is appended as written.
+QString resolvedPath(const QString &folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    QString rest;
+    for (;;) {
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + u'/' + rest);
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash < 0) // nothing of it exists, not even the root
+            return QDir::cleanPath(QDir(folder).absolutePath());
+        const QString name = existing.mid(slash + 1);
+        rest = rest.isEmpty() ? name : name + u'/' + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_ino != 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QObject(parent)
 {
-    QString canonical = QDir(dataFolder).canonicalPath();
-    if (canonical.isEmpty())
-        canonical = QDir(dataFolder).absolutePath();
     const QByteArray key =
-        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+        QCryptographicHash::hash(resolvedPath(dataFolder).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(24);
     const QString folder = meetingFolder();
     if (folder.isEmpty()) {
         std::fputs(QStringLiteral("Tavirel : aucun dossier privé où reconnaître une autre copie "
@@ -128,9 +153,33 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QOb
 
 SingleInstance::~SingleInstance()
 {
-    if (m_listener >= 0) {
-        ::close(m_listener);
-        ::unlink(m_socketPath.constData());
+    if (m_listener < 0)
+        return;
+    // The name goes before the socket closes, and only while it is still this copy's: a start
+    // that comes meanwhile then either reaches this copy or finds the name free, and a copy
+    // that has taken the name over keeps it.
+    {
+        const FolderLock lock(m_lockPath);
+        struct stat named = {};
+        if (::lstat(m_socketPath.constData(), &named) == 0 && sameFile(named, m_socketFile))
+            ::unlink(m_socketPath.constData());
+    }
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_listener);
+}
+
+void SingleInstance::holdRequests()
+{
+    m_holding = true;
+}
+
+void SingleInstance::releaseRequests()
+{
+    m_holding = false;
+    if (m_requestHeld) {
+        m_requestHeld = false;
+        Q_EMIT showRequested();
     }
 }
 
@@ -146,7 +195,7 @@ bool SingleInstance::otherCopyAnswered()
         const bool answered =
             ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
             isOwnPeer(client) &&
-            ::write(client, kShowRequest, sizeof kShowRequest - 1) ==
+            ::send(client, kShowRequest, sizeof kShowRequest - 1, MSG_NOSIGNAL) ==
                 static_cast<ssize_t>(sizeof kShowRequest - 1);
         ::close(client);
         if (answered)
@@ -168,6 +217,7 @@ bool SingleInstance::otherCopyAnswered()
         m_listener = -1;
         return false;
     }
+    ::lstat(m_socketPath.constData(), &m_socketFile);
     m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::onConnection);
     return false;
@@ -187,8 +237,12 @@ void SingleInstance::onConnection()
         const bool ownCopy = isOwnPeer(peer);
         ::close(peer);
         if (ownCopy && received == static_cast<ssize_t>(sizeof kShowRequest - 1) &&
-            std::memcmp(buffer, kShowRequest, sizeof kShowRequest - 1) == 0)
-            Q_EMIT showRequested();
+            std::memcmp(buffer, kShowRequest, sizeof kShowRequest - 1) == 0) {
+            if (m_holding)
+                m_requestHeld = true;
+            else
+                Q_EMIT showRequested();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <sys/stat.h>
+
 class QSocketNotifier;
 
 namespace tavirel {
@@ -26,6 +28,11 @@ public:
     // without the guard.
     bool otherCopyAnswered();
 
+    // While the program starts (its first boxes up, no window yet) a start request waits:
+    // releaseRequests() then acts on it, once however many came.
+    void holdRequests();
+    void releaseRequests();
+
 Q_SIGNALS:
     void showRequested();
 
@@ -35,7 +42,12 @@ private:
     QByteArray m_socketPath; // empty: no private folder, no guard
     QByteArray m_lockPath;
     int m_listener = -1;
+    // The socket file this copy bound: at the end only that one goes, not one another copy
+    // has put at the name since.
+    struct stat m_socketFile = {};
     QSocketNotifier *m_notifier = nullptr;
+    bool m_holding = false;
+    bool m_requestHeld = false;
 };
 
 } // namespace tavirel

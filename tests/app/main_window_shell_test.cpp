@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -302,6 +303,94 @@ TEST(SingleInstance, LeavesNothingInItsFolderOnceEnded)
             << entries(runtime.path()).join(u' ').toStdString();
     }
     EXPECT_EQ(entries(runtime.path()), QStringList());
+}
+
+// Each test meets in a runtime folder of its own.
+class SingleInstanceInOwnRuntime : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtimeFolder.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(runtimeFolder.path()).constData(), 0700), 0);
+    }
+
+    QTemporaryDir runtimeFolder;
+    ScopedEnvironment runtime{"XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path())};
+};
+
+// The data folder is made by the first save. Through a link, the path the first copy starts
+// with and the one later copies see, once the folder is there, lead to the same place.
+TEST_F(SingleInstanceInOwnRuntime, TheFolderMadeMeanwhileUnderALinkIsTheSameFolder)
+{
+    QTemporaryDir base;
+    const QDir root(base.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("real")));
+    ASSERT_EQ(::symlink(QFile::encodeName(root.filePath(QStringLiteral("real"))).constData(),
+                        QFile::encodeName(root.filePath(QStringLiteral("link"))).constData()),
+              0);
+    const QString throughLink = root.filePath(QStringLiteral("link/share/Tavirel"));
+    SingleInstance first(throughLink);
+    ASSERT_FALSE(first.otherCopyAnswered());
+    QSignalSpy shows(&first, &SingleInstance::showRequested);
+
+    ASSERT_TRUE(QDir().mkpath(throughLink));
+    for (const QString &path : {throughLink, root.filePath(QStringLiteral("real/share/Tavirel")),
+                                root.filePath(QStringLiteral("link/share/../share/Tavirel/"))}) {
+        SCOPED_TRACE(path.toStdString());
+        SingleInstance later(path);
+        EXPECT_TRUE(later.otherCopyAnswered());
+        EXPECT_TRUE(shows.wait(2000));
+    }
+}
+
+// A copy that ends as another takes over the name (it found no answer and put its own socket
+// there) leaves that socket alone: later starts still reach the copy that runs.
+TEST_F(SingleInstanceInOwnRuntime, AnEndingCopyLeavesTheSocketOfTheCopyThatTookOver)
+{
+    QTemporaryDir data;
+    auto ending = std::make_unique<SingleInstance>(data.path());
+    ASSERT_FALSE(ending->otherCopyAnswered());
+    const QStringList names = entries(runtimeFolder.path());
+    ASSERT_EQ(names.size(), 1);
+    ASSERT_TRUE(QFile::remove(QDir(runtimeFolder.path()).filePath(names.first())));
+    SingleInstance running(data.path());
+    ASSERT_FALSE(running.otherCopyAnswered());
+    QSignalSpy shows(&running, &SingleInstance::showRequested);
+
+    ending.reset();
+    EXPECT_EQ(entries(runtimeFolder.path()), names)
+        << entries(runtimeFolder.path()).join(u' ').toStdString();
+    SingleInstance later(data.path());
+    EXPECT_TRUE(later.otherCopyAnswered());
+    EXPECT_TRUE(shows.wait(2000));
+}
+
+// While the program starts, requests wait for its window; then they bring it up once, and
+// later ones act at once.
+TEST_F(SingleInstanceInOwnRuntime, RequestsHeldWhileStartingAreActedOnOnceReleased)
+{
+    QTemporaryDir data;
+    SingleInstance first(data.path());
+    ASSERT_FALSE(first.otherCopyAnswered());
+    first.holdRequests();
+    QSignalSpy shows(&first, &SingleInstance::showRequested);
+
+    for (int i = 0; i < 2; ++i) {
+        SingleInstance second(data.path());
+        EXPECT_TRUE(second.otherCopyAnswered());
+    }
+    // A box's loop runs meanwhile: the requests are taken in, not acted on.
+    EXPECT_FALSE(shows.wait(500));
+    first.releaseRequests();
+    EXPECT_EQ(shows.count(), 1);
+    first.releaseRequests();
+    EXPECT_EQ(shows.count(), 1);
+
+    SingleInstance third(data.path());
+    EXPECT_TRUE(third.otherCopyAnswered());
+    EXPECT_TRUE(shows.wait(2000));
+    EXPECT_EQ(shows.count(), 2);
 }
 
 // Without a usable runtime folder the copies meet in a folder of the user's own in the

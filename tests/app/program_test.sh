@@ -217,9 +217,11 @@ sed -i 's|^Datejour=.*|Datejour=01/01/2001\r|' "$work/Tavirel.ini"
 end_with_box_up "start-up error box"
 [ -f "$work/Notes.not" ] || fail "SIGTERM with the start-up error box up did not save the notes"
 
-# 6. SIGTERM in a folder the program may not write: it still ends, with an error status, and
-#    what it held is in copies in the user's data folder, which standard error names. Root
-#    writes anywhere: the program runs without that power.
+# 6. SIGTERM in a folder the program may not write: it still ends, with status 1, and what it
+#    held is in copies in the user's data folder, which standard error names. Root writes
+#    anywhere: the program runs without that power. $1 is where standard error goes: a file,
+#    or a pipe whose reader has gone (a write there fails; it must not end the program before
+#    the copies are written).
 readonly_folder="$work/read-only"
 mkdir -p "$readonly_folder"
 cp "$program" "$readonly_folder/tavirel"
@@ -236,34 +238,49 @@ run_without_root_powers=()
 if [ "$(id -u)" -eq 0 ]; then
   run_without_root_powers=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
 fi
-(cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2>"$work/stderr") &
-pid=$!
-for _ in $(seq 100); do
-  wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-if [ -n "$wid" ]; then
+end_in_readonly_folder() {
+  local errors="$1"
+  export XDG_DATA_HOME="$work/home-data-$errors"
+  if [ "$errors" = file ]; then
+    (cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2>"$work/stderr") &
+  else
+    (cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2> >(:)) &
+  fi
+  pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  if [ -z "$wid" ]; then
+    fail "the main window did not show in a read-only folder (standard error: $errors)"
+    kill -9 "$pid" 2>/dev/null
+    return
+  fi
   kill -TERM "$pid"
-  if stopped; then
-    [ "$status" != 0 ] || fail "SIGTERM in a read-only folder ended with status 0"
-    copies="$XDG_DATA_HOME/Tavirel"
-    cmp -s "$copies/Notes.not" "$work/notes-before" || fail "no recovery copy of the notes"
-    grep -q "Titre 1=Pain" "$copies/Tavirel.ini" && grep -q $'Gard\xe9=oui' "$copies/Tavirel.ini" ||
-      fail "no recovery copy of the settings"
+  if ! stopped; then
+    fail "SIGTERM in a read-only folder did not end the program (standard error: $errors)"
+    kill -9 "$pid" 2>/dev/null
+    return
+  fi
+  [ "$status" = 1 ] ||
+    fail "SIGTERM in a read-only folder ended with status $status (standard error: $errors)"
+  local copies="$XDG_DATA_HOME/Tavirel"
+  cmp -s "$copies/Notes.not" "$work/notes-before" ||
+    fail "no recovery copy of the notes (standard error: $errors)"
+  grep -q "Titre 1=Pain" "$copies/Tavirel.ini" && grep -q $'Gard\xe9=oui' "$copies/Tavirel.ini" ||
+    fail "no recovery copy of the settings (standard error: $errors)"
+  if [ "$errors" = file ]; then
     grep -qF "$copies/Notes.not" "$work/stderr" && grep -qF "$copies/Tavirel.ini" "$work/stderr" ||
       fail "standard error does not say where the copies are: $(cat "$work/stderr")"
-    cmp -s "$readonly_folder/Notes.not" "$work/notes-before" &&
-      cmp -s "$readonly_folder/Tavirel.ini" "$work/settings-before" ||
-      fail "the read-only folder's files changed"
-  else
-    fail "SIGTERM in a read-only folder did not end the program"
-    kill -9 "$pid" 2>/dev/null
   fi
-else
-  fail "the main window did not show in a read-only folder"
-  kill -9 "$pid" 2>/dev/null
-fi
+  cmp -s "$readonly_folder/Notes.not" "$work/notes-before" &&
+    cmp -s "$readonly_folder/Tavirel.ini" "$work/settings-before" ||
+    fail "the read-only folder's files changed (standard error: $errors)"
+}
+end_in_readonly_folder file
+end_in_readonly_folder closed-pipe
 
 [ "$failures" -eq 0 ] && echo "All program checks passed"
 exit "$failures"
