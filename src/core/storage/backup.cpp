@@ -5,22 +5,9 @@
 #include "core/storage/safe_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace tavirel {
-namespace {
-
-// Far more files set aside in one day than anyone makes; past that the folder is not ours.
-constexpr int maximumAttempts = 999;
-
-} // namespace
-
 QString backupPath(const QString &path)
 {
     return path + QLatin1Char('~');
@@ -53,29 +40,13 @@ bool keepPreviousVersion(const QString &path)
 
 QString setAside(const QString &path, const QDate &day)
 {
-    const QFileInfo file(path);
-    const QByteArray from = QFile::encodeName(file.absoluteFilePath());
-    for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
-        const QString target = file.absoluteDir().filePath(taggedFileName(
-            file.fileName(),
-            QStringLiteral("illisible-") + day.toString(QStringLiteral("yyyy-MM-dd")), attempt));
-        const QByteArray to = QFile::encodeName(target);
-        // Never over a file that is there.
-        bool linked = false;
-        int error = nameWithoutReplacing(from, to, linked);
-        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
-            error = errno;
-            ::unlink(to.constData());
-        }
-        if (error == 0) {
-            syncFolder(file.absolutePath());
-            return target;
-        }
-        if (error != EEXIST)
-            break;
-    }
-    throw Error(QStringLiteral("Impossible de renommer le fichier ") +
-                QDir::toNativeSeparators(path));
+    const QString aside =
+        renameBeside(path, QFileInfo(path).fileName(),
+                     QStringLiteral("illisible-") + day.toString(QStringLiteral("yyyy-MM-dd")));
+    if (aside.isEmpty())
+        throw Error(QStringLiteral("Impossible de renommer le fichier ") +
+                    QDir::toNativeSeparators(path));
+    return aside;
 }
 
 } // namespace tavirel

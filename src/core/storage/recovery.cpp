@@ -24,33 +24,14 @@ const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 
 // Gives a save kept from a run cut short a visible name of its own beside it, named after
 // the data file it was for and the day it was made: "Notes-interrompu-2026-12-16.not",
-// "...-2.not" and on, never the name of a file that is there. Gives the new path, or the
-// old one when the file could not be renamed (it is then still found at the next start).
+// "...-2.not" and on. Gives the new path, or the old one when the file could not be renamed
+// (it is then still found at the next start).
 QString nameVisibly(const QString &kept, const QString &dataFileName)
 {
-    const QFileInfo file(kept);
-    const QByteArray from = QFile::encodeName(file.absoluteFilePath());
     const QString tag =
-        QStringLiteral("interrompu-") + file.lastModified().date().toString(dayFormat);
-    for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
-        const QString target =
-            file.absoluteDir().filePath(taggedFileName(dataFileName, tag, attempt));
-        const QByteArray to = QFile::encodeName(target);
-        bool linked = false;
-        int error = nameWithoutReplacing(from, to, linked);
-        // Two names would have the next start keep the same save a second time.
-        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
-            error = errno;
-            ::unlink(to.constData());
-        }
-        if (error == 0) {
-            syncFolder(file.absolutePath());
-            return target;
-        }
-        if (error != EEXIST)
-            break;
-    }
-    return kept;
+        QStringLiteral("interrompu-") + QFileInfo(kept).lastModified().date().toString(dayFormat);
+    const QString named = renameBeside(kept, dataFileName, tag);
+    return named.isEmpty() ? kept : named;
 }
 
 Error cannotCreate(const QString &path)
@@ -81,6 +62,30 @@ QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
     if (!file.suffix().isEmpty())
         name += QLatin1Char('.') + file.suffix();
     return name;
+}
+
+QString renameBeside(const QString &path, const QString &fileName, const QString &tag)
+{
+    const QFileInfo file(path);
+    const QByteArray from = QFile::encodeName(file.absoluteFilePath());
+    for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
+        const QString target = file.absoluteDir().filePath(taggedFileName(fileName, tag, attempt));
+        const QByteArray to = QFile::encodeName(target);
+        bool linked = false;
+        int error = nameWithoutReplacing(from, to, linked);
+        // Two names would leave the file where it was as well.
+        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
+            error = errno;
+            ::unlink(to.constData());
+        }
+        if (error == 0) {
+            syncFolder(file.absolutePath());
+            return target;
+        }
+        if (error != EEXIST)
+            break;
+    }
+    return QString();
 }
 
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)

@@ -28,6 +28,11 @@ bool isThere(const QString &path);
 // file the program sets beside a data file is named this way.
 QString taggedFileName(const QString &fileName, const QString &tag, int attempt);
 
+// Moves the file at path, in its own folder, to the first name taggedFileName gives for
+// fileName and tag that nothing has yet, never replacing a file. Gives the new path, or an
+// empty text when the file could not be moved.
+QString renameBeside(const QString &path, const QString &fileName, const QString &tag);
+
 // The name of the file that takes a run's data in place of the file "fileName" when that one
 // could not be taken in: "Notes.not" gives "Notes-secours-2026-12-16.not" for the first
 // attempt, then "Notes-secours-2026-12-16-2.not" and so on.
