@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 namespace tavirel {
+
 QString backupPath(const QString &path)
 {
     return path + QLatin1Char('~');
