@@ -37,7 +37,7 @@ struct Window
 {
     explicit Window(const QString &folder) : fakes(folder), form(fakes.services) {}
     test::FakeServices fakes;
-    TForm1 form;
+    MainWindow form;
     QPlainTextEdit *box = nullptr;
     PaintWatch watch;
     std::vector<double> times;

@@ -34,7 +34,7 @@ void addKeyToTip(QWidget *control, const QString &keys)
 
 } // namespace
 
-void TForm1::connectKeys()
+void MainWindow::connectKeys()
 {
     // The toolbar is reached with Tab and pressed with Space or Enter; a click on it still
     // leaves the focus where it was.
@@ -52,7 +52,7 @@ void TForm1::connectKeys()
 
     // The cells that only hold values for the program.
     for (int k = 1; k <= noteCount; ++k)
-        hideFromAssistiveTechnology(Edit(k));
+        hideFromAssistiveTechnology(daysLeftEdit(k));
     for (QWidget *cell :
          std::initializer_list<QWidget *>{m_ui->Edval, m_ui->MemoMemoire, m_ui->MemoImprime})
         hideFromAssistiveTechnology(cell);
@@ -61,16 +61,16 @@ void TForm1::connectKeys()
     QTabBar *tabs = m_ui->PageControl1->tabBar();
     tabs->setAccessibleName(QStringLiteral("Notes"));
     const auto nameNote = [this, tabs](int k) {
-        const QString name = noteName(k, Titre(k)->text());
+        const QString name = noteName(k, titleEdit(k)->text());
         tabs->setAccessibleTabName(k - 1, name);
         m_ui->RadioGroup2->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
     };
     for (int k = 1; k <= noteCount; ++k) {
         nameNote(k);
-        connect(Titre(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
+        connect(titleEdit(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
         tabs->setTabToolTip(k - 1, QStringLiteral("Ctrl+Tab : note suivante, "
                                                   "Ctrl+Maj+Tab : note précédente"));
-        addKeyToTip(DatN(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
+        addKeyToTip(dueDateEdit(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
     }
     // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
     // due are blank.
@@ -82,13 +82,13 @@ void TForm1::connectKeys()
                     item->setData(Qt::AccessibleTextRole,
                                   item->text().isEmpty()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
-                                      : noteName(row + 1, Titre(row + 1)->text()) +
+                                      : noteName(row + 1, titleEdit(row + 1)->text()) +
                                             QStringLiteral(", à échéance"));
                 }
             });
 
     // Keys of the whole window, wherever the focus is in it.
-    const auto addKey = [this](const QKeySequence &keys, void (TForm1::*handler)()) {
+    const auto addKey = [this](const QKeySequence &keys, void (MainWindow::*handler)()) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this,
@@ -98,9 +98,9 @@ void TForm1::connectKeys()
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
           Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)})
-        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_F1)), &TForm1::HelpKeyPressed);
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_F1)), &MainWindow::showHelpFile);
     addKeyToTip(m_ui->SbAide, QStringLiteral("F1"));
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::SbtOptionsClick);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::showOptionsPage);
     addKeyToTip(m_ui->SbtOptions, QStringLiteral("Ctrl+P"));
 }
 

@@ -112,12 +112,12 @@ protected:
         QApplication::setPalette(m_saved);
     }
 
-    Ui::TForm1 &shownWindow()
+    Ui::MainWindow &shownWindow()
     {
-        TForm1 &form = m_window.start();
+        MainWindow &form = m_window.start();
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        return form.controls();
+        return form.ui();
     }
 
     QString name(const char *what) const
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest,
 
 TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
 {
-    Ui::TForm1 &ui = shownWindow();
+    Ui::MainWindow &ui = shownWindow();
     PageControl *pages = ui.PageControl1;
     QTabBar *tabs = pages->tabBar();
     struct Case
@@ -167,7 +167,7 @@ TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
 
 TEST_P(ThemeTest, DueListTitlesReadOnBothRowColours)
 {
-    Ui::TForm1 &ui = shownWindow();
+    Ui::MainWindow &ui = shownWindow();
     QListWidget *list = ui.ListBox1;
     ui.PanListe->raise();
     ui.PanListe->show();
@@ -190,7 +190,7 @@ TEST_P(ThemeTest, DueListTitlesReadOnBothRowColours)
 
 TEST_P(ThemeTest, SwatchCaptionsReadOnTheirColours)
 {
-    Ui::TForm1 &ui = shownWindow();
+    Ui::MainWindow &ui = shownWindow();
     ASSERT_TRUE(ui.PageControl1->setActivePage(ui.TabSheet8));
     // The font swatch's caption shows the notes' font colour on the swatch.
     expectReadable(shot(*ui.PanFont, name("font_swatch")), ui.PanFont->rect());

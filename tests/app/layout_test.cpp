@@ -46,12 +46,12 @@ struct MainForm
     MainForm() { ui.setupUi(&window); }
     QWidget *find(const QString &name) const
     {
-        if (name == "TForm1"_q)
+        if (name == "MainWindow"_q)
             return const_cast<QWidget *>(&window);
         return window.findChild<QWidget *>(name);
     }
     QWidget window;
-    Ui::TForm1 ui;
+    Ui::MainWindow ui;
 };
 
 struct SplashForm
@@ -90,7 +90,7 @@ const QList<Place> &places()
 {
     static const QList<Place> table = [] {
         QList<Place> rows = {
-            {"ToolBar1", "TForm1", {32, 0, 297, 38}},
+            {"ToolBar1", "MainWindow", {32, 0, 297, 38}},
             {"BtConfiguration", "ToolBar1", {0, 2, 41, 28}},
             {"SbtOptions", "ToolBar1", {41, 2, 41, 28}},
             {"SbtInfos", "ToolBar1", {82, 2, 41, 28}},
@@ -98,11 +98,11 @@ const QList<Place> &places()
             {"SbtVisutexte", "ToolBar1", {164, 2, 41, 28}},
             {"Btvalidation", "ToolBar1", {205, 2, 41, 28}},
             {"SbAide", "ToolBar1", {246, 2, 41, 28}},
-            {"Datejour", "TForm1", {128, 38, 97, 21}},
-            {"Edval", "TForm1", {8, 56, 33, 21}},
-            {"Edrappel", "TForm1", {48, 64, 257, 21}},
-            {"PageControl1", "TForm1", {3, 88, 345, 225}},
-            {"PanListe", "TForm1", {4, 38, 344, 275}},
+            {"Datejour", "MainWindow", {128, 38, 97, 21}},
+            {"Edval", "MainWindow", {8, 56, 33, 21}},
+            {"Edrappel", "MainWindow", {48, 64, 257, 21}},
+            {"PageControl1", "MainWindow", {3, 88, 345, 225}},
+            {"PanListe", "MainWindow", {4, 38, 344, 275}},
             {"StaticText3", "PanListe", {56, 8, 223, 31}},
             {"ListBox1", "PanListe", {40, 40, 257, 185}},
             {"SBtFermerliste", "PanListe", {112, 232, 97, 31}},
@@ -147,7 +147,7 @@ const QList<Place> &places()
 TEST(MainWindowLayout, WindowIsFixedGreenAndTitled)
 {
     MainForm form;
-    EXPECT_EQ(form.window.objectName(), "TForm1"_q);
+    EXPECT_EQ(form.window.objectName(), "MainWindow"_q);
     EXPECT_EQ(form.window.windowTitle(), "Tavirel v1.1"_q);
     EXPECT_EQ(form.window.size(), QSize(351, 314));
     EXPECT_EQ(form.window.minimumSize(), QSize(351, 314));
@@ -354,7 +354,7 @@ TEST(MainWindowLayout, ColoursAreTheClassicWindowsOnes)
 TEST(MainWindowLayout, CaptionsAndTexts)
 {
     MainForm form;
-    const Ui::TForm1 &ui = form.ui;
+    const Ui::MainWindow &ui = form.ui;
     EXPECT_EQ(ui.Edrappel->text(), "Rappel d'écheance : "_q);
     EXPECT_EQ(ui.StaticText1->text(), "Choisir la couleur du fond des Notes"_q);
     EXPECT_EQ(ui.StaticText2->text(), "Choisir la police de caractéres des Notes"_q);
@@ -391,7 +391,7 @@ TEST(MainWindowLayout, CaptionsAndTexts)
 TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
 {
     MainForm form;
-    const Ui::TForm1 &ui = form.ui;
+    const Ui::MainWindow &ui = form.ui;
     EXPECT_TRUE(ui.Edval->isHidden());
     EXPECT_TRUE(ui.Datejour->isReadOnly());
     EXPECT_TRUE(ui.Edrappel->isReadOnly());
