@@ -38,8 +38,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     setFixedSize(351, 314);
     move(226, 112);
 
-    m_pages = {m_ui->TabSheet1, m_ui->TabSheet2, m_ui->TabSheet3, m_ui->TabSheet4,
-               m_ui->TabSheet5, m_ui->TabSheet6, m_ui->TabSheet7};
+    m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,
+               m_ui->notePage5, m_ui->notePage6, m_ui->notePage7};
 
     // The appearance swatches start as the layout has them: button face, and the font
     // dialog's own font.
@@ -50,9 +50,9 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     const QFont dialogFont(QString(defaultFontName), defaultFontSize);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
-    m_ui->Droit->setText(QString::fromUtf8(about::authorshipNotice));
-    m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    m_ui->Commentaire->setText(QString::fromUtf8(about::freeUseSentence));
+    m_ui->authorshipLabel->setText(QString::fromUtf8(about::authorshipNotice));
+    m_ui->mailLink->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
+    m_ui->freeUseLabel->setText(QString::fromUtf8(about::freeUseSentence));
 
     // What is typed must be storable in the Windows-1252 files; a title takes 12 typed
     // characters (a longer stored title is kept whole).
@@ -62,8 +62,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
         dueDateEdit(k)->setValidator(new Cp1252Validator(dueDateEdit(k)));
     }
     applyDateServices();
-    m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+    m_ui->dueList->setItemDelegate(new DueListDelegate(m_ui->dueList));
+    m_ui->pages->setActivePage(m_ui->aboutPage);
     connectHandlers();
     connectKeys();
     connectDayWatch();
@@ -136,7 +136,7 @@ void MainWindow::applyDateServices()
 {
     Clock &clock = m_services.clock;
     const auto today = [&clock] { return clock.now().date(); };
-    QList<QuickDateEdit *> edits{m_ui->Datejour};
+    QList<QuickDateEdit *> edits{m_ui->todayEdit};
     for (int k = 1; k <= noteCount; ++k)
         edits << dueDateEdit(k);
     for (QuickDateEdit *edit : edits) {
@@ -150,21 +150,23 @@ void MainWindow::connectHandlers()
     const auto guard = [this](void (MainWindow::*handler)()) {
         return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(m_ui->BtConfiguration, &QToolButton::clicked, this, guard(&MainWindow::showLeadPage));
-    connect(m_ui->SbtOptions, &QToolButton::clicked, this, guard(&MainWindow::showOptionsPage));
-    connect(m_ui->SbtInfos, &QToolButton::clicked, this, guard(&MainWindow::showAboutPage));
-    connect(m_ui->SbtMinimiser, &QToolButton::clicked, this, guard(&MainWindow::hideToTray));
-    connect(m_ui->SbtVisutexte, &QToolButton::clicked, this, guard(&MainWindow::showAllNotes));
-    connect(m_ui->Btvalidation, &QToolButton::clicked, this, guard(&MainWindow::confirmDueDates));
-    connect(m_ui->SbAide, &QToolButton::clicked, this, guard(&MainWindow::showHelp));
-    connect(m_ui->Mailto, &ClickLabel::clicked, this, guard(&MainWindow::openMailLink));
-    connect(m_ui->PanColor, &Panel::clicked, this, guard(&MainWindow::chooseNoteColour));
-    connect(m_ui->PanFont, &Panel::clicked, this, guard(&MainWindow::chooseNoteFont));
-    connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, guard(&MainWindow::leadChosen));
-    connect(m_ui->RadioGroup2, &RadioGroup::clicked, this, guard(&MainWindow::printChosen));
-    connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this, guard(&MainWindow::clearAllNotes));
-    connect(m_ui->SBtFermerliste, &QToolButton::clicked, this, guard(&MainWindow::closeDueList));
-    m_ui->ListBox1->viewport()->installEventFilter(this);
+    connect(m_ui->leadPageButton, &QToolButton::clicked, this, guard(&MainWindow::showLeadPage));
+    connect(m_ui->optionsPageButton, &QToolButton::clicked, this,
+            guard(&MainWindow::showOptionsPage));
+    connect(m_ui->aboutPageButton, &QToolButton::clicked, this, guard(&MainWindow::showAboutPage));
+    connect(m_ui->hideButton, &QToolButton::clicked, this, guard(&MainWindow::hideToTray));
+    connect(m_ui->allNotesButton, &QToolButton::clicked, this, guard(&MainWindow::showAllNotes));
+    connect(m_ui->confirmButton, &QToolButton::clicked, this, guard(&MainWindow::confirmDueDates));
+    connect(m_ui->helpButton, &QToolButton::clicked, this, guard(&MainWindow::showHelp));
+    connect(m_ui->mailLink, &ClickLabel::clicked, this, guard(&MainWindow::openMailLink));
+    connect(m_ui->colourSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteColour));
+    connect(m_ui->fontSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteFont));
+    connect(m_ui->leadChoice, &RadioGroup::clicked, this, guard(&MainWindow::leadChosen));
+    connect(m_ui->printChoice, &RadioGroup::clicked, this, guard(&MainWindow::printChosen));
+    connect(m_ui->clearAllButton, &QToolButton::clicked, this, guard(&MainWindow::clearAllNotes));
+    connect(m_ui->closeDueListButton, &QToolButton::clicked, this,
+            guard(&MainWindow::closeDueList));
+    m_ui->dueList->viewport()->installEventFilter(this);
     connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&MainWindow::showFromTray));
     // A click on a due-notes notification, or "Afficher Tavirel" in the icon's menu, brings
     // the window back as a click on the icon does; "Quitter" closes it as its close box does.
@@ -294,22 +296,22 @@ void MainWindow::showFromTray()
 
 void MainWindow::showLeadPage()
 {
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet8);
+    m_ui->pages->setActivePage(m_ui->leadPage);
 }
 
 // The page commands change nothing else when the page in front keeps the focus (a due date
 // holding a faulty text): its field has already said why.
 void MainWindow::showOptionsPage()
 {
-    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet11))
+    if (!m_ui->pages->setActivePage(m_ui->optionsPage))
         return;
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, titleEdit(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
 }
 
 void MainWindow::showAboutPage()
 {
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+    m_ui->pages->setActivePage(m_ui->aboutPage);
 }
 
 namespace {
@@ -360,7 +362,7 @@ void MainWindow::openMailLink()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click anywhere in the due-notes list, on a row or below the last one.
-    if (watched == m_ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == m_ui->dueList->viewport() && event->type() == QEvent::MouseButtonDblClick)
         guarded([this] { openDueNote(); });
     return QWidget::eventFilter(watched, event);
 }

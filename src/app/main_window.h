@@ -180,7 +180,7 @@ private:
     // of each due-date text that does not read is added to `unreadable`.
     std::array<DaysLeft, noteCount> daysLeftOfNotes(const QDate &today,
                                                     QStringList &unreadable) const;
-    // The same, also written into Edit1..Edit7 (empty for a note without one).
+    // The same, also written into daysLeftEdit1..daysLeftEdit7 (empty for a note without one).
     std::array<DaysLeft, noteCount> computeDaysLeft(const QDate &today, QStringList &unreadable);
     // The evaluation at a showing; the caller reports the unreadable due dates after it.
     // At a new day the splash is not shown: nothing due only refreshes the highlights.
@@ -231,10 +231,10 @@ private:
     Services &m_services;
     std::unique_ptr<Ui::MainWindow> m_ui;
     Splash *m_splash = nullptr;
-    // The seven note pages, TabSheet1 to TabSheet7.
+    // The seven note pages, notePage1 to notePage7.
     std::array<NotePage *, noteCount> m_pages{};
 
-    // The swatches' values (PanColor's colour, PanFont's face, colour and size).
+    // The swatches' values (colourSwatch's colour, fontSwatch's face, colour and size).
     qint32 m_noteColour;
     QString m_noteFontName;
     qint32 m_noteFontColour;

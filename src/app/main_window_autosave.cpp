@@ -86,7 +86,7 @@ void MainWindow::connectAutosave()
                               << connect(titleEdit(k), &QLineEdit::textChanged, this, changed)
                               << connect(dueDateEdit(k), &QLineEdit::textChanged, this, changed);
     }
-    m_autosaveConnections << connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, changed);
+    m_autosaveConnections << connect(m_ui->leadChoice, &RadioGroup::clicked, this, changed);
 
     m_startState = currentState();
     // Notes taken from the backup are not in the notes file yet.

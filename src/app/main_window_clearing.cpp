@@ -56,7 +56,7 @@ void MainWindow::clearAllNotes()
     for (int k = 1; k <= noteCount; ++k)
         dueDateEdit(k)->setText(dateAfterClearing());
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, titleEdit(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
 }
 
 void MainWindow::chooseNoteColour()

@@ -28,7 +28,7 @@ AllNotes MainWindow::allNotes() const
 
 void MainWindow::printChosen()
 {
-    const int item = m_ui->RadioGroup2->itemIndex();
+    const int item = m_ui->printChoice->itemIndex();
     if (item >= 0 && item < noteCount)
         printNote(item + 1);
     else if (item == kAllNotesItem)
@@ -50,7 +50,7 @@ void MainWindow::printAllNotes()
 // chosen again. A failure stops everything, the choice kept.
 void MainWindow::printLines(const QStringList &lines)
 {
-    m_ui->MemoImprime->setPlainText(lines.join(QLatin1Char('\n')));
+    m_ui->printBuffer->setPlainText(lines.join(QLatin1Char('\n')));
     const std::optional<int> copies = m_services.printing.choosePrinter();
     if (!copies)
         return;
@@ -60,7 +60,7 @@ void MainWindow::printLines(const QStringList &lines)
             job->writeLine(line);
         job->end();
     }
-    m_ui->RadioGroup2->setItemIndex(-1);
+    m_ui->printChoice->setItemIndex(-1);
 }
 
 // One paragraph per line of the all-notes text: the view wraps a long body line at its own
@@ -69,10 +69,10 @@ void MainWindow::printLines(const QStringList &lines)
 // changes.
 void MainWindow::showAllNotes()
 {
-    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet12))
+    if (!m_ui->pages->setActivePage(m_ui->allNotesPage))
         return;
-    m_ui->RichEdit1->clear();
-    m_ui->RichEdit1->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
+    m_ui->allNotesView->clear();
+    m_ui->allNotesView->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
 }
 
 } // namespace tavirel

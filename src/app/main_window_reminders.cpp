@@ -66,12 +66,12 @@ std::array<DaysLeft, noteCount> MainWindow::computeDaysLeft(const QDate &today,
 
 void MainWindow::setHighlighted(int k, bool highlighted)
 {
-    m_ui->PageControl1->setHighlighted(notePage(k), highlighted);
+    m_ui->pages->setHighlighted(notePage(k), highlighted);
 }
 
 bool MainWindow::isHighlighted(int k) const
 {
-    return m_ui->PageControl1->isHighlighted(notePage(k));
+    return m_ui->pages->isHighlighted(notePage(k));
 }
 
 bool MainWindow::firstShowingWarns(const Services &services)
@@ -106,13 +106,13 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
 
     const QDate clockToday = m_services.clock.now().date();
     m_evaluatedDay = clockToday;
-    m_ui->Datejour->setText(DateToStr(clockToday, m_services.dateLocale));
-    const int lead = StrToInt(m_ui->Edval->text());
-    m_ui->ListBox1->clear();
-    const QDate today = StrToDate(m_ui->Datejour->text(), m_services.dateLocale, clockToday);
+    m_ui->todayEdit->setText(DateToStr(clockToday, m_services.dateLocale));
+    const int lead = StrToInt(m_ui->leadDaysEdit->text());
+    m_ui->dueList->clear();
+    const QDate today = StrToDate(m_ui->todayEdit->text(), m_services.dateLocale, clockToday);
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
-    const int choice = m_ui->RadioGroup1->itemIndex();
+    const int choice = m_ui->leadChoice->itemIndex();
     if (choice < 0 || choice > 4)
         return;
 
@@ -129,7 +129,7 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
         QApplication::processEvents();
         if (m_terminating)
             return;
-        m_ui->PanListe->hide();
+        m_ui->dueListPanel->hide();
         if (m_splash)
             m_splash->showNow();
         if (m_terminating)
@@ -154,16 +154,16 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
     for (int k = 1; k <= noteCount; ++k) {
         if (isDue(left.at(k - 1), lead)) {
             setHighlighted(k, true);
-            m_ui->ListBox1->insertItem(k - 1, dueRowText(k, titleEdit(k)->text()));
+            m_ui->dueList->insertItem(k - 1, dueRowText(k, titleEdit(k)->text()));
         } else {
-            m_ui->ListBox1->insertItem(k - 1, QString());
+            m_ui->dueList->insertItem(k - 1, QString());
         }
     }
     m_services.dialogs.showMessage(dueMessage());
     if (m_terminating)
         return;
-    m_ui->PanListe->raise();
-    m_ui->PanListe->show();
+    m_ui->dueListPanel->raise();
+    m_ui->dueListPanel->show();
     m_services.sound.playAlarm();
 }
 
@@ -216,7 +216,7 @@ void MainWindow::checkNewDay()
 
 void MainWindow::notifyDueNotes(const QDate &today)
 {
-    const std::optional<int> lead = tryStrToInt(m_ui->Edval->text());
+    const std::optional<int> lead = tryStrToInt(m_ui->leadDaysEdit->text());
     if (!lead)
         return;
     if (m_notifiedDay != today) {
@@ -254,9 +254,9 @@ void MainWindow::notifyDueNotes(const QDate &today)
 void MainWindow::confirmDueDates()
 {
     saveFiles();
-    const int lead = StrToInt(m_ui->Edval->text());
+    const int lead = StrToInt(m_ui->leadDaysEdit->text());
     const QDate today =
-        StrToDate(m_ui->Datejour->text(), m_services.dateLocale, m_services.clock.now().date());
+        StrToDate(m_ui->todayEdit->text(), m_services.dateLocale, m_services.clock.now().date());
     QStringList unreadable;
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
@@ -302,7 +302,7 @@ void MainWindow::dueDateChanged(int k)
     int lead = 0;
     QDate due;
     try {
-        lead = StrToInt(m_ui->Edval->text());
+        lead = StrToInt(m_ui->leadDaysEdit->text());
         due = StrToDate(dueDateEdit(k)->text(), m_services.dateLocale, today);
     } catch (const Error &) {
         return;
@@ -312,27 +312,27 @@ void MainWindow::dueDateChanged(int k)
 
 void MainWindow::leadChosen()
 {
-    const std::optional<ReminderLead> choice = reminderLead(m_ui->RadioGroup1->itemIndex());
+    const std::optional<ReminderLead> choice = reminderLead(m_ui->leadChoice->itemIndex());
     if (!choice)
         return;
-    m_ui->Edrappel->setText(choice->caption);
-    m_ui->Edval->setText(choice->days);
+    m_ui->leadCaption->setText(choice->caption);
+    m_ui->leadDaysEdit->setText(choice->days);
 }
 
 void MainWindow::openDueNote()
 {
     // Only the rows the list has: after a failed evaluation it may have none.
-    const int rows = std::min(m_ui->ListBox1->count(), noteCount);
+    const int rows = std::min(m_ui->dueList->count(), noteCount);
     for (int i = 0; i < rows; ++i) {
-        if (m_ui->ListBox1->item(i)->isSelected())
-            m_ui->PageControl1->setActivePage(notePage(i + 1));
+        if (m_ui->dueList->item(i)->isSelected())
+            m_ui->pages->setActivePage(notePage(i + 1));
     }
-    m_ui->PanListe->hide();
+    m_ui->dueListPanel->hide();
 }
 
 void MainWindow::closeDueList()
 {
-    m_ui->PanListe->hide();
+    m_ui->dueListPanel->hide();
 }
 
 } // namespace tavirel

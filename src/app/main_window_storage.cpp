@@ -138,8 +138,8 @@ void MainWindow::writeNotes()
 Settings MainWindow::settingsFromControls() const
 {
     Settings settings;
-    settings.todayText = m_ui->Datejour->text();
-    settings.leadText = m_ui->Edval->text();
+    settings.todayText = m_ui->todayEdit->text();
+    settings.leadText = m_ui->leadDaysEdit->text();
     settings.noteColour = m_noteColour;
     settings.fontName = m_noteFontName;
     settings.fontColour = m_noteFontColour;
@@ -149,7 +149,7 @@ Settings MainWindow::settingsFromControls() const
         settings.titles.at(k - 1) = titleEdit(k)->text();
     }
     // No lead chosen is stored as the second choice.
-    const int lead = m_ui->RadioGroup1->itemIndex();
+    const int lead = m_ui->leadChoice->itemIndex();
     settings.leadIndex = lead >= 0 && lead <= 4 ? lead : defaultLeadIndex;
     return settings;
 }
@@ -204,8 +204,8 @@ void MainWindow::loadFiles()
     }
     const Settings &stored = file.settings;
 
-    m_ui->Datejour->setText(stored.todayText);
-    m_ui->Edval->setText(stored.leadText);
+    m_ui->todayEdit->setText(stored.todayText);
+    m_ui->leadDaysEdit->setText(stored.leadText);
     setNoteColour(stored.noteColour);
     setNoteFont(stored.fontName, stored.fontColour, stored.fontSize);
     // Setting a different text runs the field's change handling, as typing would.
@@ -214,10 +214,10 @@ void MainWindow::loadFiles()
     for (int k = 1; k <= noteCount; ++k)
         setUncutText(*titleEdit(k), stored.titles.at(k - 1));
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, titleEdit(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
     // An index outside the five choices leaves none chosen.
     if (stored.leadIndex >= 0 && stored.leadIndex <= 4)
-        m_ui->RadioGroup1->setItemIndex(stored.leadIndex);
+        m_ui->leadChoice->setItemIndex(stored.leadIndex);
     m_settingsAtStart = settingsFromControls();
 }
 
@@ -297,9 +297,9 @@ void MainWindow::titleChanged(int k)
 void MainWindow::setNoteColour(qint32 value)
 {
     m_noteColour = value;
-    QPalette colours = m_ui->PanColor->palette();
+    QPalette colours = m_ui->colourSwatch->palette();
     colours.setColor(QPalette::Window, toQColor(value, palette()));
-    m_ui->PanColor->setPalette(colours);
+    m_ui->colourSwatch->setPalette(colours);
 }
 
 void MainWindow::setNoteFont(const QString &name, qint32 colour, qint32 size)
@@ -307,13 +307,13 @@ void MainWindow::setNoteFont(const QString &name, qint32 colour, qint32 size)
     m_noteFontName = name;
     m_noteFontColour = colour;
     m_noteFontSize = size;
-    QFont font = m_ui->PanFont->font();
+    QFont font = m_ui->fontSwatch->font();
     font.setFamily(name);
     setStoredSize(font, size);
-    m_ui->PanFont->setFont(font);
-    QPalette colours = m_ui->PanFont->palette();
+    m_ui->fontSwatch->setFont(font);
+    QPalette colours = m_ui->fontSwatch->palette();
     colours.setColor(QPalette::WindowText, toQColor(colour, palette()));
-    m_ui->PanFont->setPalette(colours);
+    m_ui->fontSwatch->setPalette(colours);
 }
 
 } // namespace tavirel

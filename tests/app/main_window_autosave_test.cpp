@@ -93,7 +93,7 @@ TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
              form.dueDateEdit(4)->setText(QStringLiteral("01/01/2005"));
          }},
         {"reminder lead",
-         [](Autosave &, MainWindow &form) { form.ui().RadioGroup1->button(4)->click(); }},
+         [](Autosave &, MainWindow &form) { form.ui().leadChoice->button(4)->click(); }},
         {"colour",
          [](Autosave &f, MainWindow &form) {
              f.fakes.dialogs.colours.push_back(QColor(Qt::red));
@@ -144,7 +144,7 @@ TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
     f.markNotes();
     form.bodyEdit(2)->setPlainText(QStringLiteral("deux et plus"));
     form.bodyEdit(2)->setPlainText(QStringLiteral("deux"));
-    form.ui().Datejour->setText(QStringLiteral("15/06/2004"));
+    form.ui().todayEdit->setText(QStringLiteral("15/06/2004"));
     EXPECT_FALSE(form.hasUnsavedChanges());
     f.advance(MainWindow::autosaveDelay);
     EXPECT_FALSE(f.notesSaved());

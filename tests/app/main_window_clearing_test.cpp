@@ -46,7 +46,7 @@ QByteArray settingsFile(const QByteArray &options = {})
 
 QToolButton *clearButton(MainWindow &form, int k)
 {
-    return form.findChild<QToolButton *>(QStringLiteral("SbtsupN%1").arg(k));
+    return form.findChild<QToolButton *>(QStringLiteral("clearButton%1").arg(k));
 }
 
 struct SlotState
@@ -142,24 +142,24 @@ TEST_F(ClearingTest, HighlightFollowsTheNewDateWhileTheDueListKeepsItsRows)
 {
     Ui::MainWindow &ui = form->ui();
     ASSERT_TRUE(form->isHighlighted(1));
-    ASSERT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+    ASSERT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
     f.fakes.dialogs.answers.push_back(true);
     form->clearNote(1);
     // 31 days ahead is past the longest lead.
     EXPECT_FALSE(form->isHighlighted(1));
     EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
-    EXPECT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+    EXPECT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
 }
 
 TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
 {
     Ui::MainWindow &ui = form->ui();
-    ui.SbtOptions->click();
-    ui.RadioGroup2->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
+    ui.optionsPageButton->click();
+    ui.printChoice->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
     f.fakes.log.clear();
 
     f.fakes.dialogs.answers.push_back(true);
-    ui.SbtEffacernotes->click();
+    ui.clearAllButton->click();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
     for (int k = 1; k <= noteCount; ++k) {
         const QString title = QStringLiteral("Note%1").arg(k);
@@ -168,10 +168,10 @@ TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
         EXPECT_EQ(form->notePage(k)->windowTitle(), title) << k;
         EXPECT_EQ(form->dueDateEdit(k)->text(), kClearedDate) << k;
         EXPECT_FALSE(form->isHighlighted(k)) << k;
-        EXPECT_EQ(ui.RadioGroup2->items().at(k - 1), title) << k;
+        EXPECT_EQ(ui.printChoice->items().at(k - 1), title) << k;
     }
-    EXPECT_EQ(ui.RadioGroup2->items().at(7), QStringLiteral("Toutes les Notes"));
-    EXPECT_EQ(ui.RadioGroup2->itemIndex(), 3);
+    EXPECT_EQ(ui.printChoice->items().at(7), QStringLiteral("Toutes les Notes"));
+    EXPECT_EQ(ui.printChoice->itemIndex(), 3);
     EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
 
     // Closing writes the blank state: no body line, the new titles and dates.
@@ -313,14 +313,14 @@ TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
 
     const QColor blue(0, 0, 255);
     f.fakes.dialogs.colours.push_back(blue);
-    clickSwatch(ui.PanColor);
+    clickSwatch(ui.colourSwatch);
     f.fakes.dialogs.colours.push_back(std::nullopt);
-    clickSwatch(ui.PanColor);
-    clickSwatch(ui.PanColor);
+    clickSwatch(ui.colourSwatch);
+    clickSwatch(ui.colourSwatch);
 
     EXPECT_EQ(f.fakes.dialogs.colourInitials, (QList<QColor>{Qt::black, blue, blue}));
     EXPECT_EQ(form->noteColour(), 0xFF0000);
-    EXPECT_EQ(ui.PanColor->palette().color(QPalette::Window), blue);
+    EXPECT_EQ(ui.colourSwatch->palette().color(QPalette::Window), blue);
     Look blueLook = stored;
     blueLook.background = blue;
     expectAllMemos(*form, blueLook);
@@ -338,10 +338,10 @@ TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
     chosen.setBold(false);
     const QColor darkRed(128, 0, 0);
     f.fakes.dialogs.fonts.push_back(FontChoice{chosen, darkRed});
-    clickSwatch(ui.PanFont);
+    clickSwatch(ui.fontSwatch);
     f.fakes.dialogs.fonts.push_back(std::nullopt);
-    clickSwatch(ui.PanFont);
-    clickSwatch(ui.PanFont);
+    clickSwatch(ui.fontSwatch);
+    clickSwatch(ui.fontSwatch);
 
     const QList<FontChoice> &initials = f.fakes.dialogs.fontInitials;
     ASSERT_EQ(initials.size(), 3);
@@ -359,10 +359,10 @@ TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
     // Face, colour and size only: the boxes stay bold and take neither italic nor underline.
     expectAllMemos(
         *form, {QColor(255, 0, 0), QStringLiteral("Courier New"), 14, true, false, false, darkRed});
-    EXPECT_EQ(ui.PanFont->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(ui.PanFont->font().pointSize(), 14);
-    EXPECT_FALSE(ui.PanFont->font().italic());
-    EXPECT_EQ(ui.PanFont->palette().color(QPalette::WindowText), darkRed);
+    EXPECT_EQ(ui.fontSwatch->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(ui.fontSwatch->font().pointSize(), 14);
+    EXPECT_FALSE(ui.fontSwatch->font().italic());
+    EXPECT_EQ(ui.fontSwatch->palette().color(QPalette::WindowText), darkRed);
     EXPECT_EQ(form->noteFontColour(), 128);
     EXPECT_EQ(form->noteFontSize(), 14);
 }

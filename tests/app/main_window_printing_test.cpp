@@ -76,7 +76,7 @@ protected:
         f.fakes.log.clear();
     }
 
-    RadioGroup &choice() { return *form->ui().RadioGroup2; }
+    RadioGroup &choice() { return *form->ui().printChoice; }
     // A user's click on item i of the print choice.
     void choose(int i) { choice().button(i)->click(); }
     FakePrinting &printing() { return f.fakes.printing; }
@@ -107,7 +107,7 @@ TEST(Printing, SevenEmptyNotesPrintTwentySevenLines)
     empty.writeFile(kNotes, {});
     MainWindow &blank = empty.start();
     empty.fakes.printing.answers.push_back(1);
-    blank.ui().RadioGroup2->button(7)->click();
+    blank.ui().printChoice->button(7)->click();
     ASSERT_EQ(empty.fakes.printing.jobs.size(), 1);
     const QStringList lines = empty.fakes.printing.jobs.front();
     ASSERT_EQ(lines.size(), 27);
@@ -199,11 +199,11 @@ TEST_F(PrintingTest, AFailureStopsThePrintShowsItsMessageAndKeepsTheChoice)
         g.fakes.log.clear();
         c.arm(g.fakes.printing);
         g.fakes.printing.answers.push_back(3);
-        printingForm.ui().RadioGroup2->button(2)->click();
+        printingForm.ui().printChoice->button(2)->click();
         // Neither the other lines nor the other copies are printed.
         EXPECT_EQ(g.fakes.log.events(), c.events) << c.name;
         EXPECT_TRUE(g.fakes.printing.jobs.isEmpty()) << c.name;
-        EXPECT_EQ(printingForm.ui().RadioGroup2->itemIndex(), 2) << c.name;
+        EXPECT_EQ(printingForm.ui().printChoice->itemIndex(), 2) << c.name;
     }
 }
 
@@ -224,20 +224,20 @@ TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 
 QStringList overviewLines(MainWindow &form)
 {
-    return form.ui().RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    return form.ui().allNotesView->toPlainText().split(QLatin1Char('\n'));
 }
 
 TEST_F(PrintingTest, OverviewShowsTheAllNotesTextReadOnlyOnItsPage)
 {
     Ui::MainWindow &ui = form->ui();
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     EXPECT_EQ(overviewLines(*form), expectedAllNotes());
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet12);
-    EXPECT_TRUE(ui.RichEdit1->isReadOnly());
-    EXPECT_EQ(ui.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(ui.pages->activePage(), ui.allNotesPage);
+    EXPECT_TRUE(ui.allNotesView->isReadOnly());
+    EXPECT_EQ(ui.allNotesView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Nothing else moves: no dialog, no print, the choice and the files as they were.
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.RadioGroup2->itemIndex(), -1);
+    EXPECT_EQ(ui.printChoice->itemIndex(), -1);
     EXPECT_EQ(f.readFile(kNotes), kNotesFile);
     EXPECT_EQ(f.readFile(kSettings), kSettingsFile);
 }
@@ -245,12 +245,12 @@ TEST_F(PrintingTest, OverviewShowsTheAllNotesTextReadOnlyOnItsPage)
 TEST_F(PrintingTest, OverviewIsASnapshotRebuiltOnEachCommand)
 {
     Ui::MainWindow &ui = form->ui();
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     form->setBodyLines(7, {QStringLiteral("ajout")});
     form->titleEdit(1)->setText(QStringLiteral("Nouveau"));
     EXPECT_EQ(overviewLines(*form), expectedAllNotes());
 
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected[0] = QStringLiteral("Notes : Nouveau");
     expected << QStringLiteral("ajout");
@@ -276,19 +276,19 @@ TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
 
     Ui::MainWindow &ui = form->ui();
     form->show();
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected.insert(9, paragraph); // note 1's five lines, a separator, note 2's three lines
     ASSERT_EQ(expected.at(6), QStringLiteral("Notes : "));
     EXPECT_EQ(overviewLines(*form), expected);
     const QTextBlock shown =
-        ui.RichEdit1->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
+        ui.allNotesView->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
     ASSERT_EQ(shown.text(), paragraph);
     // Laid out once on screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    ui.RichEdit1->viewport()->repaint();
+    ui.allNotesView->viewport()->repaint();
     EXPECT_GT(shown.layout()->lineCount(), 2);
-    EXPECT_EQ(ui.RichEdit1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(ui.allNotesView->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Overview, SevenEmptyNotesShowTwentySevenLinesEndingWithNoteSevensEmptyLine)

@@ -110,7 +110,7 @@ QByteArray settingsFile(const Stored &stored)
 QStringList rows(MainWindow &form)
 {
     QStringList texts;
-    const QListWidget *list = form.ui().ListBox1;
+    const QListWidget *list = form.ui().dueList;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
@@ -219,7 +219,7 @@ TEST_F(Reminders, LeadIsInclusiveAndTodayAndPastNotesAreDue)
     MainWindow &form = start(stored);
     form.show();
 
-    EXPECT_EQ(form.ui().Datejour->text(), QStringLiteral("15/06/2004"));
+    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
     EXPECT_EQ(daysLeftTexts(form),
               (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0"),
                            QStringLiteral("-4"), QStringLiteral("400"), QStringLiteral("400"),
@@ -239,8 +239,8 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
     Ui::MainWindow &ui = form.ui();
     form.setHighlighted(5, true); // from an earlier run: left as it is
     // Shown beneath the pages from the window's creation.
-    ASSERT_FALSE(ui.PanListe->isHidden());
-    ASSERT_FALSE(isOnTop(ui.PanListe));
+    ASSERT_FALSE(ui.dueListPanel->isHidden());
+    ASSERT_FALSE(isOnTop(ui.dueListPanel));
 
     bool checkedDuringBox = false;
     f.fakes.dialogs.whileMessageShown = [&](const QString &) {
@@ -249,8 +249,8 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
         // panel still beneath the pages; the splash window is gone, the alarm not started.
         EXPECT_FALSE(isOnScreen(form));
         EXPECT_FALSE(splash.isVisible());
-        EXPECT_FALSE(isOnTop(ui.PanListe));
-        EXPECT_EQ(ui.ListBox1->count(), 7);
+        EXPECT_FALSE(isOnTop(ui.dueListPanel));
+        EXPECT_EQ(ui.dueList->count(), 7);
         EXPECT_TRUE(form.isHighlighted(3));
         EXPECT_TRUE(f.fakes.log.matching(kAlarm).isEmpty());
     };
@@ -260,8 +260,8 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
     EXPECT_EQ(rows(form), (QStringList{QString(), QString(), QStringLiteral("Médecin"), QString(),
                                        QString(), QString(), QString()}));
     EXPECT_EQ(highlights(form), (Marks{false, false, true, false, true, false, false}));
-    EXPECT_TRUE(ui.PanListe->isVisible());
-    EXPECT_TRUE(isOnTop(ui.PanListe));
+    EXPECT_TRUE(ui.dueListPanel->isVisible());
+    EXPECT_TRUE(isOnTop(ui.dueListPanel));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
@@ -276,9 +276,9 @@ TEST_F(Reminders, ADueNoteWithoutTitleIsNamedInItsRowAsOnItsTab)
     stored.titles.at(4).clear();
     MainWindow &form = start(stored);
     form.show();
-    const QTabBar *tabs = form.ui().PageControl1->tabBar();
+    const QTabBar *tabs = form.ui().pages->tabBar();
     const auto heard = [&form](int row) {
-        return form.ui().ListBox1->item(row)->data(Qt::AccessibleTextRole).toString();
+        return form.ui().dueList->item(row)->data(Qt::AccessibleTextRole).toString();
     };
     ASSERT_EQ(tabs->tabText(4), QStringLiteral("Note5"));
     EXPECT_EQ(rows(form), (QStringList{QString(), QStringLiteral("Garage"), QString(), QString(),
@@ -320,7 +320,7 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
     f.fakes.pause.whilePaused = [&] {
         checkedDuringPause = true;
         EXPECT_TRUE(splashDrawn(splash));
-        EXPECT_FALSE(ui.PanListe->isVisible());
+        EXPECT_FALSE(ui.dueListPanel->isVisible());
         // Not yet cleared: that comes after the pause.
         EXPECT_TRUE(form.isHighlighted(1));
     };
@@ -328,9 +328,9 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
     EXPECT_TRUE(checkedDuringPause);
 
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
     EXPECT_EQ(highlights(form), Marks{});
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(f.fakes.log.events(), QStringList{kPause});
 }
 
@@ -345,10 +345,10 @@ TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
 
     f.fakes.clock.setDate(kToday.addDays(9));
     restore(form);
-    EXPECT_EQ(form.ui().Datejour->text(), QStringLiteral("24/06/2004"));
+    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("24/06/2004"));
     EXPECT_EQ(form.daysLeftEdit(2)->text(), QStringLiteral("1"));
     EXPECT_EQ(rows(form).at(1), QStringLiteral("Garage"));
-    EXPECT_TRUE(form.ui().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 
     // Still due at the next showing: the box and the alarm come again.
@@ -451,7 +451,7 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
         EXPECT_EQ(rows(form), c.rows);
         EXPECT_EQ(highlights(form), c.after);
-        EXPECT_EQ(form.ui().PanListe->isVisible(), !c.rows.isEmpty());
+        EXPECT_EQ(form.ui().dueListPanel->isVisible(), !c.rows.isEmpty());
         EXPECT_FALSE(shownSplash.isVisible());
     }
 }
@@ -493,7 +493,7 @@ TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
         EXPECT_EQ(status, 0);
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_FALSE(shownSplash.isVisible());
-        EXPECT_FALSE(isOnTop(form.ui().PanListe));
+        EXPECT_FALSE(isOnTop(form.ui().dueListPanel));
         EXPECT_FALSE(form.windowHandle() != nullptr && form.windowHandle()->isVisible());
     }
 }
@@ -528,7 +528,7 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
         stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
         stored.leadText = lead;
         MainWindow &form = startForm(fixture, stored, shownSplash);
-        form.ui().ListBox1->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
+        form.ui().dueList->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
         form.daysLeftEdit(1)->setText(QStringLiteral("avant"));
         fixture.fakes.log.clear();
 
@@ -538,7 +538,7 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
             fixture.fakes.log.events(),
             QStringList{
                 QStringLiteral("error: '%1' n'est pas une valeur entière correcte.").arg(lead)});
-        EXPECT_EQ(form.ui().Datejour->text(), QStringLiteral("15/06/2004"));
+        EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
         EXPECT_EQ(rows(form), (QStringList{QStringLiteral("ancienne"), QStringLiteral("liste")}));
         EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("avant"));
         EXPECT_FALSE(form.isHighlighted(1));
@@ -554,8 +554,8 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
     stored.leadIndex = QStringLiteral("7");
     MainWindow &form = start(stored);
     Ui::MainWindow &ui = form.ui();
-    ASSERT_EQ(ui.RadioGroup1->itemIndex(), -1);
-    ASSERT_EQ(ui.Edval->text(), QStringLiteral("2"));
+    ASSERT_EQ(ui.leadChoice->itemIndex(), -1);
+    ASSERT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
     form.setHighlighted(3, true);
     form.show();
 
@@ -563,9 +563,9 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
               (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("5")}));
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, false, false}));
-    EXPECT_FALSE(isOnTop(ui.PanListe));
+    EXPECT_FALSE(isOnTop(ui.dueListPanel));
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
     EXPECT_FALSE(splash.isVisible());
 }
@@ -642,7 +642,7 @@ TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
 {
     MainWindow &form = start();
     form.show();
-    QTabBar *tabs = form.ui().PageControl1->tabBar();
+    QTabBar *tabs = form.ui().pages->tabBar();
     QApplication::processEvents();
 
     int paints = 0;
@@ -676,7 +676,7 @@ TEST_F(Reminders, AHighlightedTabStandsOutInEveryStyle)
 {
     MainWindow &form = start();
     form.show();
-    QTabBar *tabs = form.ui().PageControl1->tabBar();
+    QTabBar *tabs = form.ui().pages->tabBar();
     const auto strongPixels = [tabs](int tab) {
         const QImage shot = tabs->grab().toImage().copy(tabs->tabRect(tab));
         int count = 0;
@@ -782,7 +782,7 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
                 savedBeforeTheBox &&
                 fixture.readFile(QStringLiteral("Notes.not")) == QByteArray("N2!\xE0 garder\r\n");
         };
-        QTest::mouseClick(form.ui().Btvalidation, Qt::LeftButton);
+        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(highlights(form), c.after);
@@ -798,8 +798,8 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         EXPECT_EQ(fixture.readFile(QStringLiteral("Notes.not")), QByteArray("N2!\xE0 garder\r\n"));
         EXPECT_TRUE(savedBeforeTheBox);
         // The list and its panel keep what the showing put there.
-        EXPECT_EQ(form.ui().ListBox1->count(), 0);
-        EXPECT_FALSE(form.ui().PanListe->isVisible());
+        EXPECT_EQ(form.ui().dueList->count(), 0);
+        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
     }
 }
 
@@ -871,7 +871,7 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
             form.setHighlighted(k, c.before.at(k - 1));
         fixture.fakes.log.clear();
 
-        QTest::mouseClick(form.ui().Btvalidation, Qt::LeftButton);
+        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
@@ -916,7 +916,7 @@ TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
     f.fakes.log.clear();
     for (const Case &c : cases) {
         SCOPED_TRACE((c.lead + QLatin1Char(' ') + c.text).toStdString());
-        form.ui().Edval->setText(c.lead);
+        form.ui().leadDaysEdit->setText(c.lead);
         form.dueDateEdit(5)->setText(QStringLiteral("01/01/2000"));
         form.setHighlighted(5, c.highlightedBefore);
         form.setHighlighted(4, true);
@@ -943,13 +943,13 @@ protected:
         stored.dates.at(1) = in(1);
         MainWindow &form = start(stored);
         form.show();
-        form.ui().PageControl1->setActivePage(form.notePage(7));
+        form.ui().pages->setActivePage(form.notePage(7));
         return form;
     }
 
     static void doubleClickRow(MainWindow &form, int row)
     {
-        QListWidget *list = form.ui().ListBox1;
+        QListWidget *list = form.ui().dueList;
         const QPoint point = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
@@ -961,10 +961,10 @@ TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
     for (const int row : {1, 0, 5}) { // the due note, and blank rows
         SCOPED_TRACE(row);
         MainWindow &form = startWithOneDue();
-        ASSERT_TRUE(form.ui().PanListe->isVisible());
+        ASSERT_TRUE(form.ui().dueListPanel->isVisible());
         doubleClickRow(form, row);
-        EXPECT_EQ(form.ui().PageControl1->activePage(), form.notePage(row + 1));
-        EXPECT_FALSE(form.ui().PanListe->isVisible());
+        EXPECT_EQ(form.ui().pages->activePage(), form.notePage(row + 1));
+        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")), QStringList());
         form.hide();
         f.fakes.log.clear();
@@ -974,12 +974,12 @@ TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
 TEST_F(DuePanel, ADoubleClickWithNothingSelectedOnlyHidesThePanel)
 {
     MainWindow &form = startWithOneDue();
-    QListWidget *list = form.ui().ListBox1;
+    QListWidget *list = form.ui().dueList;
     // Below the seven rows.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        QPoint(20, list->viewport()->height() - 3));
-    EXPECT_EQ(form.ui().PageControl1->activePage(), form.notePage(7));
-    EXPECT_FALSE(form.ui().PanListe->isVisible());
+    EXPECT_EQ(form.ui().pages->activePage(), form.notePage(7));
+    EXPECT_FALSE(form.ui().dueListPanel->isVisible());
 }
 
 // After a failed evaluation the panel shows an empty list: a double click opens nothing,
@@ -992,37 +992,37 @@ TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
     MainWindow &form = start(stored);
     form.show();
     Ui::MainWindow &ui = form.ui();
-    ASSERT_EQ(ui.ListBox1->count(), 0);
-    ASSERT_TRUE(ui.PanListe->isVisible());
-    ui.PanListe->raise(); // as a user would see it once the pages are out of the way
-    QWidget *page = ui.PageControl1->activePage();
+    ASSERT_EQ(ui.dueList->count(), 0);
+    ASSERT_TRUE(ui.dueListPanel->isVisible());
+    ui.dueListPanel->raise(); // as a user would see it once the pages are out of the way
+    QWidget *page = ui.pages->activePage();
     f.fakes.log.clear();
 
-    QTest::mouseDClick(ui.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(ui.dueList->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
 
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.PageControl1->activePage(), page);
-    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_EQ(ui.pages->activePage(), page);
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
 }
 
 TEST_F(DuePanel, TheCloseButtonHidesThePanelAndKeepsThePageAndTheRows)
 {
     MainWindow &form = startWithOneDue();
     Ui::MainWindow &ui = form.ui();
-    ui.ListBox1->setCurrentRow(1);
-    EXPECT_EQ(ui.SBtFermerliste->text(), QStringLiteral("&Fermer la fenetre"));
-    QTest::mouseClick(ui.SBtFermerliste, Qt::LeftButton);
-    EXPECT_FALSE(ui.PanListe->isVisible());
-    EXPECT_EQ(ui.PageControl1->activePage(), form.notePage(7));
-    EXPECT_EQ(ui.ListBox1->count(), 7);
-    EXPECT_TRUE(ui.ListBox1->item(1)->isSelected());
+    ui.dueList->setCurrentRow(1);
+    EXPECT_EQ(ui.closeDueListButton->text(), QStringLiteral("&Fermer la fenetre"));
+    QTest::mouseClick(ui.closeDueListButton, Qt::LeftButton);
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
+    EXPECT_EQ(ui.pages->activePage(), form.notePage(7));
+    EXPECT_EQ(ui.dueList->count(), 7);
+    EXPECT_TRUE(ui.dueList->item(1)->isSelected());
 }
 
 // The rows are drawn by the due-notes delegate: parity colours, the selected title in red.
 TEST_F(DuePanel, RowsAreDrawnInTheirParityColoursWithTheSelectedTitleInRed)
 {
     MainWindow &form = startWithOneDue();
-    QListWidget *list = form.ui().ListBox1;
+    QListWidget *list = form.ui().dueList;
     ASSERT_NE(dynamic_cast<DueListDelegate *>(list->itemDelegate()), nullptr);
     list->setCurrentRow(1);
     const QImage shot = list->viewport()->grab().toImage();
@@ -1071,18 +1071,18 @@ TEST_F(Reminders, EachLeadChoiceSetsItsCaptionAndLeadWithoutANewEvaluation)
     MainWindow &form = start(stored);
     form.show();
     Ui::MainWindow &ui = form.ui();
-    QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton);
+    QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
     f.fakes.log.clear();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
-        clickItem(*ui.RadioGroup1, c.index);
-        EXPECT_EQ(ui.RadioGroup1->itemIndex(), c.index);
-        EXPECT_EQ(ui.Edrappel->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(ui.Edval->text(), QString::fromUtf8(c.days));
+        clickItem(*ui.leadChoice, c.index);
+        EXPECT_EQ(ui.leadChoice->itemIndex(), c.index);
+        EXPECT_EQ(ui.leadCaption->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(ui.leadDaysEdit->text(), QString::fromUtf8(c.days));
     }
     // The 15- and 30-day leads made note 1 due, but only the next showing says so.
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("10"));
 }
 
@@ -1106,9 +1106,9 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
         stored.leadIndex = c.chosen < 0 ? QStringLiteral("12") : QStringLiteral("4");
         MainWindow &form = startForm(fixture, stored, shownSplash);
         form.show();
-        QTest::mouseClick(form.ui().BtConfiguration, Qt::LeftButton);
+        QTest::mouseClick(form.ui().leadPageButton, Qt::LeftButton);
         if (c.chosen >= 0)
-            clickItem(*form.ui().RadioGroup1, c.chosen);
+            clickItem(*form.ui().leadChoice, c.chosen);
         ASSERT_TRUE(form.saveForClosing());
         const QByteArray saved = fixture.readFile(QStringLiteral("Tavirel.ini"));
         EXPECT_TRUE(saved.contains(QByteArray("Rappel d'\xE9"
@@ -1117,8 +1117,8 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
 
         fixture.stop();
         MainWindow &again = fixture.start();
-        EXPECT_EQ(again.ui().RadioGroup1->itemIndex(), c.reloaded);
-        EXPECT_EQ(again.ui().Edval->text(), QString::fromUtf8(c.days));
+        EXPECT_EQ(again.ui().leadChoice->itemIndex(), c.reloaded);
+        EXPECT_EQ(again.ui().leadDaysEdit->text(), QString::fromUtf8(c.days));
     }
 }
 
@@ -1239,7 +1239,7 @@ TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_EQ(rows(form).at(2), QStringLiteral("Médecin"));
-    EXPECT_EQ(form.ui().Datejour->text(), in(4));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(4));
 }
 
 // Where there is no notification area the window minimises instead of hiding. Being restored
@@ -1261,11 +1261,11 @@ TEST_F(NewDay, AMinimisedWindowWithoutANotificationAreaComesBackAndWarns)
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_EQ(form.ui().Datejour->text(), in(1));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(1));
     EXPECT_EQ(form.daysLeftEdit(4)->text(), QStringLiteral("2"));
     EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
     EXPECT_TRUE(form.isHighlighted(4));
-    EXPECT_TRUE(form.ui().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
     EXPECT_FALSE(splash.isVisible());
 
     form.checkNewDay();
@@ -1351,14 +1351,14 @@ TEST_F(NewDay, AVisibleWindowWarnsWithoutTheSplash)
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
     EXPECT_EQ(highlights(form), (Marks{false, false, false, true, false, true, false}));
-    EXPECT_TRUE(form.ui().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
 
     form.dueDateEdit(4)->setText(kFar);
     moveTo(2);
     form.checkNewDay();
     EXPECT_TRUE(f.fakes.log.events().isEmpty()); // no splash pause, no message
     EXPECT_EQ(highlights(form), Marks{});
-    EXPECT_EQ(form.ui().Datejour->text(), in(2));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(2));
     EXPECT_FALSE(splash.isVisible());
 }
 

@@ -92,18 +92,18 @@ TEST(MainWindowPages, ToolbarButtonsBringTheirPagesForward)
     f.writeQuietFiles();
     MainWindow &form = f.start();
     Ui::MainWindow &ui = form.ui();
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
+    EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 
-    QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet8);
+    QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.leadPage);
     form.titleEdit(2)->setText(QStringLiteral("Courses"));
     form.titleEdit(5)->setText(QString());
-    QTest::mouseClick(ui.SbtOptions, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet11);
-    EXPECT_EQ(ui.RadioGroup2->items().at(1), QStringLiteral("Courses"));
-    EXPECT_EQ(ui.RadioGroup2->items().at(4), QString());
-    QTest::mouseClick(ui.SbtInfos, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
+    QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.optionsPage);
+    EXPECT_EQ(ui.printChoice->items().at(1), QStringLiteral("Courses"));
+    EXPECT_EQ(ui.printChoice->items().at(4), QString());
+    QTest::mouseClick(ui.aboutPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 }
 
 // Another page asked for while a due date holds a faulty text: one message, the page and its
@@ -118,7 +118,7 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    PageControl &pages = *ui.PageControl1;
+    PageControl &pages = *ui.pages;
     QuickDateEdit *date = form.dueDateEdit(3);
 
     struct Way
@@ -142,11 +142,13 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
                              Qt::ControlModifier | Qt::ShiftModifier);
          },
          form.notePage(2)},
-        {"Configuration", [&] { QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton); },
-         ui.TabSheet8},
-        {"Options", [&] { QTest::mouseClick(ui.SbtOptions, Qt::LeftButton); }, ui.TabSheet11},
-        {"Infos", [&] { QTest::mouseClick(ui.SbtInfos, Qt::LeftButton); }, ui.TabSheet9},
-        {"Visualiser", [&] { QTest::mouseClick(ui.SbtVisutexte, Qt::LeftButton); }, ui.TabSheet12},
+        {"Configuration", [&] { QTest::mouseClick(ui.leadPageButton, Qt::LeftButton); },
+         ui.leadPage},
+        {"Options", [&] { QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton); },
+         ui.optionsPage},
+        {"Infos", [&] { QTest::mouseClick(ui.aboutPageButton, Qt::LeftButton); }, ui.aboutPage},
+        {"Visualiser", [&] { QTest::mouseClick(ui.allNotesButton, Qt::LeftButton); },
+         ui.allNotesPage},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
@@ -229,9 +231,9 @@ TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
     MainWindowFixture f;
     f.writeQuietFiles();
     MainWindow &form = f.start();
-    EXPECT_EQ(form.ui().Mailto->text(),
+    EXPECT_EQ(form.ui().mailLink->text(),
               QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    QTest::mouseClick(form.ui().Mailto, Qt::LeftButton);
+    QTest::mouseClick(form.ui().mailLink, Qt::LeftButton);
     EXPECT_EQ(f.fakes.shell.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
                                                      QString::fromUtf8(about::contactAddress))});
 }

@@ -91,7 +91,7 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     // An empty stored title is no change: the tab keeps its layout caption.
     EXPECT_EQ(form.notePage(3)->windowTitle(), QStringLiteral("Note3"));
     EXPECT_EQ(form.dueDateEdit(4)->text(), QStringLiteral("05/07/2004"));
-    EXPECT_EQ(ui.Datejour->text(), QStringLiteral("01/06/2004"));
+    EXPECT_EQ(ui.todayEdit->text(), QStringLiteral("01/06/2004"));
 
     EXPECT_EQ(form.bodyLines(1),
               (QStringList{QStringLiteral("première"), QStringLiteral("troisième ! avec")}));
@@ -100,13 +100,13 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     EXPECT_TRUE(form.bodyLines(4).isEmpty());
 
     // The print choice shows the titles; item 7 stays.
-    EXPECT_EQ(ui.RadioGroup2->items().at(0), QStringLiteral("Café"));
-    EXPECT_EQ(ui.RadioGroup2->items().at(2), QString());
-    EXPECT_EQ(ui.RadioGroup2->items().at(7), QStringLiteral("Toutes les Notes"));
+    EXPECT_EQ(ui.printChoice->items().at(0), QStringLiteral("Café"));
+    EXPECT_EQ(ui.printChoice->items().at(2), QString());
+    EXPECT_EQ(ui.printChoice->items().at(7), QStringLiteral("Toutes les Notes"));
 
-    EXPECT_EQ(ui.RadioGroup1->itemIndex(), 4);
-    EXPECT_EQ(ui.Edval->text(), QStringLiteral("30"));
-    EXPECT_EQ(ui.Edrappel->text(), QStringLiteral(" Rappel d'écheance 30 jours avant"));
+    EXPECT_EQ(ui.leadChoice->itemIndex(), 4);
+    EXPECT_EQ(ui.leadDaysEdit->text(), QStringLiteral("30"));
+    EXPECT_EQ(ui.leadCaption->text(), QStringLiteral(" Rappel d'écheance 30 jours avant"));
 
     for (int k = 1; k <= noteCount; ++k) {
         const QPlainTextEdit *memo = form.bodyEdit(k);
@@ -118,7 +118,7 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     }
     EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
     // The about page comes first, with no note tab marked.
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
+    EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 }
 
 TEST(MainWindowStart, ColourValuesReadInEveryIntegerForm)
@@ -156,9 +156,11 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
         f.writeFile(kNotes, {});
         f.writeFile(kSettings, settingsFile("255", c.stored));
         MainWindow &form = f.start();
-        EXPECT_EQ(form.ui().RadioGroup1->itemIndex(), c.index) << c.stored.constData();
-        EXPECT_EQ(form.ui().Edval->text(), QString::fromUtf8(c.edval)) << c.stored.constData();
-        EXPECT_EQ(form.ui().Edrappel->text(), QString::fromUtf8(c.caption)) << c.stored.constData();
+        EXPECT_EQ(form.ui().leadChoice->itemIndex(), c.index) << c.stored.constData();
+        EXPECT_EQ(form.ui().leadDaysEdit->text(), QString::fromUtf8(c.edval))
+            << c.stored.constData();
+        EXPECT_EQ(form.ui().leadCaption->text(), QString::fromUtf8(c.caption))
+            << c.stored.constData();
     }
 }
 
@@ -179,9 +181,9 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
                   form.palette().color(QPalette::Button))
             << k;
     }
-    EXPECT_EQ(ui.RadioGroup1->itemIndex(), 1);
-    EXPECT_EQ(ui.Edval->text(), QStringLiteral("2"));
-    EXPECT_EQ(ui.Edrappel->text(), QStringLiteral(" Rappel d'écheance 2 jours avant"));
+    EXPECT_EQ(ui.leadChoice->itemIndex(), 1);
+    EXPECT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui.leadCaption->text(), QStringLiteral(" Rappel d'écheance 2 jours avant"));
     EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("une note")});
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
 }
@@ -192,7 +194,7 @@ TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
     MainWindowFixture f;
     MainWindow &form = f.start();
     EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
-    EXPECT_EQ(form.ui().RadioGroup1->itemIndex(), 1);
+    EXPECT_EQ(form.ui().leadChoice->itemIndex(), 1);
     for (int k = 1; k <= noteCount; ++k) {
         EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
         EXPECT_TRUE(form.dueDateEdit(k)->text().isEmpty()) << k;
@@ -220,7 +222,7 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
                                f.path(kNotes) + QStringLiteral("."),
                            QStringLiteral("tray: add")}));
     EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Café"));
-    EXPECT_EQ(form.ui().RadioGroup1->itemIndex(), 4);
+    EXPECT_EQ(form.ui().leadChoice->itemIndex(), 4);
     for (int k = 1; k <= noteCount; ++k)
         EXPECT_TRUE(form.bodyLines(k).isEmpty());
 
@@ -331,14 +333,14 @@ TEST(MainWindowStart, ANotePageGetsItsLinesWhenItFirstShows)
     MainWindow &form = f.start();
     form.show();
     const auto box = [&form](int k) {
-        return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo%1").arg(k));
+        return form.findChild<QPlainTextEdit *>(QStringLiteral("bodyEdit%1").arg(k));
     };
     EXPECT_TRUE(box(3)->document()->isEmpty());
     EXPECT_TRUE(box(5)->document()->isEmpty());
     EXPECT_EQ(form.bodyLines(3),
               (QStringList{QStringLiteral("trois"), QStringLiteral("lignes"), QString()}));
 
-    form.ui().PageControl1->setActivePage(form.notePage(3));
+    form.ui().pages->setActivePage(form.notePage(3));
     EXPECT_EQ(box(3)->toPlainText(), QStringLiteral("trois\nlignes\n\n"));
     EXPECT_TRUE(box(5)->document()->isEmpty());
 

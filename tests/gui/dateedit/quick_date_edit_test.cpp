@@ -88,15 +88,15 @@ TEST(QuickDateEdit, PlacedByALayoutFile)
     QWidget form;
     Ui::DateEditForm ui;
     ui.setupUi(&form);
-    EXPECT_EQ(ui.DatN1->DateOrder(), QuickDateOrder::fdo_DMY);
-    EXPECT_EQ(ui.DatN1->RequiredFields(),
+    EXPECT_EQ(ui.dueDateEdit->DateOrder(), QuickDateOrder::fdo_DMY);
+    EXPECT_EQ(ui.dueDateEdit->RequiredFields(),
               QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day);
-    EXPECT_EQ(ui.DatN1->TodayString(), QStringLiteral("/"));
-    EXPECT_TRUE(ui.DatN1->AllowBlank());
-    EXPECT_TRUE(ui.DatN1->text().isEmpty()); // writing DateOrder with no date leaves it empty
-    EXPECT_TRUE(ui.Datejour->isReadOnly());
-    EXPECT_TRUE(ui.DatN1->setProperty("TodayString", QStringLiteral("t")));
-    EXPECT_EQ(ui.DatN1->TodayString(), QStringLiteral("t"));
+    EXPECT_EQ(ui.dueDateEdit->TodayString(), QStringLiteral("/"));
+    EXPECT_TRUE(ui.dueDateEdit->AllowBlank());
+    EXPECT_TRUE(ui.dueDateEdit->text().isEmpty()); // writing DateOrder with no date leaves it empty
+    EXPECT_TRUE(ui.todayEdit->isReadOnly());
+    EXPECT_TRUE(ui.dueDateEdit->setProperty("TodayString", QStringLiteral("t")));
+    EXPECT_EQ(ui.dueDateEdit->TodayString(), QStringLiteral("t"));
 }
 
 TEST_F(DateEditWindow, ValidTextIsRewrittenWhenTheFocusLeaves)
