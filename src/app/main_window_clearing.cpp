@@ -28,7 +28,7 @@ constexpr int kDaysAheadAfterClearing = 31;
 QString MainWindow::dateAfterClearing() const
 {
     const QDate due = m_services.clock.now().date().addDays(kDaysAheadAfterClearing);
-    return DateToStr(due, m_services.dateLocale);
+    return textFromDate(due, m_services.dateLocale);
 }
 
 void MainWindow::clearNote(int k)

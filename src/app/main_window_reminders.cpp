@@ -106,10 +106,10 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
 
     const QDate clockToday = m_services.clock.now().date();
     m_evaluatedDay = clockToday;
-    m_ui->todayEdit->setText(DateToStr(clockToday, m_services.dateLocale));
-    const int lead = StrToInt(m_ui->leadDaysEdit->text());
+    m_ui->todayEdit->setText(textFromDate(clockToday, m_services.dateLocale));
+    const int lead = integerFromText(m_ui->leadDaysEdit->text());
     m_ui->dueList->clear();
-    const QDate today = StrToDate(m_ui->todayEdit->text(), m_services.dateLocale, clockToday);
+    const QDate today = dateFromText(m_ui->todayEdit->text(), m_services.dateLocale, clockToday);
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
     const int choice = m_ui->leadChoice->itemIndex();
@@ -216,7 +216,7 @@ void MainWindow::checkNewDay()
 
 void MainWindow::notifyDueNotes(const QDate &today)
 {
-    const std::optional<int> lead = tryStrToInt(m_ui->leadDaysEdit->text());
+    const std::optional<int> lead = tryIntegerFromText(m_ui->leadDaysEdit->text());
     if (!lead)
         return;
     if (m_notifiedDay != today) {
@@ -254,9 +254,9 @@ void MainWindow::notifyDueNotes(const QDate &today)
 void MainWindow::confirmDueDates()
 {
     saveFiles();
-    const int lead = StrToInt(m_ui->leadDaysEdit->text());
+    const int lead = integerFromText(m_ui->leadDaysEdit->text());
     const QDate today =
-        StrToDate(m_ui->todayEdit->text(), m_services.dateLocale, m_services.clock.now().date());
+        dateFromText(m_ui->todayEdit->text(), m_services.dateLocale, m_services.clock.now().date());
     QStringList unreadable;
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
@@ -302,8 +302,8 @@ void MainWindow::dueDateChanged(int k)
     int lead = 0;
     QDate due;
     try {
-        lead = StrToInt(m_ui->leadDaysEdit->text());
-        due = StrToDate(dueDateEdit(k)->text(), m_services.dateLocale, today);
+        lead = integerFromText(m_ui->leadDaysEdit->text());
+        due = dateFromText(dueDateEdit(k)->text(), m_services.dateLocale, today);
     } catch (const Error &) {
         return;
     }

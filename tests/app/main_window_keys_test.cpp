@@ -127,9 +127,9 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
         date->setFocus(Qt::OtherFocusReason);
         QDate shown;
         bool opened = false;
-        whenPopupOpens(date, [&](TfrmQuickDatePopup &popup) {
+        whenPopupOpens(date, [&](QuickDatePopup &popup) {
             opened = true;
-            shown = popup.CurDate();
+            shown = popup.currentDate();
             QTest::keyClick(&popup, Qt::Key_Right);
             QTest::keyClick(&popup, Qt::Key_Enter);
         });
@@ -151,7 +151,7 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
     date->clear();
     press(date, Qt::Key_Down);
     press(date, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(date->findChild<TfrmQuickDatePopup *>(), nullptr);
+    EXPECT_EQ(date->findChild<QuickDatePopup *>(), nullptr);
 }
 
 // Tab alone goes through the toolbar, then on; Enter and Space press a button; a click on
