@@ -55,7 +55,7 @@ QByteArray settingsFile(const QByteArray &colour = "255", const QByteArray &lead
 }
 
 // A settings file written from scratch with the defaults and note 1 titled "Été".
-QByteArray defaultSettingsTitledEte()
+QByteArray defaultSettingsTitledSummer()
 {
     return QByteArray(
         "[Date du jour]\r\nDatejour=\r\n"
@@ -141,7 +141,7 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
     {
         QByteArray stored;
         int index;
-        const char *edval;
+        const char *leadDays;
         const char *caption;
     };
     const Case cases[] = {
@@ -157,7 +157,7 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
         f.writeFile(kSettings, settingsFile("255", c.stored));
         MainWindow &form = f.start();
         EXPECT_EQ(form.ui().leadChoice->itemIndex(), c.index) << c.stored.constData();
-        EXPECT_EQ(form.ui().leadDaysEdit->text(), QString::fromUtf8(c.edval))
+        EXPECT_EQ(form.ui().leadDaysEdit->text(), QString::fromUtf8(c.leadDays))
             << c.stored.constData();
         EXPECT_EQ(form.ui().leadCaption->text(), QString::fromUtf8(c.caption))
             << c.stored.constData();
@@ -370,7 +370,7 @@ TEST(MainWindowSave, AFirstSaveWritesTheSettingsInTheirOrder)
     form.titleEdit(1)->setText(QStringLiteral("Été"));
     ASSERT_TRUE(form.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
-    EXPECT_EQ(f.readFile(kSettings), defaultSettingsTitledEte());
+    EXPECT_EQ(f.readFile(kSettings), defaultSettingsTitledSummer());
 }
 
 TEST(MainWindowSave, TypedBodiesAreSavedLineByLineAsTyped)
@@ -632,7 +632,7 @@ TEST(MainWindowSave, AnUnreadableSettingsFileIsKeptAndTheRunSettingsSavedBesideI
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
     EXPECT_EQ(f.readFile(kNotes), utf16Notes());
     EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N3!note\r\n"));
-    EXPECT_EQ(f.readFile(kSettingsRecovery), defaultSettingsTitledEte());
+    EXPECT_EQ(f.readFile(kSettingsRecovery), defaultSettingsTitledSummer());
     // One box for both files, a blank line between them.
     EXPECT_EQ(
         f.fakes.log.events(),
