@@ -37,7 +37,7 @@ struct Window
 {
     explicit Window(const QString &folder) : fakes(folder), form(fakes.services) {}
     test::FakeServices fakes;
-    TForm1 form;
+    MainWindow form;
     QPlainTextEdit *box = nullptr;
     PaintWatch watch;
     std::vector<double> times;
@@ -46,11 +46,11 @@ struct Window
 void openFirstNote(Window &window)
 {
     window.form.show();
-    QWidget *page = window.form.findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    QWidget *page = window.form.findChild<QWidget *>(QStringLiteral("notePage1"));
     // The first note's page, as its tab shows it.
-    window.form.findChild<QWidget *>(QStringLiteral("PageControl1"))
-        ->setProperty("activePageName", QStringLiteral("TabSheet1"));
-    window.box = page->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    window.form.findChild<QWidget *>(QStringLiteral("pages"))
+        ->setProperty("activePageName", QStringLiteral("notePage1"));
+    window.box = page->findChild<QPlainTextEdit *>(QStringLiteral("bodyEdit1"));
     window.box->setFocus();
     // Typing in the middle of the note.
     QTextCursor cursor(

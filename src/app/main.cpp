@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     // of showing its own, and the splash, which it would hide at once, never comes. Otherwise
     // it is the splash, on screen from its creation until the first evaluation hides it,
     // while the main window reads its files.
-    const bool dueAhead = TForm1::firstShowingWarns(services);
+    const bool dueAhead = MainWindow::firstShowingWarns(services);
     if (dueAhead)
         dialogs.showMessageAhead(dueMessage());
     Splash splash(nullptr, Splash::Content::Later);
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
     // when the save fails: then copies go to the user's own data folder. This is in place
     // before the window reads its files, since a box may come up then.
     const QString &recoveryFolder = places.userDataFolder;
-    TForm1 *window = nullptr;
+    MainWindow *window = nullptr;
     bool endRequested = false;    // before the window was there to save
     std::optional<int> endStatus; // the run has ended; only unwinding is left
     TerminationSignals terminationSignals;
@@ -183,14 +183,14 @@ int main(int argc, char **argv)
         QCoreApplication::exit(*endStatus);
     });
 
-    TForm1 form(services);
+    MainWindow form(services);
     form.setSplash(&splash);
     window = &form;
     if (endRequested)
         return form.endForTermination(recoveryFolder);
 
     QObject::connect(&instance, &SingleInstance::showRequested, &form,
-                     [&form] { guarded([&form] { form.WMIconeNotification(); }); });
+                     [&form] { guarded([&form] { form.showFromTray(); }); });
     // The session manager asks for a save before a logout, which may still be cancelled: the
     // program saves and goes on.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,

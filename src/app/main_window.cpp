@@ -28,18 +28,18 @@
 
 namespace tavirel {
 
-TForm1::TForm1(Services &services, QWidget *parent)
+MainWindow::MainWindow(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services), m_ui(std::make_unique<Ui::TForm1>())
+      m_services(services), m_ui(std::make_unique<Ui::MainWindow>())
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
     move(226, 112);
 
-    m_pages = {m_ui->TabSheet1, m_ui->TabSheet2, m_ui->TabSheet3, m_ui->TabSheet4,
-               m_ui->TabSheet5, m_ui->TabSheet6, m_ui->TabSheet7};
+    m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,
+               m_ui->notePage5, m_ui->notePage6, m_ui->notePage7};
 
     // The appearance swatches start as the layout has them: button face, and the font
     // dialog's own font.
@@ -50,167 +50,161 @@ TForm1::TForm1(Services &services, QWidget *parent)
     const QFont dialogFont(QString(defaultFontName), defaultFontSize);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
-    m_ui->Droit->setText(QString::fromUtf8(about::authorshipNotice));
-    m_ui->Mailto->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    m_ui->Commentaire->setText(QString::fromUtf8(about::freeUseSentence));
+    m_ui->authorshipLabel->setText(QString::fromUtf8(about::authorshipNotice));
+    m_ui->mailLink->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
+    m_ui->freeUseLabel->setText(QString::fromUtf8(about::freeUseSentence));
 
     // What is typed must be storable in the Windows-1252 files; a title takes 12 typed
     // characters (a longer stored title is kept whole).
     for (int k = 1; k <= noteCount; ++k) {
-        Titre(k)->setValidator(new Cp1252Validator(Titre(k)));
-        limitTypedLength(*Titre(k), 12);
-        DatN(k)->setValidator(new Cp1252Validator(DatN(k)));
+        titleEdit(k)->setValidator(new Cp1252Validator(titleEdit(k)));
+        limitTypedLength(*titleEdit(k), 12);
+        dueDateEdit(k)->setValidator(new Cp1252Validator(dueDateEdit(k)));
     }
     applyDateServices();
-    m_ui->ListBox1->setItemDelegate(new DueListDelegate(m_ui->ListBox1));
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+    m_ui->dueList->setItemDelegate(new DueListDelegate(m_ui->dueList));
+    m_ui->pages->setActivePage(m_ui->aboutPage);
     connectHandlers();
     connectKeys();
     connectDayWatch();
 
-    FormCreate();
+    // Start-up: both files into the controls, the appearance onto the note boxes, then the
+    // notification-area icon.
+    loadFiles();
+    applyNoteAppearance();
+    m_services.tray.add();
     connectAutosave();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     // The note pages go after this class's members: their last signals must find nothing.
     disconnectAutosave();
 }
 
-void TForm1::setSplash(Splash *splash)
+void MainWindow::setSplash(Splash *splash)
 {
     m_splash = splash;
 }
 
-QLineEdit *TForm1::Titre(int k) const
+QLineEdit *MainWindow::titleEdit(int k) const
 {
     return m_pages.at(k - 1)->title();
 }
 
-QuickDateEdit *TForm1::DatN(int k) const
+QuickDateEdit *MainWindow::dueDateEdit(int k) const
 {
     return m_pages.at(k - 1)->dueDate();
 }
 
-QPlainTextEdit *TForm1::Memo(int k) const
+QPlainTextEdit *MainWindow::bodyEdit(int k) const
 {
     return m_pages.at(k - 1)->filledBody();
 }
 
-QLineEdit *TForm1::Edit(int k) const
+QLineEdit *MainWindow::daysLeftEdit(int k) const
 {
     return m_pages.at(k - 1)->daysLeft();
 }
 
-QWidget *TForm1::TabSheet(int k) const
+QWidget *MainWindow::notePage(int k) const
 {
     return m_pages.at(k - 1);
 }
 
-QString TForm1::notesPathIn(const QString &folder)
+QString MainWindow::notesPathIn(const QString &folder)
 {
     return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Notes.not")));
 }
 
-QString TForm1::settingsPathIn(const QString &folder)
+QString MainWindow::settingsPathIn(const QString &folder)
 {
     return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
 }
 
-QString TForm1::notesPath() const
+QString MainWindow::notesPath() const
 {
     return notesPathIn(m_services.dataFolder);
 }
 
-QString TForm1::settingsPath() const
+QString MainWindow::settingsPath() const
 {
     return settingsPathIn(m_services.dataFolder);
 }
 
-void TForm1::applyDateServices()
+void MainWindow::applyDateServices()
 {
     Clock &clock = m_services.clock;
     const auto today = [&clock] { return clock.now().date(); };
-    QList<QuickDateEdit *> edits{m_ui->Datejour};
+    QList<QuickDateEdit *> edits{m_ui->todayEdit};
     for (int k = 1; k <= noteCount; ++k)
-        edits << DatN(k);
+        edits << dueDateEdit(k);
     for (QuickDateEdit *edit : edits) {
         edit->setDateLocale(m_services.dateLocale);
         edit->setTodayProvider(today);
     }
 }
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    const auto guard = [this](void (TForm1::*handler)()) {
+    const auto guard = [this](void (MainWindow::*handler)()) {
         return [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(m_ui->BtConfiguration, &QToolButton::clicked, this,
-            guard(&TForm1::BtConfiguration1Click));
-    connect(m_ui->SbtOptions, &QToolButton::clicked, this, guard(&TForm1::SbtOptionsClick));
-    connect(m_ui->SbtInfos, &QToolButton::clicked, this, guard(&TForm1::SbtInfosClick));
-    connect(m_ui->SbtMinimiser, &QToolButton::clicked, this, guard(&TForm1::SbtMinimiserClick));
-    connect(m_ui->SbtVisutexte, &QToolButton::clicked, this, guard(&TForm1::SbtVisutexteClick));
-    connect(m_ui->Btvalidation, &QToolButton::clicked, this, guard(&TForm1::Btvalidation1Click));
-    connect(m_ui->SbAide, &QToolButton::clicked, this, guard(&TForm1::SbAideClick));
-    connect(m_ui->Mailto, &ClickLabel::clicked, this, guard(&TForm1::MailtoClick));
-    connect(m_ui->PanColor, &Panel::clicked, this, guard(&TForm1::PanColorClick));
-    connect(m_ui->PanFont, &Panel::clicked, this, guard(&TForm1::PanFontClick));
-    connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, guard(&TForm1::RadioGroup1Click));
-    connect(m_ui->RadioGroup2, &RadioGroup::clicked, this, guard(&TForm1::RadioGroup2Click));
-    connect(m_ui->SbtEffacernotes, &QToolButton::clicked, this,
-            guard(&TForm1::SbtEffacernotesClick));
-    connect(m_ui->SBtFermerliste, &QToolButton::clicked, this, guard(&TForm1::SBtFermerlisteClick));
-    m_ui->ListBox1->viewport()->installEventFilter(this);
-    connect(&m_services.tray, &TrayIcon::leftButtonPressed, this,
-            guard(&TForm1::WMIconeNotification));
+    connect(m_ui->leadPageButton, &QToolButton::clicked, this, guard(&MainWindow::showLeadPage));
+    connect(m_ui->optionsPageButton, &QToolButton::clicked, this,
+            guard(&MainWindow::showOptionsPage));
+    connect(m_ui->aboutPageButton, &QToolButton::clicked, this, guard(&MainWindow::showAboutPage));
+    connect(m_ui->hideButton, &QToolButton::clicked, this, guard(&MainWindow::hideToTray));
+    connect(m_ui->allNotesButton, &QToolButton::clicked, this, guard(&MainWindow::showAllNotes));
+    connect(m_ui->confirmButton, &QToolButton::clicked, this, guard(&MainWindow::confirmDueDates));
+    connect(m_ui->helpButton, &QToolButton::clicked, this, guard(&MainWindow::showHelp));
+    connect(m_ui->mailLink, &ClickLabel::clicked, this, guard(&MainWindow::openMailLink));
+    connect(m_ui->colourSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteColour));
+    connect(m_ui->fontSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteFont));
+    connect(m_ui->leadChoice, &RadioGroup::clicked, this, guard(&MainWindow::leadChosen));
+    connect(m_ui->printChoice, &RadioGroup::clicked, this, guard(&MainWindow::printChosen));
+    connect(m_ui->clearAllButton, &QToolButton::clicked, this, guard(&MainWindow::clearAllNotes));
+    connect(m_ui->closeDueListButton, &QToolButton::clicked, this,
+            guard(&MainWindow::closeDueList));
+    m_ui->dueList->viewport()->installEventFilter(this);
+    connect(&m_services.tray, &TrayIcon::leftButtonPressed, this, guard(&MainWindow::showFromTray));
     // A click on a due-notes notification, or "Afficher Tavirel" in the icon's menu, brings
     // the window back as a click on the icon does; "Quitter" closes it as its close box does.
-    connect(&m_services.tray, &TrayIcon::messageClicked, this, guard(&TForm1::WMIconeNotification));
-    connect(&m_services.tray, &TrayIcon::showRequested, this, guard(&TForm1::WMIconeNotification));
+    connect(&m_services.tray, &TrayIcon::messageClicked, this, guard(&MainWindow::showFromTray));
+    connect(&m_services.tray, &TrayIcon::showRequested, this, guard(&MainWindow::showFromTray));
     connect(&m_services.tray, &TrayIcon::quitRequested, this, [this] { close(); });
 
     for (int k = 1; k <= noteCount; ++k) {
-        connect(Titre(k), &QLineEdit::textChanged, this,
-                [this, k] { guarded([this, k] { TitreChange(k); }); });
-        connect(DatN(k), &QLineEdit::textChanged, this,
-                [this, k] { guarded([this, k] { DatNChange(k); }); });
+        connect(titleEdit(k), &QLineEdit::textChanged, this,
+                [this, k] { guarded([this, k] { titleChanged(k); }); });
+        connect(dueDateEdit(k), &QLineEdit::textChanged, this,
+                [this, k] { guarded([this, k] { dueDateChanged(k); }); });
         connect(m_pages.at(k - 1)->clearButton(), &QToolButton::clicked, this,
-                [this, k] { guarded([this, k] { SbtsupNClick(k); }); });
+                [this, k] { guarded([this, k] { clearNote(k); }); });
     }
 }
 
-// Start-up: both files into the controls, the appearance onto the note boxes, then the
-// notification-area icon.
-void TForm1::FormCreate()
-{
-    LitConfig();
-    ChargerOptionsNotes();
-    m_services.tray.add();
-}
-
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The window system restoring a minimised window is no new showing.
     if (event->spontaneous())
         return;
-    guarded([this] { FormShow(); });
+    guarded([this] { evaluateAtShowing(); });
     // A termination handled while the showing was under way (its box was up) ends the run:
     // the window, which the window system maps only after this event, never comes on screen.
     if (m_terminating && !testAttribute(Qt::WA_Mapped))
         setAttribute(Qt::WA_DontShowOnScreen);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A termination has saved already: one termination, one save.
     if (m_terminating) {
         event->accept();
         return;
     }
-    if (FormClose()) {
+    if (saveForClosing()) {
         event->accept();
         // exit(), not quit(): quit() would ask every window to close once more, and a quit
         // request is how the session's end reaches the program (see TerminationSignals). With
@@ -225,17 +219,17 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // Saving comes first: a failed save keeps the window (and the tray icon) so the user can try
 // again; nothing is lost.
-bool TForm1::FormClose()
+bool MainWindow::saveForClosing()
 {
-    if (!guarded([this] { SauveConfig(); }))
+    if (!guarded([this] { saveFiles(); }))
         return false;
     m_services.tray.remove();
     return true;
 }
 
-bool TForm1::saveBeforeQuitting()
+bool MainWindow::saveBeforeQuitting()
 {
-    return guarded([this] { SauveConfig(); });
+    return guarded([this] { saveFiles(); });
 }
 
 namespace {
@@ -248,7 +242,7 @@ void tellStandardError(const QString &line)
 
 } // namespace
 
-int TForm1::endForTermination(const QString &recoveryFolder)
+int MainWindow::endForTermination(const QString &recoveryFolder)
 {
     if (m_terminating)
         return m_terminationStatus;
@@ -256,7 +250,7 @@ int TForm1::endForTermination(const QString &recoveryFolder)
     closeOpenBoxes();
 
     // Nobody is there to answer a box any more: a failure is told on standard error.
-    const QString failure = failureOf([this] { SauveConfig(); });
+    const QString failure = failureOf([this] { saveFiles(); });
     m_services.tray.remove();
     if (failure.isEmpty())
         return m_terminationStatus = 0;
@@ -278,7 +272,7 @@ int TForm1::endForTermination(const QString &recoveryFolder)
     return m_terminationStatus = 1;
 }
 
-void TForm1::SbtMinimiserClick()
+void MainWindow::hideToTray()
 {
     // A window out of sight may stay so for days: what was typed is saved first.
     flushAutosave();
@@ -290,7 +284,7 @@ void TForm1::SbtMinimiserClick()
     hide();
 }
 
-void TForm1::WMIconeNotification()
+void MainWindow::showFromTray()
 {
     if (isMinimized())
         showNormal();
@@ -300,24 +294,24 @@ void TForm1::WMIconeNotification()
     activateWindow();
 }
 
-void TForm1::BtConfiguration1Click()
+void MainWindow::showLeadPage()
 {
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet8);
+    m_ui->pages->setActivePage(m_ui->leadPage);
 }
 
 // The page commands change nothing else when the page in front keeps the focus (a due date
 // holding a faulty text): its field has already said why.
-void TForm1::SbtOptionsClick()
+void MainWindow::showOptionsPage()
 {
-    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet11))
+    if (!m_ui->pages->setActivePage(m_ui->optionsPage))
         return;
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
 }
 
-void TForm1::SbtInfosClick()
+void MainWindow::showAboutPage()
 {
-    m_ui->PageControl1->setActivePage(m_ui->TabSheet9);
+    m_ui->pages->setActivePage(m_ui->aboutPage);
 }
 
 namespace {
@@ -342,34 +336,34 @@ void openHelp(Shell &shell, const QString &folder, std::initializer_list<QString
 
 } // namespace
 
-QString TForm1::helpFolder() const
+QString MainWindow::helpFolder() const
 {
     return m_services.helpFolder.isEmpty() ? m_services.dataFolder : m_services.helpFolder;
 }
 
-void TForm1::SbAideClick()
+void MainWindow::showHelp()
 {
     openHelp(m_services.shell, helpFolder(),
              {QStringLiteral("Tavirel.HLP"), QStringLiteral("Tavirel.hlp")}, this);
 }
 
-void TForm1::HelpKeyPressed()
+void MainWindow::showHelpFile()
 {
     openHelp(m_services.shell, helpFolder(),
              {QStringLiteral("Tavirel.hlp"), QStringLiteral("Tavirel.HLP")}, this);
 }
 
-void TForm1::MailtoClick()
+void MainWindow::openMailLink()
 {
     m_services.shell.openUrl(
         QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::contactAddress)));
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click anywhere in the due-notes list, on a row or below the last one.
-    if (watched == m_ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        guarded([this] { ListBox1DblClick(); });
+    if (watched == m_ui->dueList->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        guarded([this] { openDueNote(); });
     return QWidget::eventFilter(watched, event);
 }
 

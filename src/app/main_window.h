@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QTimer;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace tavirel {
@@ -26,18 +26,18 @@ class QuickDateEdit;
 class Splash;
 
 // The program's one window. Its controls are the data model: the seven note slots, today's
-// date, the reminder lead, the note appearance. Handlers are named control plus event
-// (FormShow, Btvalidation1Click) or verb plus object (LitConfig, SauveConfig); per-slot
-// handlers take the slot number k (1 to 7).
-class TForm1 final : public QWidget
+// date, the reminder lead, the note appearance. Each command is named for what it does
+// (evaluateAtShowing, confirmDueDates, loadFiles, saveFiles); the commands of one note take
+// its slot number k (1 to 7).
+class MainWindow final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    // Reads both files and adds the tray icon (FormCreate). The splash window, when given,
-    // is the one the due-date evaluation shows or hides.
-    explicit TForm1(Services &services, QWidget *parent = nullptr);
-    ~TForm1() override;
+    // Reads both files and adds the tray icon. The splash window, when given, is the one the
+    // due-date evaluation shows or hides.
+    explicit MainWindow(Services &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     void setSplash(Splash *splash);
 
@@ -46,15 +46,14 @@ public:
     // before the notes are read and the window is built.
     static bool firstShowingWarns(const Services &services);
 
-    Ui::TForm1 &controls() { return *m_ui; }
+    Ui::MainWindow &ui() { return *m_ui; }
 
     // Start-up, tray and shutdown.
-    void FormCreate();
-    void FormShow();
+    void evaluateAtShowing();
     // Saves both files; false (after the error box) when the save failed.
-    bool FormClose();
-    void SbtMinimiserClick();
-    void WMIconeNotification();
+    bool saveForClosing();
+    void hideToTray();
+    void showFromTray();
     // Saves as closing does but closes nothing, for the session manager's save request: a
     // logout may still be cancelled and the program go on, so the window and its icon stay.
     // True when saved; a failure is reported in the error box.
@@ -78,52 +77,52 @@ public:
     RecoveryCopies writeRecoveryCopies(const QString &folder);
 
     // Page commands, help and mail.
-    void BtConfiguration1Click();
-    void SbtOptionsClick();
-    void SbtInfosClick();
-    void SbAideClick();
+    void showLeadPage();
+    void showOptionsPage();
+    void showAboutPage();
+    void showHelp();
     // F1, wherever the focus is in the window: the help file Tavirel.hlp, else the guide.
-    void HelpKeyPressed();
-    void MailtoClick();
+    void showHelpFile();
+    void openMailLink();
 
     // Storage.
-    void LitConfig();
-    void SauveConfig();
-    void ChargerNotes();
-    void EnregistrerNotes();
-    void ChargerOptionsNotes();
-    void TitreChange(int k);
+    void loadFiles();
+    void saveFiles();
+    void readNotes();
+    void writeNotes();
+    void applyNoteAppearance();
+    void titleChanged(int k);
 
     // Appearance.
-    void PanColorClick();
-    void PanFontClick();
+    void chooseNoteColour();
+    void chooseNoteFont();
 
     // Reminders.
-    void Btvalidation1Click();
+    void confirmDueDates();
     // Run at the start of each local day and every minute (a timer alone drifts across a
     // suspend or a clock change): on a new day, a hidden or minimised window names the due
     // notes in a desktop notification, a visible one warns as at a showing, without the
     // splash. Without notifications the window comes back and warns as a visible one does.
     void checkNewDay();
-    void DatNChange(int k);
-    void RadioGroup1Click();
-    void ListBox1DblClick();
-    void SBtFermerlisteClick();
+    void dueDateChanged(int k);
+    void leadChosen();
+    void openDueNote();
+    void closeDueList();
 
     // Printing, overview, clearing.
-    void RadioGroup2Click();
-    void Imprime(int k);
-    void Imprimetout();
-    void SbtVisutexteClick();
-    void SbtsupNClick(int k);
-    void SbtEffacernotesClick();
+    void printChosen();
+    void printNote(int k);
+    void printAllNotes();
+    void showAllNotes();
+    void clearNote(int k);
+    void clearAllNotes();
 
     // Slot k's controls (k = 1 to 7).
-    QLineEdit *Titre(int k) const;
-    QuickDateEdit *DatN(int k) const;
-    QPlainTextEdit *Memo(int k) const;
-    QLineEdit *Edit(int k) const;
-    QWidget *TabSheet(int k) const;
+    QLineEdit *titleEdit(int k) const;
+    QuickDateEdit *dueDateEdit(int k) const;
+    QPlainTextEdit *bodyEdit(int k) const;
+    QLineEdit *daysLeftEdit(int k) const;
+    QWidget *notePage(int k) const;
     // The tab highlight of note k.
     void setHighlighted(int k, bool highlighted);
     bool isHighlighted(int k) const;
@@ -181,7 +180,7 @@ private:
     // of each due-date text that does not read is added to `unreadable`.
     std::array<DaysLeft, noteCount> daysLeftOfNotes(const QDate &today,
                                                     QStringList &unreadable) const;
-    // The same, also written into Edit1..Edit7 (empty for a note without one).
+    // The same, also written into daysLeftEdit1..daysLeftEdit7 (empty for a note without one).
     std::array<DaysLeft, noteCount> computeDaysLeft(const QDate &today, QStringList &unreadable);
     // The evaluation at a showing; the caller reports the unreadable due dates after it.
     // At a new day the splash is not shown: nothing due only refreshes the highlights.
@@ -230,12 +229,12 @@ private:
     BackupOffer offerBackup(NotesFileReading &file);
 
     Services &m_services;
-    std::unique_ptr<Ui::TForm1> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     Splash *m_splash = nullptr;
-    // The seven note pages, TabSheet1 to TabSheet7.
+    // The seven note pages, notePage1 to notePage7.
     std::array<NotePage *, noteCount> m_pages{};
 
-    // The swatches' values (PanColor's colour, PanFont's face, colour and size).
+    // The swatches' values (colourSwatch's colour, fontSwatch's face, colour and size).
     qint32 m_noteColour;
     QString m_noteFontName;
     qint32 m_noteFontColour;

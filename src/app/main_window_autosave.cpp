@@ -64,14 +64,14 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
 
 } // namespace
 
-TForm1::SavedState TForm1::currentState() const
+MainWindow::SavedState MainWindow::currentState() const
 {
     SavedState state{notesFingerprint(storedNotes()), settingsFromControls()};
     state.settings.todayText.clear();
     return state;
 }
 
-void TForm1::connectAutosave()
+void MainWindow::connectAutosave()
 {
     m_autosaveTimer = m_services.timers.create(QStringLiteral("autosave"), [this] { autosave(); });
     m_autosaveRetryTimer =
@@ -83,10 +83,10 @@ void TForm1::connectAutosave()
     for (int k = 1; k <= noteCount; ++k) {
         m_autosaveConnections << connect(m_pages.at(k - 1)->body(), &QPlainTextEdit::textChanged,
                                          this, changed)
-                              << connect(Titre(k), &QLineEdit::textChanged, this, changed)
-                              << connect(DatN(k), &QLineEdit::textChanged, this, changed);
+                              << connect(titleEdit(k), &QLineEdit::textChanged, this, changed)
+                              << connect(dueDateEdit(k), &QLineEdit::textChanged, this, changed);
     }
-    m_autosaveConnections << connect(m_ui->RadioGroup1, &RadioGroup::clicked, this, changed);
+    m_autosaveConnections << connect(m_ui->leadChoice, &RadioGroup::clicked, this, changed);
 
     m_startState = currentState();
     // Notes taken from the backup are not in the notes file yet.
@@ -96,7 +96,7 @@ void TForm1::connectAutosave()
         m_lastSaved = m_startState;
 }
 
-void TForm1::disconnectAutosave()
+void MainWindow::disconnectAutosave()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_autosaveConnections))
         disconnect(connection);
@@ -105,7 +105,7 @@ void TForm1::disconnectAutosave()
     m_autosaveRetryTimer.reset();
 }
 
-void TForm1::noteChanged()
+void MainWindow::noteChanged()
 {
     if (!m_autosaveTimer || m_terminating)
         return;
@@ -119,20 +119,20 @@ void TForm1::noteChanged()
     m_autosaveTimer->start(static_cast<int>(std::clamp<qint64>(left, 0, autosaveDelay)));
 }
 
-bool TForm1::hasUnsavedChanges() const
+bool MainWindow::hasUnsavedChanges() const
 {
     // Counting changes spares big notes a comparison when nothing happened at all.
     return m_changeCount != m_changeCountAtSave && (!m_lastSaved || currentState() != *m_lastSaved);
 }
 
-void TForm1::flushAutosave()
+void MainWindow::flushAutosave()
 {
     if ((m_autosaveTimer && m_autosaveTimer->isActive()) ||
         (m_autosaveRetryTimer && m_autosaveRetryTimer->isActive()))
         autosave();
 }
 
-void TForm1::autosave()
+void MainWindow::autosave()
 {
     // A box a save shows runs its own event loop, in which a timer may time out again.
     if (m_autosaving || !m_autosaveTimer)
@@ -150,7 +150,7 @@ void TForm1::autosave()
 
     // This runs from a timer: nothing may leave it.
     m_autosaving = true;
-    const QString failure = failureOf([this] { SauveConfig(); });
+    const QString failure = failureOf([this] { saveFiles(); });
     m_autosaving = false;
     if (failure.isEmpty()) {
         m_lastSaved = std::move(state);
@@ -168,7 +168,7 @@ void TForm1::autosave()
     reportError(autosaveFailedMessage(failure));
 }
 
-void TForm1::savedNow()
+void MainWindow::savedNow()
 {
     // What the files hold now is known only to an autosave, which sets it afterwards.
     m_lastSaved.reset();
@@ -187,7 +187,7 @@ void TForm1::savedNow()
         m_services.dialogs.showMessage(savingAgainMessage);
 }
 
-void TForm1::rotateBackupsOnce()
+void MainWindow::rotateBackupsOnce()
 {
     // A run that changed nothing but today's date leaves the backups of an earlier run as
     // they are: they still hold the step back worth having.
@@ -216,7 +216,7 @@ void TForm1::rotateBackupsOnce()
     m_backupsRotated = true;
 }
 
-TForm1::BackupOffer TForm1::offerBackup(NotesFileReading &file)
+MainWindow::BackupOffer MainWindow::offerBackup(NotesFileReading &file)
 {
     const QString backup = backupPath(notesPath());
     const NotesFileReading kept = readNotesFile(backup);

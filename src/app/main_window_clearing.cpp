@@ -25,52 +25,52 @@ constexpr int kDaysAheadAfterClearing = 31;
 
 // Now plus 31 days with the time of day dropped: the calendar date 31 days on, whatever the
 // hour and whatever clock change lies between.
-QString TForm1::dateAfterClearing() const
+QString MainWindow::dateAfterClearing() const
 {
     const QDate due = m_services.clock.now().date().addDays(kDaysAheadAfterClearing);
-    return DateToStr(due, m_services.dateLocale);
+    return textFromDate(due, m_services.dateLocale);
 }
 
-void TForm1::SbtsupNClick(int k)
+void MainWindow::clearNote(int k)
 {
     // A body of only blanks or of a line break is not empty: only an empty text is.
-    if (Memo(k)->toPlainText().isEmpty()) {
+    if (bodyEdit(k)->toPlainText().isEmpty()) {
         m_services.dialogs.showMessage(kNothingToClear);
         return;
     }
     if (m_services.dialogs.askYesNo(kClearOneQuestion) != Answer::Yes)
         return;
-    Memo(k)->clear();
-    Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
-    DatN(k)->setText(dateAfterClearing());
+    bodyEdit(k)->clear();
+    titleEdit(k)->setText(QStringLiteral("Note") + QString::number(k));
+    dueDateEdit(k)->setText(dateAfterClearing());
 }
 
-void TForm1::SbtEffacernotesClick()
+void MainWindow::clearAllNotes()
 {
     if (m_services.dialogs.askYesNo(kClearAllQuestion) != Answer::Yes)
         return;
     for (int k = 1; k <= noteCount; ++k) {
-        Memo(k)->clear();
-        Titre(k)->setText(QStringLiteral("Note") + QString::number(k));
+        bodyEdit(k)->clear();
+        titleEdit(k)->setText(QStringLiteral("Note") + QString::number(k));
     }
     for (int k = 1; k <= noteCount; ++k)
-        DatN(k)->setText(dateAfterClearing());
+        dueDateEdit(k)->setText(dateAfterClearing());
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
 }
 
-void TForm1::PanColorClick()
+void MainWindow::chooseNoteColour()
 {
     const std::optional<QColor> chosen = m_services.dialogs.chooseColor(m_colourDialogValue);
     if (!chosen)
         return;
     m_colourDialogValue = *chosen;
     setNoteColour(colourValueFromQColor(*chosen));
-    ChargerOptionsNotes();
+    applyNoteAppearance();
     noteChanged();
 }
 
-void TForm1::PanFontClick()
+void MainWindow::chooseNoteFont()
 {
     const std::optional<FontChoice> chosen = m_services.dialogs.chooseFont(m_fontDialogValue);
     if (!chosen)
@@ -82,7 +82,7 @@ void TForm1::PanFontClick()
     if (points <= 0)
         points = qRound(QFontInfo(chosen->font).pointSizeF());
     setNoteFont(chosen->font.family(), colourValueFromQColor(chosen->colour), std::max(points, 1));
-    ChargerOptionsNotes();
+    applyNoteAppearance();
     noteChanged();
 }
 

@@ -34,47 +34,47 @@ void addKeyToTip(QWidget *control, const QString &keys)
 
 } // namespace
 
-void TForm1::connectKeys()
+void MainWindow::connectKeys()
 {
     // The toolbar is reached with Tab and pressed with Space or Enter; a click on it still
     // leaves the focus where it was.
     for (QToolButton *button :
-         {m_ui->BtConfiguration, m_ui->SbtOptions, m_ui->SbtInfos, m_ui->SbtMinimiser,
-          m_ui->SbtVisutexte, m_ui->Btvalidation, m_ui->SbAide}) {
+         {m_ui->leadPageButton, m_ui->optionsPageButton, m_ui->aboutPageButton, m_ui->hideButton,
+          m_ui->allNotesButton, m_ui->confirmButton, m_ui->helpButton}) {
         button->setFocusPolicy(Qt::TabFocus);
         pressOnEnter(button);
     }
-    makeKeyboardButton(m_ui->PanColor);
-    makeKeyboardButton(m_ui->PanFont);
-    makeKeyboardButton(m_ui->Mailto);
-    m_ui->Mailto->setAccessibleName(QStringLiteral("Écrire à ") +
-                                    QString::fromUtf8(about::contactAddress));
+    makeKeyboardButton(m_ui->colourSwatch);
+    makeKeyboardButton(m_ui->fontSwatch);
+    makeKeyboardButton(m_ui->mailLink);
+    m_ui->mailLink->setAccessibleName(QStringLiteral("Écrire à ") +
+                                      QString::fromUtf8(about::contactAddress));
 
     // The cells that only hold values for the program.
     for (int k = 1; k <= noteCount; ++k)
-        hideFromAssistiveTechnology(Edit(k));
+        hideFromAssistiveTechnology(daysLeftEdit(k));
     for (QWidget *cell :
-         std::initializer_list<QWidget *>{m_ui->Edval, m_ui->MemoMemoire, m_ui->MemoImprime})
+         std::initializer_list<QWidget *>{m_ui->leadDaysEdit, m_ui->notesBuffer, m_ui->printBuffer})
         hideFromAssistiveTechnology(cell);
 
     // A tab and a print choice read as their note, titled or not.
-    QTabBar *tabs = m_ui->PageControl1->tabBar();
+    QTabBar *tabs = m_ui->pages->tabBar();
     tabs->setAccessibleName(QStringLiteral("Notes"));
     const auto nameNote = [this, tabs](int k) {
-        const QString name = noteName(k, Titre(k)->text());
+        const QString name = noteName(k, titleEdit(k)->text());
         tabs->setAccessibleTabName(k - 1, name);
-        m_ui->RadioGroup2->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
+        m_ui->printChoice->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
     };
     for (int k = 1; k <= noteCount; ++k) {
         nameNote(k);
-        connect(Titre(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
+        connect(titleEdit(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
         tabs->setTabToolTip(k - 1, QStringLiteral("Ctrl+Tab : note suivante, "
                                                   "Ctrl+Maj+Tab : note précédente"));
-        addKeyToTip(DatN(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
+        addKeyToTip(dueDateEdit(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
     }
     // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
     // due are blank.
-    QListWidget *dueList = m_ui->ListBox1;
+    QListWidget *dueList = m_ui->dueList;
     connect(dueList->model(), &QAbstractItemModel::rowsInserted, this,
             [this, dueList](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last && row < noteCount; ++row) {
@@ -82,13 +82,13 @@ void TForm1::connectKeys()
                     item->setData(Qt::AccessibleTextRole,
                                   item->text().isEmpty()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
-                                      : noteName(row + 1, Titre(row + 1)->text()) +
+                                      : noteName(row + 1, titleEdit(row + 1)->text()) +
                                             QStringLiteral(", à échéance"));
                 }
             });
 
     // Keys of the whole window, wherever the focus is in it.
-    const auto addKey = [this](const QKeySequence &keys, void (TForm1::*handler)()) {
+    const auto addKey = [this](const QKeySequence &keys, void (MainWindow::*handler)()) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this,
@@ -98,10 +98,10 @@ void TForm1::connectKeys()
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
           Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)})
-        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_F1)), &TForm1::HelpKeyPressed);
-    addKeyToTip(m_ui->SbAide, QStringLiteral("F1"));
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::SbtOptionsClick);
-    addKeyToTip(m_ui->SbtOptions, QStringLiteral("Ctrl+P"));
+        addKey(QKeySequence(QKeyCombination(modifiers, Qt::Key_F1)), &MainWindow::showHelpFile);
+    addKeyToTip(m_ui->helpButton, QStringLiteral("F1"));
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::showOptionsPage);
+    addKeyToTip(m_ui->optionsPageButton, QStringLiteral("Ctrl+P"));
 }
 
 } // namespace tavirel

@@ -13,12 +13,12 @@ namespace {
 constexpr int kAllNotesItem = 7;
 }
 
-NoteText TForm1::noteText(int k) const
+NoteText MainWindow::noteText(int k) const
 {
-    return NoteText{Titre(k)->text(), DatN(k)->text(), bodyLines(k)};
+    return NoteText{titleEdit(k)->text(), dueDateEdit(k)->text(), bodyLines(k)};
 }
 
-AllNotes TForm1::allNotes() const
+AllNotes MainWindow::allNotes() const
 {
     AllNotes notes;
     for (int k = 1; k <= noteCount; ++k)
@@ -26,21 +26,21 @@ AllNotes TForm1::allNotes() const
     return notes;
 }
 
-void TForm1::RadioGroup2Click()
+void MainWindow::printChosen()
 {
-    const int item = m_ui->RadioGroup2->itemIndex();
+    const int item = m_ui->printChoice->itemIndex();
     if (item >= 0 && item < noteCount)
-        Imprime(item + 1);
+        printNote(item + 1);
     else if (item == kAllNotesItem)
-        Imprimetout();
+        printAllNotes();
 }
 
-void TForm1::Imprime(int k)
+void MainWindow::printNote(int k)
 {
     printLines(noteBlock(noteText(k)));
 }
 
-void TForm1::Imprimetout()
+void MainWindow::printAllNotes()
 {
     printLines(allNotesText(allNotes()));
 }
@@ -48,9 +48,9 @@ void TForm1::Imprimetout()
 // Each copy is a print job of its own holding the whole text. A cancelled dialog keeps the
 // chosen item; after printing (or asking for no copy) none is chosen, so the same item can be
 // chosen again. A failure stops everything, the choice kept.
-void TForm1::printLines(const QStringList &lines)
+void MainWindow::printLines(const QStringList &lines)
 {
-    m_ui->MemoImprime->setPlainText(lines.join(QLatin1Char('\n')));
+    m_ui->printBuffer->setPlainText(lines.join(QLatin1Char('\n')));
     const std::optional<int> copies = m_services.printing.choosePrinter();
     if (!copies)
         return;
@@ -60,19 +60,19 @@ void TForm1::printLines(const QStringList &lines)
             job->writeLine(line);
         job->end();
     }
-    m_ui->RadioGroup2->setItemIndex(-1);
+    m_ui->printChoice->setItemIndex(-1);
 }
 
 // One paragraph per line of the all-notes text: the view wraps a long body line at its own
 // width, as the note box does. The page in front is left first, so that a due date typed
 // there is checked (and written in full) before it is shown; if it is refused, nothing
 // changes.
-void TForm1::SbtVisutexteClick()
+void MainWindow::showAllNotes()
 {
-    if (!m_ui->PageControl1->setActivePage(m_ui->TabSheet12))
+    if (!m_ui->pages->setActivePage(m_ui->allNotesPage))
         return;
-    m_ui->RichEdit1->clear();
-    m_ui->RichEdit1->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
+    m_ui->allNotesView->clear();
+    m_ui->allNotesView->setPlainText(allNotesText(allNotes()).join(QLatin1Char('\n')));
 }
 
 } // namespace tavirel

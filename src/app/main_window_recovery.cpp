@@ -57,7 +57,7 @@ QString copyName(const QString &fileName, const QString &stamp, int attempt)
 
 // Writes one copy over its reserved empty file; a failure takes the reservation back.
 void writeCopy(const QString &path, const std::function<void()> &write,
-               TForm1::RecoveryCopies &copies)
+               MainWindow::RecoveryCopies &copies)
 {
     try {
         write();
@@ -70,7 +70,7 @@ void writeCopy(const QString &path, const std::function<void()> &write,
 
 } // namespace
 
-TForm1::RecoveryCopies TForm1::writeRecoveryCopies(const QString &folder)
+MainWindow::RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder)
 {
     RecoveryCopies copies;
     const QDir dir(folder);

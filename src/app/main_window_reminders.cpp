@@ -36,8 +36,8 @@ QString dueRowText(int k, const QString &title)
 
 } // namespace
 
-std::array<DaysLeft, noteCount> TForm1::daysLeftOfNotes(const QDate &today,
-                                                        QStringList &unreadable) const
+std::array<DaysLeft, noteCount> MainWindow::daysLeftOfNotes(const QDate &today,
+                                                            QStringList &unreadable) const
 {
     std::array<DaysLeft, noteCount> left{};
     for (int k = 1; k <= noteCount; ++k) {
@@ -45,7 +45,7 @@ std::array<DaysLeft, noteCount> TForm1::daysLeftOfNotes(const QDate &today,
         // settings file edited by hand can hold one) must not keep the other notes from being
         // warned about: the note counts as not due and its text is reported by the caller.
         try {
-            left.at(k - 1) = daysLeftOfText(DatN(k)->text(), today, m_services.dateLocale);
+            left.at(k - 1) = daysLeftOfText(dueDateEdit(k)->text(), today, m_services.dateLocale);
         } catch (const Error &error) {
             unreadable << error.message();
         }
@@ -53,27 +53,28 @@ std::array<DaysLeft, noteCount> TForm1::daysLeftOfNotes(const QDate &today,
     return left;
 }
 
-std::array<DaysLeft, noteCount> TForm1::computeDaysLeft(const QDate &today, QStringList &unreadable)
+std::array<DaysLeft, noteCount> MainWindow::computeDaysLeft(const QDate &today,
+                                                            QStringList &unreadable)
 {
     const std::array<DaysLeft, noteCount> left = daysLeftOfNotes(today, unreadable);
     for (int k = 1; k <= noteCount; ++k) {
         const DaysLeft days = left.at(k - 1);
-        Edit(k)->setText(days ? QString::number(*days) : QString());
+        daysLeftEdit(k)->setText(days ? QString::number(*days) : QString());
     }
     return left;
 }
 
-void TForm1::setHighlighted(int k, bool highlighted)
+void MainWindow::setHighlighted(int k, bool highlighted)
 {
-    m_ui->PageControl1->setHighlighted(TabSheet(k), highlighted);
+    m_ui->pages->setHighlighted(notePage(k), highlighted);
 }
 
-bool TForm1::isHighlighted(int k) const
+bool MainWindow::isHighlighted(int k) const
 {
-    return m_ui->PageControl1->isHighlighted(TabSheet(k));
+    return m_ui->pages->isHighlighted(notePage(k));
 }
 
-bool TForm1::firstShowingWarns(const Services &services)
+bool MainWindow::firstShowingWarns(const Services &services)
 {
     if (!isThere(notesPathIn(services.dataFolder)))
         return false;
@@ -85,7 +86,7 @@ bool TForm1::firstShowingWarns(const Services &services)
                       services.dateLocale);
 }
 
-void TForm1::FormShow()
+void MainWindow::evaluateAtShowing()
 {
     QStringList unreadable;
     evaluateDueDates(unreadable, Showing::Window);
@@ -94,7 +95,7 @@ void TForm1::FormShow()
         throw combinedError(unreadable);
 }
 
-void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
+void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
 {
     // However the run ends, the splash window must not stay on screen saying no note is due.
     bool splashHandled = false;
@@ -105,13 +106,13 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
 
     const QDate clockToday = m_services.clock.now().date();
     m_evaluatedDay = clockToday;
-    m_ui->Datejour->setText(DateToStr(clockToday, m_services.dateLocale));
-    const int lead = StrToInt(m_ui->Edval->text());
-    m_ui->ListBox1->clear();
-    const QDate today = StrToDate(m_ui->Datejour->text(), m_services.dateLocale, clockToday);
+    m_ui->todayEdit->setText(textFromDate(clockToday, m_services.dateLocale));
+    const int lead = integerFromText(m_ui->leadDaysEdit->text());
+    m_ui->dueList->clear();
+    const QDate today = dateFromText(m_ui->todayEdit->text(), m_services.dateLocale, clockToday);
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
-    const int choice = m_ui->RadioGroup1->itemIndex();
+    const int choice = m_ui->leadChoice->itemIndex();
     if (choice < 0 || choice > 4)
         return;
 
@@ -128,7 +129,7 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
         QApplication::processEvents();
         if (m_terminating)
             return;
-        m_ui->PanListe->hide();
+        m_ui->dueListPanel->hide();
         if (m_splash)
             m_splash->showNow();
         if (m_terminating)
@@ -153,20 +154,20 @@ void TForm1::evaluateDueDates(QStringList &unreadable, Showing showing)
     for (int k = 1; k <= noteCount; ++k) {
         if (isDue(left.at(k - 1), lead)) {
             setHighlighted(k, true);
-            m_ui->ListBox1->insertItem(k - 1, dueRowText(k, Titre(k)->text()));
+            m_ui->dueList->insertItem(k - 1, dueRowText(k, titleEdit(k)->text()));
         } else {
-            m_ui->ListBox1->insertItem(k - 1, QString());
+            m_ui->dueList->insertItem(k - 1, QString());
         }
     }
     m_services.dialogs.showMessage(dueMessage());
     if (m_terminating)
         return;
-    m_ui->PanListe->raise();
-    m_ui->PanListe->show();
+    m_ui->dueListPanel->raise();
+    m_ui->dueListPanel->show();
     m_services.sound.playAlarm();
 }
 
-void TForm1::connectDayWatch()
+void MainWindow::connectDayWatch()
 {
     m_midnightTimer = new QTimer(this);
     m_midnightTimer->setObjectName(QStringLiteral("midnightTimer"));
@@ -180,7 +181,7 @@ void TForm1::connectDayWatch()
     armMidnightTimer();
 }
 
-void TForm1::armMidnightTimer()
+void MainWindow::armMidnightTimer()
 {
     // A second past the start of the next day, from the wall clock as it stands now; re-armed
     // at every check. Where the clocks go forward at midnight, 00:00 does not exist that day
@@ -195,7 +196,7 @@ void TForm1::armMidnightTimer()
     m_midnightTimer->start(int(std::clamp<qint64>(now.msecsTo(nextDay), 1000, 86400000)));
 }
 
-void TForm1::checkNewDay()
+void MainWindow::checkNewDay()
 {
     if (m_midnightTimer)
         armMidnightTimer();
@@ -213,9 +214,9 @@ void TForm1::checkNewDay()
     evaluateDueDates(unreadable, Showing::NewDay);
 }
 
-void TForm1::notifyDueNotes(const QDate &today)
+void MainWindow::notifyDueNotes(const QDate &today)
 {
-    const std::optional<int> lead = tryStrToInt(m_ui->Edval->text());
+    const std::optional<int> lead = tryIntegerFromText(m_ui->leadDaysEdit->text());
     if (!lead)
         return;
     if (m_notifiedDay != today) {
@@ -227,7 +228,7 @@ void TForm1::notifyDueNotes(const QDate &today)
     QList<DueNote> due;
     for (int k = 1; k <= noteCount; ++k) {
         if (isDue(left.at(k - 1), *lead) && !m_notifiedNotes.contains(k))
-            due << DueNote{k, Titre(k)->text(), DatN(k)->text()};
+            due << DueNote{k, titleEdit(k)->text(), dueDateEdit(k)->text()};
     }
     if (due.isEmpty())
         return;
@@ -239,7 +240,7 @@ void TForm1::notifyDueNotes(const QDate &today)
     // as a visible window does at a new day.
     if (!m_services.tray.canShowMessages()) {
         const bool showingEvaluates = !isVisible();
-        WMIconeNotification();
+        showFromTray();
         if (!showingEvaluates && !m_terminating) {
             QStringList unreadable; // reported at the showing already
             evaluateDueDates(unreadable, Showing::NewDay);
@@ -250,12 +251,12 @@ void TForm1::notifyDueNotes(const QDate &today)
     m_services.sound.playAlarm();
 }
 
-void TForm1::Btvalidation1Click()
+void MainWindow::confirmDueDates()
 {
-    SauveConfig();
-    const int lead = StrToInt(m_ui->Edval->text());
+    saveFiles();
+    const int lead = integerFromText(m_ui->leadDaysEdit->text());
     const QDate today =
-        StrToDate(m_ui->Datejour->text(), m_services.dateLocale, m_services.clock.now().date());
+        dateFromText(m_ui->todayEdit->text(), m_services.dateLocale, m_services.clock.now().date());
     QStringList unreadable;
     const std::array<DaysLeft, noteCount> left = computeDaysLeft(today, unreadable);
 
@@ -291,9 +292,9 @@ void TForm1::Btvalidation1Click()
 // The tab follows a newly typed or picked date at once, as the evaluation would mark it; while
 // the text is not yet a date (typing in progress), or the lead is not a number, it stays as it is.
 // An erased date leaves a note without a due date, which is not due.
-void TForm1::DatNChange(int k)
+void MainWindow::dueDateChanged(int k)
 {
-    if (DatN(k)->text().isEmpty()) {
+    if (dueDateEdit(k)->text().isEmpty()) {
         setHighlighted(k, false);
         return;
     }
@@ -301,37 +302,37 @@ void TForm1::DatNChange(int k)
     int lead = 0;
     QDate due;
     try {
-        lead = StrToInt(m_ui->Edval->text());
-        due = StrToDate(DatN(k)->text(), m_services.dateLocale, today);
+        lead = integerFromText(m_ui->leadDaysEdit->text());
+        due = dateFromText(dueDateEdit(k)->text(), m_services.dateLocale, today);
     } catch (const Error &) {
         return;
     }
     setHighlighted(k, isDue(daysLeft(due, today), lead));
 }
 
-void TForm1::RadioGroup1Click()
+void MainWindow::leadChosen()
 {
-    const std::optional<ReminderLead> choice = reminderLead(m_ui->RadioGroup1->itemIndex());
+    const std::optional<ReminderLead> choice = reminderLead(m_ui->leadChoice->itemIndex());
     if (!choice)
         return;
-    m_ui->Edrappel->setText(choice->caption);
-    m_ui->Edval->setText(choice->days);
+    m_ui->leadCaption->setText(choice->caption);
+    m_ui->leadDaysEdit->setText(choice->days);
 }
 
-void TForm1::ListBox1DblClick()
+void MainWindow::openDueNote()
 {
     // Only the rows the list has: after a failed evaluation it may have none.
-    const int rows = std::min(m_ui->ListBox1->count(), noteCount);
+    const int rows = std::min(m_ui->dueList->count(), noteCount);
     for (int i = 0; i < rows; ++i) {
-        if (m_ui->ListBox1->item(i)->isSelected())
-            m_ui->PageControl1->setActivePage(TabSheet(i + 1));
+        if (m_ui->dueList->item(i)->isSelected())
+            m_ui->pages->setActivePage(notePage(i + 1));
     }
-    m_ui->PanListe->hide();
+    m_ui->dueListPanel->hide();
 }
 
-void TForm1::SBtFermerlisteClick()
+void MainWindow::closeDueList()
 {
-    m_ui->PanListe->hide();
+    m_ui->dueListPanel->hide();
 }
 
 } // namespace tavirel

@@ -69,7 +69,7 @@ bool changedInTheRun(Settings now, const Settings &atStart)
 
 } // namespace
 
-QStringList TForm1::bodyLines(int k) const
+QStringList MainWindow::bodyLines(int k) const
 {
     // As typed: the box's wrapping is display only, so a save at another font or width never
     // cuts a paragraph into pieces.
@@ -77,19 +77,19 @@ QStringList TForm1::bodyLines(int k) const
     return page->bodyWaiting() ? storedNoteLines(page->waitingBody()) : typedLines(*page->body());
 }
 
-void TForm1::setBodyLines(int k, const QStringList &lines)
+void MainWindow::setBodyLines(int k, const QStringList &lines)
 {
     m_pages.at(k - 1)->setStoredBody(storeNote(k - 1, lines));
 }
 
-QByteArray TForm1::storedBody(int k) const
+QByteArray MainWindow::storedBody(int k) const
 {
     // A note nobody opened is still as the file had it: no need to go through its lines.
     const NotePage *page = m_pages.at(k - 1);
     return page->bodyWaiting() ? page->waitingBody() : storeNote(k - 1, typedLines(*page->body()));
 }
 
-StoredNotes TForm1::storedNotes() const
+StoredNotes MainWindow::storedNotes() const
 {
     StoredNotes notes;
     for (int k = 1; k <= noteCount; ++k)
@@ -99,7 +99,7 @@ StoredNotes TForm1::storedNotes() const
 
 // The file's lines go straight between the file and the pages: no copy of the whole file is
 // kept beside them, since nothing reads it and seven large notes would weigh twice.
-void TForm1::ChargerNotes()
+void MainWindow::readNotes()
 {
     NotesFileReading file = readNotesFile(notesPath());
     // Asked in place of the error box when the backup of the notes file reads.
@@ -124,7 +124,7 @@ void TForm1::ChargerNotes()
     throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + notesPath());
 }
 
-void TForm1::EnregistrerNotes()
+void MainWindow::writeNotes()
 {
     const StoredNotes notes = storedNotes();
     if (!m_keptNotes) {
@@ -135,26 +135,26 @@ void TForm1::EnregistrerNotes()
     }
 }
 
-Settings TForm1::settingsFromControls() const
+Settings MainWindow::settingsFromControls() const
 {
     Settings settings;
-    settings.todayText = m_ui->Datejour->text();
-    settings.leadText = m_ui->Edval->text();
+    settings.todayText = m_ui->todayEdit->text();
+    settings.leadText = m_ui->leadDaysEdit->text();
     settings.noteColour = m_noteColour;
     settings.fontName = m_noteFontName;
     settings.fontColour = m_noteFontColour;
     settings.fontSize = m_noteFontSize;
     for (int k = 1; k <= noteCount; ++k) {
-        settings.dueDates.at(k - 1) = DatN(k)->text();
-        settings.titles.at(k - 1) = Titre(k)->text();
+        settings.dueDates.at(k - 1) = dueDateEdit(k)->text();
+        settings.titles.at(k - 1) = titleEdit(k)->text();
     }
     // No lead chosen is stored as the second choice.
-    const int lead = m_ui->RadioGroup1->itemIndex();
+    const int lead = m_ui->leadChoice->itemIndex();
     settings.leadIndex = lead >= 0 && lead <= 4 ? lead : defaultLeadIndex;
     return settings;
 }
 
-void TForm1::LitConfig()
+void MainWindow::loadFiles()
 {
     // A save cut short by a crash or a kill may have left its temporary file beside the data
     // files (or their recovery files). One that holds nothing to lose is removed; a complete
@@ -180,7 +180,7 @@ void TForm1::LitConfig()
     // settings are read all the same: the next save must keep the stored titles, dates and
     // options.
     if (isThere(notesPath()) || isThere(settingsPath()) || isThere(backupPath(notesPath())))
-        guarded([this] { ChargerNotes(); });
+        guarded([this] { readNotes(); });
 
     // Every key missing from the file keeps what its control holds now.
     Settings defaults = settingsFromControls();
@@ -204,29 +204,29 @@ void TForm1::LitConfig()
     }
     const Settings &stored = file.settings;
 
-    m_ui->Datejour->setText(stored.todayText);
-    m_ui->Edval->setText(stored.leadText);
+    m_ui->todayEdit->setText(stored.todayText);
+    m_ui->leadDaysEdit->setText(stored.leadText);
     setNoteColour(stored.noteColour);
     setNoteFont(stored.fontName, stored.fontColour, stored.fontSize);
     // Setting a different text runs the field's change handling, as typing would.
     for (int k = 1; k <= noteCount; ++k)
-        DatN(k)->setText(stored.dueDates.at(k - 1));
+        dueDateEdit(k)->setText(stored.dueDates.at(k - 1));
     for (int k = 1; k <= noteCount; ++k)
-        setUncutText(*Titre(k), stored.titles.at(k - 1));
+        setUncutText(*titleEdit(k), stored.titles.at(k - 1));
     for (int k = 1; k <= noteCount; ++k)
-        m_ui->RadioGroup2->setItem(k - 1, Titre(k)->text());
+        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
     // An index outside the five choices leaves none chosen.
     if (stored.leadIndex >= 0 && stored.leadIndex <= 4)
-        m_ui->RadioGroup1->setItemIndex(stored.leadIndex);
+        m_ui->leadChoice->setItemIndex(stored.leadIndex);
     m_settingsAtStart = settingsFromControls();
 }
 
-void TForm1::SauveConfig()
+void MainWindow::saveFiles()
 {
     // The user's data folder comes with the first save; a missing one then fails as before.
     QDir().mkpath(m_services.dataFolder);
     rotateBackupsOnce();
-    EnregistrerNotes();
+    writeNotes();
 
     const Settings settings = settingsFromControls();
     if (!m_keptSettings)
@@ -271,7 +271,7 @@ void TForm1::SauveConfig()
             stderr);
 }
 
-void TForm1::ChargerOptionsNotes()
+void MainWindow::applyNoteAppearance()
 {
     const QColor background = toQColor(m_noteColour, palette());
     const QColor text = toQColor(m_noteFontColour, palette());
@@ -289,31 +289,31 @@ void TForm1::ChargerOptionsNotes()
     }
 }
 
-void TForm1::TitreChange(int k)
+void MainWindow::titleChanged(int k)
 {
-    TabSheet(k)->setWindowTitle(Titre(k)->text());
+    notePage(k)->setWindowTitle(titleEdit(k)->text());
 }
 
-void TForm1::setNoteColour(qint32 value)
+void MainWindow::setNoteColour(qint32 value)
 {
     m_noteColour = value;
-    QPalette colours = m_ui->PanColor->palette();
+    QPalette colours = m_ui->colourSwatch->palette();
     colours.setColor(QPalette::Window, toQColor(value, palette()));
-    m_ui->PanColor->setPalette(colours);
+    m_ui->colourSwatch->setPalette(colours);
 }
 
-void TForm1::setNoteFont(const QString &name, qint32 colour, qint32 size)
+void MainWindow::setNoteFont(const QString &name, qint32 colour, qint32 size)
 {
     m_noteFontName = name;
     m_noteFontColour = colour;
     m_noteFontSize = size;
-    QFont font = m_ui->PanFont->font();
+    QFont font = m_ui->fontSwatch->font();
     font.setFamily(name);
     setStoredSize(font, size);
-    m_ui->PanFont->setFont(font);
-    QPalette colours = m_ui->PanFont->palette();
+    m_ui->fontSwatch->setFont(font);
+    QPalette colours = m_ui->fontSwatch->palette();
     colours.setColor(QPalette::WindowText, toQColor(colour, palette()));
-    m_ui->PanFont->setPalette(colours);
+    m_ui->fontSwatch->setPalette(colours);
 }
 
 } // namespace tavirel

@@ -25,31 +25,31 @@ void NotePage::setNoteNumber(int k)
 {
     m_noteNumber = k;
     const QString number = QString::number(k);
-    m_ui->Titre->setObjectName(QStringLiteral("Titre") + number);
-    m_ui->SbtsupN->setObjectName(QStringLiteral("SbtsupN") + number);
-    m_ui->Edit->setObjectName(QStringLiteral("Edit") + number);
-    m_ui->DatN->setObjectName(QStringLiteral("DatN") + number);
-    m_ui->Memo->setObjectName(QStringLiteral("Memo") + number);
+    m_ui->titleEdit->setObjectName(QStringLiteral("titleEdit") + number);
+    m_ui->clearButton->setObjectName(QStringLiteral("clearButton") + number);
+    m_ui->daysLeftEdit->setObjectName(QStringLiteral("daysLeftEdit") + number);
+    m_ui->dueDateEdit->setObjectName(QStringLiteral("dueDateEdit") + number);
+    m_ui->bodyEdit->setObjectName(QStringLiteral("bodyEdit") + number);
 }
 
 QLineEdit *NotePage::title() const
 {
-    return m_ui->Titre;
+    return m_ui->titleEdit;
 }
 
 QToolButton *NotePage::clearButton() const
 {
-    return m_ui->SbtsupN;
+    return m_ui->clearButton;
 }
 
 QuickDateEdit *NotePage::dueDate() const
 {
-    return m_ui->DatN;
+    return m_ui->dueDateEdit;
 }
 
 QPlainTextEdit *NotePage::body() const
 {
-    return m_ui->Memo;
+    return m_ui->bodyEdit;
 }
 
 void NotePage::setStoredBody(QByteArray stored)
@@ -64,9 +64,9 @@ QPlainTextEdit *NotePage::filledBody()
 {
     if (m_bodyWaiting) {
         m_bodyWaiting = false;
-        setBoxLines(*m_ui->Memo, storedNoteLines(std::exchange(m_waitingBody, {})));
+        setBoxLines(*m_ui->bodyEdit, storedNoteLines(std::exchange(m_waitingBody, {})));
     }
-    return m_ui->Memo;
+    return m_ui->bodyEdit;
 }
 
 void NotePage::showEvent(QShowEvent *event)
@@ -77,7 +77,7 @@ void NotePage::showEvent(QShowEvent *event)
 
 QLineEdit *NotePage::daysLeft() const
 {
-    return m_ui->Edit;
+    return m_ui->daysLeftEdit;
 }
 
 } // namespace tavirel

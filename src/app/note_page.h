@@ -18,8 +18,9 @@ class QuickDateEdit;
 
 // One note's page: its title, the button that clears it, its due date, its body and the
 // hidden cell that holds its days left. The main window's layout makes it seven times,
-// TabSheet1 to TabSheet7; the page's number k names its controls Titre<k>, SbtsupN<k>,
-// DatN<k>, Memo<k> and Edit<k>, as the rest of the program and its tests know them.
+// notePage1 to notePage7; the page's number k names its controls titleEdit<k>,
+// clearButton<k>, dueDateEdit<k>, bodyEdit<k> and daysLeftEdit<k>, as the rest of the
+// program and its tests know them.
 class NotePage final : public QWidget
 {
     Q_OBJECT

@@ -112,12 +112,12 @@ protected:
         QApplication::setPalette(m_saved);
     }
 
-    Ui::TForm1 &shownWindow()
+    Ui::MainWindow &shownWindow()
     {
-        TForm1 &form = m_window.start();
+        MainWindow &form = m_window.start();
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        return form.controls();
+        return form.ui();
     }
 
     QString name(const char *what) const
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest,
 
 TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
 {
-    Ui::TForm1 &ui = shownWindow();
-    PageControl *pages = ui.PageControl1;
+    Ui::MainWindow &ui = shownWindow();
+    PageControl *pages = ui.pages;
     QTabBar *tabs = pages->tabBar();
     struct Case
     {
@@ -148,11 +148,11 @@ TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
         bool highlighted;
     };
     const Case cases[] = {
-        {"plain", ui.TabSheet9, 0, false},
-        {"current", ui.TabSheet2, 1, false},
-        {"highlighted", ui.TabSheet2, 3, true},
-        {"highlighted_current", ui.TabSheet4, 3, true},
-        {"plain_beside_current", ui.TabSheet4, 4, false},
+        {"plain", ui.aboutPage, 0, false},
+        {"current", ui.notePage2, 1, false},
+        {"highlighted", ui.notePage2, 3, true},
+        {"highlighted_current", ui.notePage4, 3, true},
+        {"plain_beside_current", ui.notePage4, 4, false},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.what);
@@ -167,10 +167,10 @@ TEST_P(ThemeTest, TabCaptionsReadWhetherPlainCurrentOrHighlighted)
 
 TEST_P(ThemeTest, DueListTitlesReadOnBothRowColours)
 {
-    Ui::TForm1 &ui = shownWindow();
-    QListWidget *list = ui.ListBox1;
-    ui.PanListe->raise();
-    ui.PanListe->show();
+    Ui::MainWindow &ui = shownWindow();
+    QListWidget *list = ui.dueList;
+    ui.dueListPanel->raise();
+    ui.dueListPanel->show();
     list->clear();
     for (int row = 0; row < 7; ++row)
         list->addItem(QStringLiteral("Note%1").arg(row + 1));
@@ -190,13 +190,13 @@ TEST_P(ThemeTest, DueListTitlesReadOnBothRowColours)
 
 TEST_P(ThemeTest, SwatchCaptionsReadOnTheirColours)
 {
-    Ui::TForm1 &ui = shownWindow();
-    ASSERT_TRUE(ui.PageControl1->setActivePage(ui.TabSheet8));
+    Ui::MainWindow &ui = shownWindow();
+    ASSERT_TRUE(ui.pages->setActivePage(ui.leadPage));
     // The font swatch's caption shows the notes' font colour on the swatch.
-    expectReadable(shot(*ui.PanFont, name("font_swatch")), ui.PanFont->rect());
+    expectReadable(shot(*ui.fontSwatch, name("font_swatch")), ui.fontSwatch->rect());
     // The labels beside both swatches.
-    const QImage panel = shot(*ui.Panel3, name("swatches"));
-    for (QLabel *label : {ui.StaticText1, ui.StaticText2}) {
+    const QImage panel = shot(*ui.appearancePanel, name("swatches"));
+    for (QLabel *label : {ui.colourLabel, ui.fontLabel}) {
         SCOPED_TRACE(label->objectName().toStdString());
         expectReadable(panel, label->geometry());
     }
@@ -207,7 +207,7 @@ TEST_P(ThemeTest, SplashMessageReads)
     Splash splash;
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    auto *message = splash.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *message = splash.findChild<QLabel *>(QStringLiteral("messageLabel"));
     ASSERT_NE(message, nullptr);
     const QImage image = shot(splash, name("splash"));
     expectReadable(image, QRect(message->mapTo(&splash, QPoint(0, 0)), message->size()));

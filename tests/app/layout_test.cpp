@@ -46,12 +46,12 @@ struct MainForm
     MainForm() { ui.setupUi(&window); }
     QWidget *find(const QString &name) const
     {
-        if (name == "TForm1"_q)
+        if (name == "MainWindow"_q)
             return const_cast<QWidget *>(&window);
         return window.findChild<QWidget *>(name);
     }
     QWidget window;
-    Ui::TForm1 ui;
+    Ui::MainWindow ui;
 };
 
 struct SplashForm
@@ -82,7 +82,7 @@ void keepShot(QWidget &widget, const QString &name)
 struct Place
 {
     const char *name;
-    const char *parent; // nullptr: a page of PageControl1
+    const char *parent; // nullptr: a page of the page control
     QRect geometry;     // a width of -1: the width follows the text
 };
 
@@ -90,51 +90,51 @@ const QList<Place> &places()
 {
     static const QList<Place> table = [] {
         QList<Place> rows = {
-            {"ToolBar1", "TForm1", {32, 0, 297, 38}},
-            {"BtConfiguration", "ToolBar1", {0, 2, 41, 28}},
-            {"SbtOptions", "ToolBar1", {41, 2, 41, 28}},
-            {"SbtInfos", "ToolBar1", {82, 2, 41, 28}},
-            {"SbtMinimiser", "ToolBar1", {123, 2, 41, 28}},
-            {"SbtVisutexte", "ToolBar1", {164, 2, 41, 28}},
-            {"Btvalidation", "ToolBar1", {205, 2, 41, 28}},
-            {"SbAide", "ToolBar1", {246, 2, 41, 28}},
-            {"Datejour", "TForm1", {128, 38, 97, 21}},
-            {"Edval", "TForm1", {8, 56, 33, 21}},
-            {"Edrappel", "TForm1", {48, 64, 257, 21}},
-            {"PageControl1", "TForm1", {3, 88, 345, 225}},
-            {"PanListe", "TForm1", {4, 38, 344, 275}},
-            {"StaticText3", "PanListe", {56, 8, 223, 31}},
-            {"ListBox1", "PanListe", {40, 40, 257, 185}},
-            {"SBtFermerliste", "PanListe", {112, 232, 97, 31}},
-            {"RadioGroup1", "TabSheet8", {8, 0, 321, 121}},
-            {"Panel3", "TabSheet8", {8, 123, 321, 73}},
-            {"PanColor", "Panel3", {8, 8, 49, 25}},
-            {"PanFont", "Panel3", {8, 40, 49, 25}},
-            {"Panel1", "TabSheet9", {13, 0, 310, 193}},
-            {"Image1", "Panel1", {14, 16, 49, 49}},
-            {"Titre", "Panel1", {88, 4, 118, 31}},
-            {"Version", "Panel1", {225, 11, 66, 16}},
-            {"Droit", "Panel1", {80, 38, 146, 26}},
-            {"Mailto", "Panel1", {80, 72, -1, 16}},
-            {"Label1", "Panel1", {8, 96, 295, 39}},
-            {"Panel2", "Panel1", {40, 145, 241, 41}},
-            {"Commentaire", "Panel2", {2, 4, 233, 31}},
-            {"MemoMemoire", "TabSheet10", {3, 0, 326, 89}},
-            {"MemoImprime", "TabSheet10", {3, 96, 326, 97}},
-            {"RadioGroup2", "TabSheet11", {8, 3, 321, 110}},
-            {"SbtEffacernotes", "TabSheet11", {56, 136, 217, 41}},
-            {"RichEdit1", "TabSheet12", {0, 0, 329, 193}},
+            {"toolBar", "MainWindow", {32, 0, 297, 38}},
+            {"leadPageButton", "toolBar", {0, 2, 41, 28}},
+            {"optionsPageButton", "toolBar", {41, 2, 41, 28}},
+            {"aboutPageButton", "toolBar", {82, 2, 41, 28}},
+            {"hideButton", "toolBar", {123, 2, 41, 28}},
+            {"allNotesButton", "toolBar", {164, 2, 41, 28}},
+            {"confirmButton", "toolBar", {205, 2, 41, 28}},
+            {"helpButton", "toolBar", {246, 2, 41, 28}},
+            {"todayEdit", "MainWindow", {128, 38, 97, 21}},
+            {"leadDaysEdit", "MainWindow", {8, 56, 33, 21}},
+            {"leadCaption", "MainWindow", {48, 64, 257, 21}},
+            {"pages", "MainWindow", {3, 88, 345, 225}},
+            {"dueListPanel", "MainWindow", {4, 38, 344, 275}},
+            {"dueListTitle", "dueListPanel", {56, 8, 223, 31}},
+            {"dueList", "dueListPanel", {40, 40, 257, 185}},
+            {"closeDueListButton", "dueListPanel", {112, 232, 97, 31}},
+            {"leadChoice", "leadPage", {8, 0, 321, 121}},
+            {"appearancePanel", "leadPage", {8, 123, 321, 73}},
+            {"colourSwatch", "appearancePanel", {8, 8, 49, 25}},
+            {"fontSwatch", "appearancePanel", {8, 40, 49, 25}},
+            {"aboutPanel", "aboutPage", {13, 0, 310, 193}},
+            {"programPicture", "aboutPanel", {14, 16, 49, 49}},
+            {"programName", "aboutPanel", {88, 4, 118, 31}},
+            {"versionLabel", "aboutPanel", {225, 11, 66, 16}},
+            {"authorshipLabel", "aboutPanel", {80, 38, 146, 26}},
+            {"mailLink", "aboutPanel", {80, 72, -1, 16}},
+            {"descriptionLabel", "aboutPanel", {8, 96, 295, 39}},
+            {"freeUsePanel", "aboutPanel", {40, 145, 241, 41}},
+            {"freeUseLabel", "freeUsePanel", {2, 4, 233, 31}},
+            {"notesBuffer", "buffersPage", {3, 0, 326, 89}},
+            {"printBuffer", "buffersPage", {3, 96, 326, 97}},
+            {"printChoice", "optionsPage", {8, 3, 321, 110}},
+            {"clearAllButton", "optionsPage", {56, 136, 217, 41}},
+            {"allNotesView", "allNotesPage", {0, 0, 329, 193}},
         };
         static QList<QByteArray> names;
         for (int k = 1; k <= 7; ++k) {
-            const QByteArray page = "TabSheet" + QByteArray::number(k);
+            const QByteArray page = "notePage" + QByteArray::number(k);
             names << page;
             const char *parent = names.constLast().constData();
-            for (const auto &[prefix, geometry] : {std::pair{"Titre", QRect(4, 8, 102, 21)},
-                                                   {"SbtsupN", QRect(144, 2, 41, 29)},
-                                                   {"Edit", QRect(192, 8, 33, 21)},
-                                                   {"DatN", QRect(232, 8, 97, 21)},
-                                                   {"Memo", QRect(3, 35, 326, 158)}}) {
+            for (const auto &[prefix, geometry] : {std::pair{"titleEdit", QRect(4, 8, 102, 21)},
+                                                   {"clearButton", QRect(144, 2, 41, 29)},
+                                                   {"daysLeftEdit", QRect(192, 8, 33, 21)},
+                                                   {"dueDateEdit", QRect(232, 8, 97, 21)},
+                                                   {"bodyEdit", QRect(3, 35, 326, 158)}}) {
                 names << prefix + QByteArray::number(k);
                 rows.append({names.constLast().constData(), parent, geometry});
             }
@@ -147,7 +147,7 @@ const QList<Place> &places()
 TEST(MainWindowLayout, WindowIsFixedGreenAndTitled)
 {
     MainForm form;
-    EXPECT_EQ(form.window.objectName(), "TForm1"_q);
+    EXPECT_EQ(form.window.objectName(), "MainWindow"_q);
     EXPECT_EQ(form.window.windowTitle(), "Tavirel v1.1"_q);
     EXPECT_EQ(form.window.size(), QSize(351, 314));
     EXPECT_EQ(form.window.minimumSize(), QSize(351, 314));
@@ -180,22 +180,25 @@ TEST(MainWindowLayout, EveryControlIsInItsPlace)
 TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
 {
     MainForm form;
-    PageControl *pages = form.ui.PageControl1;
-    ASSERT_EQ(pages->count(), 12);
-    for (int i = 0; i < 12; ++i) {
+    PageControl *pages = form.ui.pages;
+    const QStringList order{"notePage1"_q, "notePage2"_q,   "notePage3"_q,   "notePage4"_q,
+                            "notePage5"_q, "notePage6"_q,   "notePage7"_q,   "leadPage"_q,
+                            "aboutPage"_q, "buffersPage"_q, "optionsPage"_q, "allNotesPage"_q};
+    ASSERT_EQ(pages->count(), order.size());
+    for (int i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pages->page(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        EXPECT_EQ(pages->page(i)->objectName(), order.at(i));
         EXPECT_EQ(pages->isTabVisible(pages->page(i)), i < 7);
     }
     ASSERT_EQ(pages->tabBar()->count(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(pages->tabBar()->tabText(i), QStringLiteral("Note%1").arg(i + 1));
     // The about page is the one shown at start-up.
-    EXPECT_EQ(pages->activePage(), form.ui.TabSheet9);
+    EXPECT_EQ(pages->activePage(), form.ui.aboutPage);
     // The pages leave the in-page places the layouts are drawn for: 337 x 197 under the tabs.
     EXPECT_EQ(describe(pages->pageRect()), "4,24 337x197"_q);
     form.window.show();
-    EXPECT_EQ(form.ui.TabSheet9->size(), QSize(337, 197));
+    EXPECT_EQ(form.ui.aboutPage->size(), QSize(337, 197));
 }
 
 TEST(MainWindowLayout, DueListPanelLiesBeneathTheDateLineAndThePages)
@@ -203,10 +206,10 @@ TEST(MainWindowLayout, DueListPanelLiesBeneathTheDateLineAndThePages)
     MainForm form;
     const QObjectList &children = form.window.children();
     const auto order = [&](QWidget *widget) { return children.indexOf(widget); };
-    EXPECT_LT(order(form.ui.PanListe), order(form.ui.Datejour));
-    EXPECT_LT(order(form.ui.PanListe), order(form.ui.Edrappel));
-    EXPECT_LT(order(form.ui.PanListe), order(form.ui.PageControl1));
-    EXPECT_FALSE(form.ui.PanListe->isHidden());
+    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.todayEdit));
+    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.leadCaption));
+    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.pages));
+    EXPECT_FALSE(form.ui.dueListPanel->isHidden());
 
     // Where nothing covers it, its upper strip shows: the desktop colour beside the date.
     form.window.show();
@@ -223,24 +226,24 @@ TEST(MainWindowLayout, TooltipsReadAsTheirHints)
         QString tooltip;
     };
     const QList<Row> rows = {
-        {"BtConfiguration", "Configurer le Rappel avant échéance"_q},
-        {"SbtOptions", "Options"_q},
-        {"SbtInfos", "Informations sur le programme"_q},
-        {"SbtMinimiser", "Cacher le programme dans\n     la barre des taches"_q},
-        {"SbtVisutexte", "Visualiser toutes les notes"_q},
-        {"Btvalidation", "Valider après la selection de\n  l'échéance d'une note"_q},
-        {"SbAide", "Aide du programme"_q},
-        {"Datejour", "C'est la Date du jour ..."_q},
-        {"ListBox1", "Double cliquez sur une note\n    pour voir son contenu"_q},
-        {"RadioGroup1", "Rappel avant l'échéance d'une note"_q},
-        {"PanColor", "Choisir la couleur du fond des Notes"_q},
-        {"PanFont", "Choisir la police de caractères des Notes"_q},
-        {"Mailto", "CLIQUER 2 FOIS"_q},
-        {"Titre4", "Titre de la note"_q},
-        {"SbtsupN4", "Effacer la note"_q},
-        {"DatN4", "Date d'échéance de la note"_q},
-        {"Edrappel", QString()},
-        {"Memo4", QString()},
+        {"leadPageButton", "Configurer le Rappel avant échéance"_q},
+        {"optionsPageButton", "Options"_q},
+        {"aboutPageButton", "Informations sur le programme"_q},
+        {"hideButton", "Cacher le programme dans\n     la barre des taches"_q},
+        {"allNotesButton", "Visualiser toutes les notes"_q},
+        {"confirmButton", "Valider après la selection de\n  l'échéance d'une note"_q},
+        {"helpButton", "Aide du programme"_q},
+        {"todayEdit", "C'est la Date du jour ..."_q},
+        {"dueList", "Double cliquez sur une note\n    pour voir son contenu"_q},
+        {"leadChoice", "Rappel avant l'échéance d'une note"_q},
+        {"colourSwatch", "Choisir la couleur du fond des Notes"_q},
+        {"fontSwatch", "Choisir la police de caractères des Notes"_q},
+        {"mailLink", "CLIQUER 2 FOIS"_q},
+        {"titleEdit4", "Titre de la note"_q},
+        {"clearButton4", "Effacer la note"_q},
+        {"dueDateEdit4", "Date d'échéance de la note"_q},
+        {"leadCaption", QString()},
+        {"bodyEdit4", QString()},
     };
     MainForm form;
     for (const Row &row : rows) {
@@ -250,9 +253,10 @@ TEST(MainWindowLayout, TooltipsReadAsTheirHints)
         EXPECT_EQ(control->toolTip(), row.tooltip);
     }
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(form.find(QStringLiteral("Titre%1").arg(k))->toolTip(), "Titre de la note"_q);
-        EXPECT_EQ(form.find(QStringLiteral("SbtsupN%1").arg(k))->toolTip(), "Effacer la note"_q);
-        EXPECT_EQ(form.find(QStringLiteral("DatN%1").arg(k))->toolTip(),
+        EXPECT_EQ(form.find(QStringLiteral("titleEdit%1").arg(k))->toolTip(), "Titre de la note"_q);
+        EXPECT_EQ(form.find(QStringLiteral("clearButton%1").arg(k))->toolTip(),
+                  "Effacer la note"_q);
+        EXPECT_EQ(form.find(QStringLiteral("dueDateEdit%1").arg(k))->toolTip(),
                   "Date d'échéance de la note"_q);
     }
 }
@@ -268,24 +272,24 @@ TEST(MainWindowLayout, FontsAreTheLayoutsFaces)
         bool underline;
     };
     const QList<Row> rows = {
-        {"Datejour", "MS Sans Serif", 8, true, false},
-        {"Edrappel", "Comic Sans MS", 11, true, false},
-        {"Titre3", "MS Sans Serif", 8, false, false},
-        {"DatN3", "MS Sans Serif", 8, true, false},
-        {"Memo3", "Courier New", 11, true, false},
-        {"RadioGroup1", "MS Sans Serif", 8, true, false},
-        {"StaticText1", "MS Sans Serif", 8, true, false},
-        {"StaticText2", "MS Sans Serif", 8, true, false},
-        {"PanFont", "MS Sans Serif", 8, false, false},
-        {"Titre", "Lucida Bright", 20, true, false},
-        {"Version", "Comic Sans MS", 9, true, false},
-        {"Droit", "MS Sans Serif", 8, true, false},
-        {"Mailto", "MS Sans Serif", 10, false, true},
-        {"Label1", "MS Sans Serif", 8, true, false},
-        {"Commentaire", "MS Sans Serif", 8, false, false},
-        {"RadioGroup2", "MS Sans Serif", 8, true, false},
-        {"StaticText3", "Gill Sans MT", 14, true, false},
-        {"ListBox1", "Tahoma", 14, true, false},
+        {"todayEdit", "MS Sans Serif", 8, true, false},
+        {"leadCaption", "Comic Sans MS", 11, true, false},
+        {"titleEdit3", "MS Sans Serif", 8, false, false},
+        {"dueDateEdit3", "MS Sans Serif", 8, true, false},
+        {"bodyEdit3", "Courier New", 11, true, false},
+        {"leadChoice", "MS Sans Serif", 8, true, false},
+        {"colourLabel", "MS Sans Serif", 8, true, false},
+        {"fontLabel", "MS Sans Serif", 8, true, false},
+        {"fontSwatch", "MS Sans Serif", 8, false, false},
+        {"programName", "Lucida Bright", 20, true, false},
+        {"versionLabel", "Comic Sans MS", 9, true, false},
+        {"authorshipLabel", "MS Sans Serif", 8, true, false},
+        {"mailLink", "MS Sans Serif", 10, false, true},
+        {"descriptionLabel", "MS Sans Serif", 8, true, false},
+        {"freeUseLabel", "MS Sans Serif", 8, false, false},
+        {"printChoice", "MS Sans Serif", 8, true, false},
+        {"dueListTitle", "Gill Sans MT", 14, true, false},
+        {"dueList", "Tahoma", 14, true, false},
     };
     MainForm form;
     for (const Row &row : rows) {
@@ -297,11 +301,11 @@ TEST(MainWindowLayout, FontsAreTheLayoutsFaces)
         EXPECT_EQ(font.underline(), row.underline);
     }
     for (int k = 1; k <= 7; ++k) {
-        const QFont memo = form.find(QStringLiteral("Memo%1").arg(k))->font();
+        const QFont memo = form.find(QStringLiteral("bodyEdit%1").arg(k))->font();
         EXPECT_EQ(memo.family(), "Courier New"_q);
         EXPECT_EQ(memo.pointSize(), 11);
         EXPECT_TRUE(memo.bold());
-        EXPECT_TRUE(form.find(QStringLiteral("DatN%1").arg(k))->font().bold());
+        EXPECT_TRUE(form.find(QStringLiteral("dueDateEdit%1").arg(k))->font().bold());
     }
 }
 
@@ -314,31 +318,31 @@ TEST(MainWindowLayout, ColoursAreTheClassicWindowsOnes)
         const char *colour;
     };
     const QList<Row> rows = {
-        {"ToolBar1", QPalette::Window, "#00FF00"},
-        {"Datejour", QPalette::Text, "#0000FF"},
-        {"Edval", QPalette::Base, "#00FFFF"},
-        {"Edrappel", QPalette::Base, "#FFFFE1"},
-        {"Edrappel", QPalette::Text, "#FF0000"},
-        {"DatN5", QPalette::Base, "#FFFF00"},
-        {"PageControl1", QPalette::Window, "#F0F0F0"},
-        {"TabSheet5", QPalette::Window, "#F0F0F0"},
-        {"PanListe", QPalette::Window, "#3A6EA5"},
-        {"StaticText3", QPalette::WindowText, "#FFFF00"},
-        {"RadioGroup1", QPalette::Window, "#008080"},
-        {"RadioGroup1", QPalette::WindowText, "#FFFFFF"},
-        {"Panel3", QPalette::Window, "#3A6EA5"},
-        {"PanColor", QPalette::Window, "#F0F0F0"},
-        {"PanFont", QPalette::WindowText, "#000000"},
-        {"StaticText1", QPalette::WindowText, "#FFFFFF"},
-        {"StaticText2", QPalette::WindowText, "#FFFFFF"},
-        {"Panel1", QPalette::Window, "#FF0000"},
-        {"Titre", QPalette::WindowText, "#0000FF"},
-        {"Droit", QPalette::WindowText, "#FFFFFF"},
-        {"Mailto", QPalette::WindowText, "#0000FF"},
-        {"Label1", QPalette::Window, "#FFFF00"},
-        {"Label1", QPalette::WindowText, "#000080"},
-        {"Panel2", QPalette::Window, "#FFFFE1"},
-        {"RadioGroup2", QPalette::Window, "#FFFFE1"},
+        {"toolBar", QPalette::Window, "#00FF00"},
+        {"todayEdit", QPalette::Text, "#0000FF"},
+        {"leadDaysEdit", QPalette::Base, "#00FFFF"},
+        {"leadCaption", QPalette::Base, "#FFFFE1"},
+        {"leadCaption", QPalette::Text, "#FF0000"},
+        {"dueDateEdit5", QPalette::Base, "#FFFF00"},
+        {"pages", QPalette::Window, "#F0F0F0"},
+        {"notePage5", QPalette::Window, "#F0F0F0"},
+        {"dueListPanel", QPalette::Window, "#3A6EA5"},
+        {"dueListTitle", QPalette::WindowText, "#FFFF00"},
+        {"leadChoice", QPalette::Window, "#008080"},
+        {"leadChoice", QPalette::WindowText, "#FFFFFF"},
+        {"appearancePanel", QPalette::Window, "#3A6EA5"},
+        {"colourSwatch", QPalette::Window, "#F0F0F0"},
+        {"fontSwatch", QPalette::WindowText, "#000000"},
+        {"colourLabel", QPalette::WindowText, "#FFFFFF"},
+        {"fontLabel", QPalette::WindowText, "#FFFFFF"},
+        {"aboutPanel", QPalette::Window, "#FF0000"},
+        {"programName", QPalette::WindowText, "#0000FF"},
+        {"authorshipLabel", QPalette::WindowText, "#FFFFFF"},
+        {"mailLink", QPalette::WindowText, "#0000FF"},
+        {"descriptionLabel", QPalette::Window, "#FFFF00"},
+        {"descriptionLabel", QPalette::WindowText, "#000080"},
+        {"freeUsePanel", QPalette::Window, "#FFFFE1"},
+        {"printChoice", QPalette::Window, "#FFFFE1"},
     };
     MainForm form;
     for (const Row &row : rows) {
@@ -347,42 +351,43 @@ TEST(MainWindowLayout, ColoursAreTheClassicWindowsOnes)
         EXPECT_EQ(hex(control->palette().color(row.role)), QString::fromLatin1(row.colour));
     }
     // Those whose own colour fills their background, not their parent's.
-    for (const char *name : {"ToolBar1", "Label1", "RadioGroup1", "RadioGroup2", "TabSheet1"})
+    for (const char *name :
+         {"toolBar", "descriptionLabel", "leadChoice", "printChoice", "notePage1"})
         EXPECT_TRUE(form.find(QString::fromLatin1(name))->autoFillBackground()) << name;
 }
 
 TEST(MainWindowLayout, CaptionsAndTexts)
 {
     MainForm form;
-    const Ui::TForm1 &ui = form.ui;
-    EXPECT_EQ(ui.Edrappel->text(), "Rappel d'écheance : "_q);
-    EXPECT_EQ(ui.StaticText1->text(), "Choisir la couleur du fond des Notes"_q);
-    EXPECT_EQ(ui.StaticText2->text(), "Choisir la police de caractéres des Notes"_q);
-    EXPECT_EQ(ui.StaticText3->text(), "NOTES A ECHEANCES"_q);
-    EXPECT_EQ(ui.SBtFermerliste->text(), "&Fermer la fenetre"_q);
-    EXPECT_EQ(ui.SbtEffacernotes->text(), "Effacer toutes les notes simultanément"_q);
-    EXPECT_EQ(ui.Titre->text(), "Tavirel"_q);
-    EXPECT_EQ(ui.Version->text(), "Version 1.1"_q);
-    EXPECT_EQ(ui.Label1->text(),
+    const Ui::MainWindow &ui = form.ui;
+    EXPECT_EQ(ui.leadCaption->text(), "Rappel d'écheance : "_q);
+    EXPECT_EQ(ui.colourLabel->text(), "Choisir la couleur du fond des Notes"_q);
+    EXPECT_EQ(ui.fontLabel->text(), "Choisir la police de caractéres des Notes"_q);
+    EXPECT_EQ(ui.dueListTitle->text(), "NOTES A ECHEANCES"_q);
+    EXPECT_EQ(ui.closeDueListButton->text(), "&Fermer la fenetre"_q);
+    EXPECT_EQ(ui.clearAllButton->text(), "Effacer toutes les notes simultanément"_q);
+    EXPECT_EQ(ui.programName->text(), "Tavirel"_q);
+    EXPECT_EQ(ui.versionLabel->text(), "Version 1.1"_q);
+    EXPECT_EQ(ui.descriptionLabel->text(),
               "Tavirel vous permet de gérer des notes à la volée mais en plus il vous avertit si "
               "leurs échéances est dépassées (grâce à une petite alarme)"_q);
-    EXPECT_TRUE(ui.Mailto->text().startsWith("Mailto : "_q));
-    EXPECT_EQ(ui.PanFont->caption(), "Font"_q);
-    EXPECT_TRUE(ui.PanColor->caption().isEmpty());
-    EXPECT_EQ(ui.RadioGroup1->title(), "Rappel avant l'échéance d'une note"_q);
-    EXPECT_EQ(ui.RadioGroup1->items(),
+    EXPECT_TRUE(ui.mailLink->text().startsWith("Mailto : "_q));
+    EXPECT_EQ(ui.fontSwatch->caption(), "Font"_q);
+    EXPECT_TRUE(ui.colourSwatch->caption().isEmpty());
+    EXPECT_EQ(ui.leadChoice->title(), "Rappel avant l'échéance d'une note"_q);
+    EXPECT_EQ(ui.leadChoice->items(),
               (QStringList{"1 jour avant"_q, "2 jours avant"_q, "5 jours avant"_q,
                            "15 jours avant"_q, "30 jours avant"_q}));
-    EXPECT_EQ(ui.RadioGroup1->columns(), 1);
-    EXPECT_EQ(ui.RadioGroup2->title(), "Impression des notes"_q);
-    EXPECT_EQ(ui.RadioGroup2->items(),
+    EXPECT_EQ(ui.leadChoice->columns(), 1);
+    EXPECT_EQ(ui.printChoice->title(), "Impression des notes"_q);
+    EXPECT_EQ(ui.printChoice->items(),
               (QStringList{"Note 1"_q, "Note 2"_q, "Note 3"_q, "Note 4"_q, "Note 5"_q, "Note 6"_q,
                            "Note 7"_q, "Toutes les Notes"_q}));
-    EXPECT_EQ(ui.RadioGroup2->columns(), 2);
-    EXPECT_EQ(ui.RadioGroup1->itemIndex(), -1);
-    EXPECT_EQ(ui.RadioGroup2->itemIndex(), -1);
-    for (QWidget *text : {form.find("Memo1"_q), form.find("Titre1"_q), form.find("DatN1"_q),
-                          static_cast<QWidget *>(ui.ListBox1)})
+    EXPECT_EQ(ui.printChoice->columns(), 2);
+    EXPECT_EQ(ui.leadChoice->itemIndex(), -1);
+    EXPECT_EQ(ui.printChoice->itemIndex(), -1);
+    for (QWidget *text : {form.find("bodyEdit1"_q), form.find("titleEdit1"_q),
+                          form.find("dueDateEdit1"_q), static_cast<QWidget *>(ui.dueList)})
         EXPECT_TRUE(text->property("plainText").toString().isEmpty() &&
                     text->property("text").toString().isEmpty())
             << text->objectName().toStdString();
@@ -391,32 +396,33 @@ TEST(MainWindowLayout, CaptionsAndTexts)
 TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
 {
     MainForm form;
-    const Ui::TForm1 &ui = form.ui;
-    EXPECT_TRUE(ui.Edval->isHidden());
-    EXPECT_TRUE(ui.Datejour->isReadOnly());
-    EXPECT_TRUE(ui.Edrappel->isReadOnly());
-    EXPECT_FALSE(ui.Edrappel->hasFrame());
+    const Ui::MainWindow &ui = form.ui;
+    EXPECT_TRUE(ui.leadDaysEdit->isHidden());
+    EXPECT_TRUE(ui.todayEdit->isReadOnly());
+    EXPECT_TRUE(ui.leadCaption->isReadOnly());
+    EXPECT_FALSE(ui.leadCaption->hasFrame());
     for (int k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_TRUE(form.find(QStringLiteral("Edit%1").arg(k))->isHidden());
+        EXPECT_TRUE(form.find(QStringLiteral("daysLeftEdit%1").arg(k))->isHidden());
         // The title's 12-character limit is for typing only, so the edit keeps no limit.
-        EXPECT_EQ(form.find(QStringLiteral("Titre%1").arg(k))->property("maxLength").toInt(),
+        EXPECT_EQ(form.find(QStringLiteral("titleEdit%1").arg(k))->property("maxLength").toInt(),
                   32767);
-        auto *memo = qobject_cast<QPlainTextEdit *>(form.find(QStringLiteral("Memo%1").arg(k)));
+        auto *memo = qobject_cast<QPlainTextEdit *>(form.find(QStringLiteral("bodyEdit%1").arg(k)));
         ASSERT_NE(memo, nullptr);
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_FALSE(memo->isReadOnly());
-        EXPECT_EQ(form.find(QStringLiteral("DatN%1").arg(k))->cursor().shape(),
+        EXPECT_EQ(form.find(QStringLiteral("dueDateEdit%1").arg(k))->cursor().shape(),
                   Qt::PointingHandCursor);
     }
-    for (QPlainTextEdit *buffer : {ui.MemoMemoire, ui.MemoImprime, ui.RichEdit1}) {
+    for (QPlainTextEdit *buffer : {ui.notesBuffer, ui.printBuffer, ui.allNotesView}) {
         EXPECT_TRUE(buffer->isReadOnly());
         EXPECT_EQ(buffer->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    for (const char *name : {"BtConfiguration", "SbtOptions", "SbtInfos", "SbtMinimiser",
-                             "SbtVisutexte", "Btvalidation", "SbAide", "SbtsupN1", "SbtsupN7"}) {
+    for (const char *name :
+         {"leadPageButton", "optionsPageButton", "aboutPageButton", "hideButton", "allNotesButton",
+          "confirmButton", "helpButton", "clearButton1", "clearButton7"}) {
         SCOPED_TRACE(name);
         auto *button = qobject_cast<QToolButton *>(form.find(QString::fromLatin1(name)));
         ASSERT_NE(button, nullptr);
@@ -426,11 +432,12 @@ TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
         EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
         EXPECT_LE(button->iconSize().height(), button->height());
     }
-    EXPECT_EQ(ui.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(ui.ListBox1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(ui.SBtFermerliste->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
-    for (QWidget *hand : {static_cast<QWidget *>(ui.PanColor), static_cast<QWidget *>(ui.PanFont),
-                          static_cast<QWidget *>(ui.Mailto)})
+    EXPECT_EQ(ui.dueList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(ui.dueList->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ui.closeDueListButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+    for (QWidget *hand :
+         {static_cast<QWidget *>(ui.colourSwatch), static_cast<QWidget *>(ui.fontSwatch),
+          static_cast<QWidget *>(ui.mailLink)})
         EXPECT_EQ(hand->cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -438,9 +445,9 @@ TEST(MainWindowLayout, PicturesAreLoadedFromTheResources)
 {
     MainForm form;
     // The program's picture is drawn unscaled from the top-left corner of its 49 x 49 box.
-    const QPixmap picture = form.ui.Image1->pixmap();
+    const QPixmap picture = form.ui.programPicture->pixmap();
     EXPECT_EQ(picture.size(), QSize(52, 46));
-    EXPECT_FALSE(form.ui.Image1->hasScaledContents());
+    EXPECT_FALSE(form.ui.programPicture->hasScaledContents());
     for (int size : {16, 32, 48}) {
         const QString path = QStringLiteral(":/icons/tavirel-%1.png").arg(size);
         EXPECT_EQ(QImage(path).size(), QSize(size, size)) << path.toStdString();
@@ -458,7 +465,7 @@ TEST(MainWindowLayout, RendersEveryPage)
     MainForm form;
     form.window.show();
     keepShot(form.window, "main"_q);
-    PageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.pages;
     QImage previous;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setActivePage(pages->page(i));
@@ -468,12 +475,12 @@ TEST(MainWindowLayout, RendersEveryPage)
         keepShot(form.window, QStringLiteral("page%1").arg(i + 1));
     }
     // The about page: the red panel with the picture in its corner.
-    pages->setActivePage(form.ui.TabSheet9);
+    pages->setActivePage(form.ui.aboutPage);
     const QImage about = form.window.grab().toImage();
-    const QPoint panel = form.ui.Panel1->mapTo(&form.window, QPoint(0, 0));
+    const QPoint panel = form.ui.aboutPanel->mapTo(&form.window, QPoint(0, 0));
     EXPECT_EQ(hex(about.pixelColor(panel + QPoint(5, 100))), "#FF0000"_q);
     EXPECT_NE(hex(about.pixelColor(panel + QPoint(30, 45))), "#FF0000"_q);
-    form.ui.PanListe->raise();
+    form.ui.dueListPanel->raise();
     keepShot(form.window, "panliste"_q);
 }
 
@@ -481,7 +488,7 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
 {
     MainForm form;
     form.window.show();
-    PageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.pages;
     QTabBar *tabs = pages->tabBar();
     QSignalSpy changes(pages, &PageControl::activePageChanged);
     const auto clickTab = [&](int index) {
@@ -489,67 +496,67 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
     };
 
     clickTab(2);
-    EXPECT_EQ(pages->activePage(), form.ui.TabSheet3);
+    EXPECT_EQ(pages->activePage(), form.ui.notePage3);
     ASSERT_EQ(changes.count(), 1);
-    EXPECT_EQ(changes.takeFirst().at(0).value<QWidget *>(), form.ui.TabSheet3);
+    EXPECT_EQ(changes.takeFirst().at(0).value<QWidget *>(), form.ui.notePage3);
     clickTab(2); // the page in front already: no change
     EXPECT_EQ(changes.count(), 0);
 
     const QImage noteTabs = tabs->grab().toImage();
-    pages->setActivePage(form.ui.TabSheet8);
+    pages->setActivePage(form.ui.leadPage);
     EXPECT_EQ(changes.count(), 1);
     const QImage noneAfterThree = tabs->grab().toImage();
     EXPECT_NE(noneAfterThree, noteTabs);
 
     // The tab that was current before the tabless page came forward brings its note back.
     clickTab(2);
-    EXPECT_EQ(pages->activePage(), form.ui.TabSheet3);
+    EXPECT_EQ(pages->activePage(), form.ui.notePage3);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(tabs->grab().toImage(), noteTabs);
 
     // No tab is drawn as current, whichever was current before.
     clickTab(5);
-    pages->setActivePage(form.ui.TabSheet12);
+    pages->setActivePage(form.ui.allNotesPage);
     EXPECT_EQ(tabs->grab().toImage(), noneAfterThree);
     clickTab(0);
-    EXPECT_EQ(pages->activePage(), form.ui.TabSheet1);
+    EXPECT_EQ(pages->activePage(), form.ui.notePage1);
 }
 
 TEST(PageControl, ADeletedPageLeavesWithItsTab)
 {
     MainForm form;
-    PageControl *pages = form.ui.PageControl1;
-    pages->setHighlighted(form.ui.TabSheet2, true);
-    delete form.ui.TabSheet2;
+    PageControl *pages = form.ui.pages;
+    pages->setHighlighted(form.ui.notePage2, true);
+    delete form.ui.notePage2;
     EXPECT_EQ(pages->count(), 11);
     ASSERT_EQ(pages->tabBar()->count(), 6);
     EXPECT_EQ(pages->tabBar()->tabText(1), "Note3"_q);
-    EXPECT_EQ(pages->activePage(), form.ui.TabSheet9);
+    EXPECT_EQ(pages->activePage(), form.ui.aboutPage);
 }
 
 TEST(PageControl, TabCaptionFollowsThePageTitle)
 {
     MainForm form;
-    form.ui.TabSheet4->setWindowTitle("Courses"_q);
-    EXPECT_EQ(form.ui.PageControl1->tabBar()->tabText(3), "Courses"_q);
-    form.ui.TabSheet4->setWindowTitle(QString());
-    EXPECT_EQ(form.ui.PageControl1->tabBar()->tabText(3), QString());
+    form.ui.notePage4->setWindowTitle("Courses"_q);
+    EXPECT_EQ(form.ui.pages->tabBar()->tabText(3), "Courses"_q);
+    form.ui.notePage4->setWindowTitle(QString());
+    EXPECT_EQ(form.ui.pages->tabBar()->tabText(3), QString());
     // A tabless page's title shows nowhere.
-    form.ui.TabSheet9->setWindowTitle("Infos"_q);
-    EXPECT_EQ(form.ui.PageControl1->tabBar()->count(), 7);
+    form.ui.aboutPage->setWindowTitle("Infos"_q);
+    EXPECT_EQ(form.ui.pages->tabBar()->count(), 7);
 }
 
 TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
 {
     MainForm form;
     form.window.show();
-    PageControl *pages = form.ui.PageControl1;
+    PageControl *pages = form.ui.pages;
     QTabBar *tabs = pages->tabBar();
     const QImage plain = tabs->grab().toImage();
-    pages->setHighlighted(form.ui.TabSheet3, true);
-    pages->setHighlighted(form.ui.TabSheet6, true);
-    EXPECT_TRUE(pages->isHighlighted(form.ui.TabSheet3));
-    EXPECT_FALSE(pages->isHighlighted(form.ui.TabSheet2));
+    pages->setHighlighted(form.ui.notePage3, true);
+    pages->setHighlighted(form.ui.notePage6, true);
+    EXPECT_TRUE(pages->isHighlighted(form.ui.notePage3));
+    EXPECT_FALSE(pages->isHighlighted(form.ui.notePage2));
     const QImage marked = tabs->grab().toImage();
     const auto fillAt = [&](const QImage &image, int tab) {
         const QRect r = tabs->tabRect(tab);
@@ -560,20 +567,20 @@ TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
     EXPECT_NE(fillAt(marked, 1), "#316AC5"_q);
     keepShot(form.window, "highlighted"_q);
     // Also when its page is in front.
-    pages->setActivePage(form.ui.TabSheet3);
+    pages->setActivePage(form.ui.notePage3);
     keepShot(form.window, "highlighted-current"_q);
     EXPECT_EQ(fillAt(tabs->grab().toImage(), 2), "#316AC5"_q);
 
-    pages->setHighlighted(form.ui.TabSheet3, false);
-    pages->setHighlighted(form.ui.TabSheet6, false);
-    pages->setActivePage(form.ui.TabSheet9);
+    pages->setHighlighted(form.ui.notePage3, false);
+    pages->setHighlighted(form.ui.notePage6, false);
+    pages->setActivePage(form.ui.aboutPage);
     EXPECT_EQ(tabs->grab().toImage(), plain);
 }
 
 TEST(RadioGroup, ClickedTellsEveryChangeOfTheChosenItem)
 {
     MainForm form;
-    RadioGroup *group = form.ui.RadioGroup1;
+    RadioGroup *group = form.ui.leadChoice;
     QSignalSpy clicked(group, &RadioGroup::clicked);
     struct Step
     {
@@ -600,8 +607,8 @@ TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
 {
     MainForm form;
     form.window.show();
-    form.ui.PageControl1->setActivePage(form.ui.TabSheet11);
-    RadioGroup *group = form.ui.RadioGroup2;
+    form.ui.pages->setActivePage(form.ui.optionsPage);
+    RadioGroup *group = form.ui.printChoice;
     QSignalSpy clicked(group, &RadioGroup::clicked);
     const auto click = [&](int item) {
         QRadioButton *button = group->button(item);
@@ -629,7 +636,7 @@ TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
 TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
 {
     MainForm form;
-    RadioGroup *two = form.ui.RadioGroup2;
+    RadioGroup *two = form.ui.printChoice;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(two->button(i)->x(), 8);
@@ -640,7 +647,7 @@ TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
         }
     }
     // Every item lies under the caption and inside the group.
-    for (RadioGroup *group : {form.ui.RadioGroup1, two}) {
+    for (RadioGroup *group : {form.ui.leadChoice, two}) {
         for (int i = 0; i < group->count(); ++i) {
             EXPECT_GE(group->button(i)->y(), QFontMetrics(group->font()).height());
             EXPECT_LE(group->button(i)->geometry().bottom(), group->height());
@@ -652,29 +659,29 @@ TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
 {
     MainForm form;
     form.window.show();
-    form.ui.PageControl1->setActivePage(form.ui.TabSheet8);
-    QSignalSpy colour(form.ui.PanColor, &tavirel::Panel::clicked);
-    QSignalSpy font(form.ui.PanFont, &tavirel::Panel::clicked);
-    QTest::mouseClick(form.ui.PanColor, Qt::LeftButton);
-    QTest::mouseClick(form.ui.PanColor, Qt::RightButton);
-    QTest::mouseClick(form.ui.PanFont, Qt::LeftButton);
+    form.ui.pages->setActivePage(form.ui.leadPage);
+    QSignalSpy colour(form.ui.colourSwatch, &tavirel::Panel::clicked);
+    QSignalSpy font(form.ui.fontSwatch, &tavirel::Panel::clicked);
+    QTest::mouseClick(form.ui.colourSwatch, Qt::LeftButton);
+    QTest::mouseClick(form.ui.colourSwatch, Qt::RightButton);
+    QTest::mouseClick(form.ui.fontSwatch, Qt::LeftButton);
     EXPECT_EQ(colour.count(), 1);
     EXPECT_EQ(font.count(), 1);
     // A press that is released outside is no click.
-    QTest::mousePress(form.ui.PanFont, Qt::LeftButton);
-    QTest::mouseRelease(form.ui.PanFont, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mousePress(form.ui.fontSwatch, Qt::LeftButton);
+    QTest::mouseRelease(form.ui.fontSwatch, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(font.count(), 1);
 
-    form.ui.PageControl1->setActivePage(form.ui.TabSheet9);
-    QSignalSpy mail(form.ui.Mailto, &tavirel::ClickLabel::clicked);
-    QTest::mouseClick(form.ui.Mailto, Qt::LeftButton);
+    form.ui.pages->setActivePage(form.ui.aboutPage);
+    QSignalSpy mail(form.ui.mailLink, &tavirel::ClickLabel::clicked);
+    QTest::mouseClick(form.ui.mailLink, Qt::LeftButton);
     EXPECT_EQ(mail.count(), 1);
 }
 
 TEST(ClickableControls, MailLinkWidthFollowsItsText)
 {
     MainForm form;
-    tavirel::ClickLabel *mailto = form.ui.Mailto;
+    tavirel::ClickLabel *mailto = form.ui.mailLink;
     mailto->setText("Mailto : a@b.fr"_q);
     const int shortWidth = mailto->width();
     mailto->setText("Mailto : quelqu.un.de.tres.loin@exemple.fr"_q);
@@ -688,26 +695,26 @@ TEST(SplashLayout, PaleYellowWindowWithTheRedMessage)
 {
     SplashForm splash;
     const Ui::Splash &ui = splash.ui;
-    EXPECT_EQ(splash.window.objectName(), "TSplash"_q);
+    EXPECT_EQ(splash.window.objectName(), "Splash"_q);
     EXPECT_EQ(splash.window.size(), QSize(199, 136));
     EXPECT_EQ(splash.window.maximumSize(), QSize(199, 136));
     EXPECT_TRUE(splash.window.property("frameless").toBool());
     EXPECT_EQ(hex(splash.window.palette().color(QPalette::Window)), "#FFFFE1"_q);
-    EXPECT_EQ(describe(ui.Panel1->geometry()), "8,8 185x125"_q);
-    EXPECT_EQ(ui.Panel1->bevelOuter(), tavirel::Panel::Lowered);
-    EXPECT_EQ(ui.Panel1->bevelInner(), tavirel::Panel::Raised);
-    EXPECT_EQ(ui.Panel1->bevelWidth(), 4);
-    EXPECT_EQ(ui.Panel1->borderWidth(), 4);
-    EXPECT_TRUE(ui.Panel1->singleBorder());
-    EXPECT_EQ(describe(ui.Label1->geometry()), "18,14 145x87"_q);
-    EXPECT_EQ(ui.Label1->text(), "Vous n'avez aucune note à échéance"_q);
-    EXPECT_EQ(ui.Label1->alignment(), Qt::AlignCenter);
-    EXPECT_TRUE(ui.Label1->wordWrap());
-    EXPECT_EQ(ui.Label1->font().family(), "MS Sans Serif"_q);
-    EXPECT_EQ(ui.Label1->font().pointSize(), 18);
-    EXPECT_TRUE(ui.Label1->font().bold());
-    EXPECT_EQ(hex(ui.Label1->palette().color(QPalette::Window)), "#FF0000"_q);
-    EXPECT_EQ(hex(ui.Label1->palette().color(QPalette::WindowText)), "#000000"_q);
+    EXPECT_EQ(describe(ui.panel->geometry()), "8,8 185x125"_q);
+    EXPECT_EQ(ui.panel->bevelOuter(), tavirel::Panel::Lowered);
+    EXPECT_EQ(ui.panel->bevelInner(), tavirel::Panel::Raised);
+    EXPECT_EQ(ui.panel->bevelWidth(), 4);
+    EXPECT_EQ(ui.panel->borderWidth(), 4);
+    EXPECT_TRUE(ui.panel->singleBorder());
+    EXPECT_EQ(describe(ui.messageLabel->geometry()), "18,14 145x87"_q);
+    EXPECT_EQ(ui.messageLabel->text(), "Vous n'avez aucune note à échéance"_q);
+    EXPECT_EQ(ui.messageLabel->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(ui.messageLabel->wordWrap());
+    EXPECT_EQ(ui.messageLabel->font().family(), "MS Sans Serif"_q);
+    EXPECT_EQ(ui.messageLabel->font().pointSize(), 18);
+    EXPECT_TRUE(ui.messageLabel->font().bold());
+    EXPECT_EQ(hex(ui.messageLabel->palette().color(QPalette::Window)), "#FF0000"_q);
+    EXPECT_EQ(hex(ui.messageLabel->palette().color(QPalette::WindowText)), "#000000"_q);
 
     splash.window.show();
     const QImage shot = splash.window.grab().toImage();
@@ -722,7 +729,7 @@ TEST(SplashLayout, PaleYellowWindowWithTheRedMessage)
 TEST(FitLabel, KeepsTheWholeMessageInItsBox)
 {
     SplashForm splash;
-    tavirel::FitLabel *label = splash.ui.Label1;
+    tavirel::FitLabel *label = splash.ui.messageLabel;
     const auto needed = [&](const QFont &font) {
         return QFontMetrics(font).boundingRect(label->contentsRect(),
                                                Qt::AlignCenter | Qt::TextWordWrap, label->text());

@@ -34,11 +34,11 @@ const QByteArray kUntouched = "N7!pas enregistr\xE9\r\n";
 class Autosave : public MainWindowFixture
 {
 public:
-    TForm1 &startWithFiles()
+    MainWindow &startWithFiles()
     {
         writeFile(kNotes, kStartNotes);
         writeFile(kSettings, kStartSettings);
-        TForm1 &form = start();
+        MainWindow &form = start();
         fakes.log.clear();
         return form;
     }
@@ -57,11 +57,11 @@ public:
 TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     f.markNotes();
     for (const QString &text : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}) {
-        form.Memo(3)->setPlainText(text);
-        f.advance(TForm1::autosaveDelay - 1);
+        form.bodyEdit(3)->setPlainText(text);
+        f.advance(MainWindow::autosaveDelay - 1);
         EXPECT_FALSE(f.notesSaved()) << "saved during the burst, at " << text.toStdString();
     }
     f.advance(1);
@@ -71,8 +71,8 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
 
     // A change after the save is saved in its turn, the same way as closing saves.
     f.markNotes();
-    form.Titre(2)->setText(QStringLiteral("Modifié"));
-    f.advance(TForm1::autosaveDelay);
+    form.titleEdit(2)->setText(QStringLiteral("Modifié"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
     const QByteArray settings = f.readFile(kSettings);
@@ -83,32 +83,36 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
 // Every kind of change a save stores starts the wait.
 TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
 {
-    const std::pair<const char *, std::function<void(Autosave &, TForm1 &)>> changes[] = {
-        {"body", [](Autosave &, TForm1 &form) { form.Memo(7)->setPlainText(QStringLiteral("x")); }},
-        {"title", [](Autosave &, TForm1 &form) { form.Titre(5)->setText(QStringLiteral("T")); }},
+    const std::pair<const char *, std::function<void(Autosave &, MainWindow &)>> changes[] = {
+        {"body",
+         [](Autosave &, MainWindow &form) { form.bodyEdit(7)->setPlainText(QStringLiteral("x")); }},
+        {"title",
+         [](Autosave &, MainWindow &form) { form.titleEdit(5)->setText(QStringLiteral("T")); }},
         {"due date",
-         [](Autosave &, TForm1 &form) { form.DatN(4)->setText(QStringLiteral("01/01/2005")); }},
+         [](Autosave &, MainWindow &form) {
+             form.dueDateEdit(4)->setText(QStringLiteral("01/01/2005"));
+         }},
         {"reminder lead",
-         [](Autosave &, TForm1 &form) { form.controls().RadioGroup1->button(4)->click(); }},
+         [](Autosave &, MainWindow &form) { form.ui().leadChoice->button(4)->click(); }},
         {"colour",
-         [](Autosave &f, TForm1 &form) {
+         [](Autosave &f, MainWindow &form) {
              f.fakes.dialogs.colours.push_back(QColor(Qt::red));
-             form.PanColorClick();
+             form.chooseNoteColour();
          }},
         {"font",
-         [](Autosave &f, TForm1 &form) {
+         [](Autosave &f, MainWindow &form) {
              f.fakes.dialogs.fonts.push_back(
                  FontChoice{QFont(QStringLiteral("Arial"), 12), QColor(Qt::blue)});
-             form.PanFontClick();
+             form.chooseNoteFont();
          }},
     };
     for (const auto &[what, change] : changes) {
         Autosave f;
-        TForm1 &form = f.startWithFiles();
+        MainWindow &form = f.startWithFiles();
         const QByteArray before = f.readFile(kSettings);
         change(f, form);
         EXPECT_TRUE(f.timer(QStringLiteral("autosave")).isActive()) << what;
-        f.advance(TForm1::autosaveDelay);
+        f.advance(MainWindow::autosaveDelay);
         EXPECT_FALSE(form.hasUnsavedChanges()) << what;
         EXPECT_NE(f.readFile(kSettings) + f.readFile(kNotes), before + kStartNotes) << what;
     }
@@ -118,63 +122,64 @@ TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
 TEST(AutosaveDebounce, TypingWithoutAPauseIsSavedAfterTheLongestWait)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     f.markNotes();
     QString text;
     int savedAt = -1;
     for (int second = 1; second <= 40 && savedAt < 0; ++second) {
         text += QLatin1Char('x');
-        form.Memo(1)->setPlainText(text);
+        form.bodyEdit(1)->setPlainText(text);
         f.advance(1000);
         if (f.notesSaved())
             savedAt = second;
     }
-    EXPECT_EQ(savedAt, TForm1::autosaveLongestWait / 1000);
+    EXPECT_EQ(savedAt, MainWindow::autosaveLongestWait / 1000);
 }
 
 // A change undone before the wait ends, or today's date alone, is nothing to save.
 TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     f.markNotes();
-    form.Memo(2)->setPlainText(QStringLiteral("deux et plus"));
-    form.Memo(2)->setPlainText(QStringLiteral("deux"));
-    form.controls().Datejour->setText(QStringLiteral("15/06/2004"));
+    form.bodyEdit(2)->setPlainText(QStringLiteral("deux et plus"));
+    form.bodyEdit(2)->setPlainText(QStringLiteral("deux"));
+    form.ui().todayEdit->setText(QStringLiteral("15/06/2004"));
     EXPECT_FALSE(form.hasUnsavedChanges());
-    f.advance(TForm1::autosaveDelay);
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_FALSE(f.notesSaved());
 }
 
 // Every way out of sight or out of the program stores the change still waiting.
 TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
 {
-    const std::pair<const char *, std::function<void(Autosave &, TForm1 &)>> paths[] = {
-        {"hide", [](Autosave &, TForm1 &form) { form.SbtMinimiserClick(); }},
+    const std::pair<const char *, std::function<void(Autosave &, MainWindow &)>> paths[] = {
+        {"hide", [](Autosave &, MainWindow &form) { form.hideToTray(); }},
         {"hide without tray",
-         [](Autosave &f, TForm1 &form) {
+         [](Autosave &f, MainWindow &form) {
              f.fakes.tray.available = false;
-             form.SbtMinimiserClick();
+             form.hideToTray();
          }},
-        {"close", [](Autosave &, TForm1 &form) { EXPECT_TRUE(form.FormClose()); }},
-        {"tray Quitter", [](Autosave &f, TForm1 &) { f.fakes.tray.chooseQuit(); }},
-        {"session save", [](Autosave &, TForm1 &form) { EXPECT_TRUE(form.saveBeforeQuitting()); }},
+        {"close", [](Autosave &, MainWindow &form) { EXPECT_TRUE(form.saveForClosing()); }},
+        {"tray Quitter", [](Autosave &f, MainWindow &) { f.fakes.tray.chooseQuit(); }},
+        {"session save",
+         [](Autosave &, MainWindow &form) { EXPECT_TRUE(form.saveBeforeQuitting()); }},
         {"termination",
-         [](Autosave &f, TForm1 &form) {
+         [](Autosave &f, MainWindow &form) {
              EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("copies"))), 0);
          }},
     };
     for (const auto &[what, leave] : paths) {
         Autosave f;
-        TForm1 &form = f.startWithFiles();
+        MainWindow &form = f.startWithFiles();
         f.markNotes();
-        form.Memo(4)->setPlainText(QStringLiteral("en attente"));
+        form.bodyEdit(4)->setPlainText(QStringLiteral("en attente"));
         leave(f, form);
         EXPECT_TRUE(f.readFile(kNotes).contains("N4!en attente\r\n")) << what;
         EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive()) << what;
         // Nothing is saved again once the wait would have ended.
         f.markNotes();
-        f.advance(TForm1::autosaveDelay);
+        f.advance(MainWindow::autosaveDelay);
         EXPECT_FALSE(f.notesSaved()) << what;
     }
 }
@@ -182,16 +187,16 @@ TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
 TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
-    form.Titre(1)->setText(QStringLiteral("Sauvé"));
-    f.advance(TForm1::autosaveDelay);
+    MainWindow &form = f.startWithFiles();
+    form.titleEdit(1)->setText(QStringLiteral("Sauvé"));
+    f.advance(MainWindow::autosaveDelay);
     const QByteArray savedSettings = f.readFile(kSettings);
     // Then a folder where the notes file was: it cannot be replaced.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
 
-    form.Memo(1)->setPlainText(QStringLiteral("important"));
-    f.advance(TForm1::autosaveDelay);
+    form.bodyEdit(1)->setPlainText(QStringLiteral("important"));
+    f.advance(MainWindow::autosaveDelay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).startsWith(
@@ -205,17 +210,17 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
     EXPECT_EQ(f.readFile(kSettings), savedSettings);
 
     // Tried again at the next change and every minute, without a box.
-    form.Memo(1)->setPlainText(QStringLiteral("important !"));
-    f.advance(TForm1::autosaveDelay);
+    form.bodyEdit(1)->setPlainText(QStringLiteral("important !"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_TRUE(f.timer(QStringLiteral("autosave retry")).isActive());
-    EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), TForm1::autosaveRetryDelay);
-    f.advance(TForm1::autosaveRetryDelay);
+    EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), MainWindow::autosaveRetryDelay);
+    f.advance(MainWindow::autosaveRetryDelay);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 1);
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message: ")).isEmpty());
 
     // The folder goes: the next minute's try saves, and says so once.
     ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
-    f.advance(TForm1::autosaveRetryDelay);
+    f.advance(MainWindow::autosaveRetryDelay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!important !\r\nN2!deux\r\n"));
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")),
               QStringList{QStringLiteral("message: L'enregistrement automatique fonctionne de "
@@ -227,8 +232,8 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
     // A later failure is reported again.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
-    form.Memo(1)->setPlainText(QStringLiteral("encore"));
-    f.advance(TForm1::autosaveDelay);
+    form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 2);
     ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
 }
@@ -236,24 +241,24 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
 TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
 {
     Autosave f;
-    TForm1 &first = f.startWithFiles();
-    first.Memo(1)->setPlainText(QStringLiteral("un"));
-    f.advance(TForm1::autosaveDelay);
+    MainWindow &first = f.startWithFiles();
+    first.bodyEdit(1)->setPlainText(QStringLiteral("un"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
     const QByteArray savedSettings = f.readFile(kSettings);
     // Later saves of the run leave the backup alone.
-    first.Memo(1)->setPlainText(QStringLiteral("un puis deux"));
-    first.Titre(1)->setText(QStringLiteral("Autre"));
-    f.advance(TForm1::autosaveDelay);
-    ASSERT_TRUE(first.FormClose());
+    first.bodyEdit(1)->setPlainText(QStringLiteral("un puis deux"));
+    first.titleEdit(1)->setText(QStringLiteral("Autre"));
+    f.advance(MainWindow::autosaveDelay);
+    ASSERT_TRUE(first.saveForClosing());
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
     f.stop();
 
     // A run that changes nothing keeps the step back its files hold.
     f.start();
-    ASSERT_TRUE(f.form().FormClose());
+    ASSERT_TRUE(f.form().saveForClosing());
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     f.stop();
 
@@ -261,9 +266,9 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
     const QByteArray secondStart = f.readFile(kNotes);
     const QByteArray secondSettings = f.readFile(kSettings);
     EXPECT_NE(secondSettings, savedSettings);
-    TForm1 &third = f.start();
-    third.Memo(6)->setPlainText(QStringLiteral("six"));
-    f.advance(TForm1::autosaveDelay);
+    MainWindow &third = f.start();
+    third.bodyEdit(6)->setPlainText(QStringLiteral("six"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.readFile(kNotesBackup), secondStart);
     EXPECT_EQ(f.readFile(kSettingsBackup), secondSettings);
 }
@@ -273,10 +278,10 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
 TEST(AutosaveBackup, ClearingAllNotesIsSavedAndTheBackupKeepsThem)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     f.fakes.dialogs.answers = {true};
-    form.SbtEffacernotesClick();
-    f.advance(TForm1::autosaveDelay);
+    form.clearAllNotes();
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 1=Note1\r\n"));
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
@@ -294,13 +299,13 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
     const QString tryAgain = QStringLiteral("\rTavirel réessaiera au prochain démarrage.");
     for (const bool closing : {false, true}) {
         Autosave f;
-        TForm1 &form = f.startWithFiles();
+        MainWindow &form = f.startWithFiles();
         ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
-        form.Memo(1)->setPlainText(QStringLiteral("nouveau"));
+        form.bodyEdit(1)->setPlainText(QStringLiteral("nouveau"));
         if (closing)
-            EXPECT_TRUE(form.FormClose());
+            EXPECT_TRUE(form.saveForClosing());
         else
-            f.advance(TForm1::autosaveDelay);
+            f.advance(MainWindow::autosaveDelay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n")) << closing;
         EXPECT_NE(f.readFile(kSettings), kStartSettings) << closing;
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")),
@@ -314,19 +319,19 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
         EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes) << closing;
 
         // Later saves of the run neither retry nor say it again.
-        form.Memo(1)->setPlainText(QStringLiteral("encore"));
-        f.advance(TForm1::autosaveDelay);
+        form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
+        f.advance(MainWindow::autosaveDelay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!encore\r\nN2!deux\r\n")) << closing;
-        ASSERT_TRUE(form.FormClose());
+        ASSERT_TRUE(form.saveForClosing());
         EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
         f.stop();
 
         // The next run that changes something makes the backup once it can.
         ASSERT_TRUE(QDir(f.dir.path()).rmdir(kSettingsBackup));
         const QByteArray settingsAtSecondStart = f.readFile(kSettings);
-        TForm1 &second = f.start();
-        second.Titre(3)->setText(QStringLiteral("Trois"));
-        f.advance(TForm1::autosaveDelay);
+        MainWindow &second = f.start();
+        second.titleEdit(3)->setText(QStringLiteral("Trois"));
+        f.advance(MainWindow::autosaveDelay);
         EXPECT_EQ(f.readFile(kSettingsBackup), settingsAtSecondStart) << closing;
         EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
     }
@@ -336,11 +341,11 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
 TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
-    form.Titre(1)->setText(QStringLiteral("Nouveau"));
-    f.advance(TForm1::autosaveDelay);
+    form.titleEdit(1)->setText(QStringLiteral("Nouveau"));
+    f.advance(MainWindow::autosaveDelay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).contains(QStringLiteral("Impossible de créer le fichier ") +
@@ -356,9 +361,9 @@ TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
 TEST(AutosaveBackup, ABackupFailureAtATerminationIsToldOnStandardError)
 {
     Autosave f;
-    TForm1 &form = f.startWithFiles();
+    MainWindow &form = f.startWithFiles();
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
-    form.Memo(2)->setPlainText(QStringLiteral("fin"));
+    form.bodyEdit(2)->setPlainText(QStringLiteral("fin"));
     testing::internal::CaptureStderr();
     const int status = form.endForTermination(f.path(QStringLiteral("secours")));
     const std::string told = testing::internal::GetCapturedStderr();
@@ -378,7 +383,7 @@ TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
         f.writeFile(kSettings, kStartSettings);
         f.writeFile(kNotesBackup, kBackupNotes);
         f.fakes.dialogs.answers = {yes};
-        TForm1 &form = f.start();
+        MainWindow &form = f.start();
         EXPECT_EQ(f.fakes.log.take(),
                   (QStringList{QStringLiteral("question: Impossible d'ouvrir le fichier ") +
                                    f.path(kNotes) +
@@ -386,19 +391,19 @@ TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
                                    f.path(kNotesBackup) + QStringLiteral(" ?"),
                                QStringLiteral("tray: add")}))
             << yes;
-        EXPECT_EQ(form.Titre(1)->text(), QStringLiteral("Un")) << yes;
+        EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Un")) << yes;
         if (yes) {
             EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
             EXPECT_EQ(form.bodyLines(3), QStringList{QStringLiteral("trois")});
             // Written back as the notes file by the next save, which comes by itself.
-            f.advance(TForm1::autosaveDelay);
+            f.advance(MainWindow::autosaveDelay);
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             for (int k = 1; k <= noteCount; ++k)
                 EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
-            f.advance(TForm1::autosaveDelay);
+            f.advance(MainWindow::autosaveDelay);
             EXPECT_FALSE(f.exists(kNotes));
-            ASSERT_TRUE(form.FormClose());
+            ASSERT_TRUE(form.saveForClosing());
             EXPECT_EQ(f.readFile(kNotes), QByteArray());
         }
         EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
@@ -412,10 +417,10 @@ TEST(AutosaveRecovery, WithoutEitherFileTheSettingsBackupComesWithTheNotes)
     f.writeFile(kNotesBackup, kBackupNotes);
     f.writeFile(kSettingsBackup, kStartSettings);
     f.fakes.dialogs.answers = {true};
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
-    EXPECT_EQ(form.Titre(2)->text(), QStringLiteral("Deux"));
-    f.advance(TForm1::autosaveDelay);
+    EXPECT_EQ(form.titleEdit(2)->text(), QStringLiteral("Deux"));
+    f.advance(MainWindow::autosaveDelay);
     EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 2=Deux\r\n"));
 }
@@ -435,7 +440,7 @@ TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
         f.writeFile(kSettings, kStartSettings);
         f.writeFile(kNotesBackup, kBackupNotes);
         f.fakes.dialogs.answers = {yes};
-        TForm1 &form = f.start();
+        MainWindow &form = f.start();
         const QStringList questions = f.fakes.log.matching(QStringLiteral("question: "));
         ASSERT_EQ(questions.size(), 1) << yes;
         EXPECT_TRUE(questions.at(0).startsWith(QStringLiteral("question: Le fichier ") +
@@ -450,12 +455,12 @@ TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
                                                  "le nom ") +
                                   f.path(aside)});
             EXPECT_EQ(f.readFile(aside), damaged);
-            f.advance(TForm1::autosaveDelay);
+            f.advance(MainWindow::autosaveDelay);
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             EXPECT_FALSE(f.exists(aside));
-            form.Memo(1)->setPlainText(QStringLiteral("tapé"));
-            ASSERT_TRUE(form.FormClose());
+            form.bodyEdit(1)->setPlainText(QStringLiteral("tapé"));
+            ASSERT_TRUE(form.saveForClosing());
             EXPECT_EQ(f.readFile(kNotes), damaged);
         }
         EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
@@ -488,7 +493,7 @@ TEST(AutosaveRecovery, ARestoreQuestionNobodyAnsweredLeavesBothFilesAndIsAskedAg
         f.writeFile(kSettingsBackup, kStartSettings);
         // The end comes while the question is on screen.
         f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
-        TForm1 &form = f.start();
+        MainWindow &form = f.start();
         ASSERT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
         EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0) << withSettings;
         EXPECT_FALSE(f.exists(kNotes)) << withSettings;
@@ -505,11 +510,11 @@ TEST(AutosaveRecovery, ARestoreQuestionNobodyAnsweredLeavesBothFilesAndIsAskedAg
         f.fakes.dialogs.whileAsked = nullptr;
         f.fakes.dialogs.ending = false;
         f.fakes.dialogs.answers = {true};
-        TForm1 &second = f.start();
+        MainWindow &second = f.start();
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
         EXPECT_EQ(second.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
-        EXPECT_EQ(second.Titre(2)->text(), QStringLiteral("Deux")) << withSettings;
-        ASSERT_TRUE(second.FormClose());
+        EXPECT_EQ(second.titleEdit(2)->text(), QStringLiteral("Deux")) << withSettings;
+        ASSERT_TRUE(second.saveForClosing());
         EXPECT_EQ(f.readFile(kNotes), kBackupNotes) << withSettings;
     }
 }
@@ -522,8 +527,8 @@ TEST(AutosaveRecovery, NotesTypedBeforeAnUnansweredQuestionGoToARecoveryFile)
     f.writeFile(kSettings, kStartSettings);
     f.writeFile(kNotesBackup, kBackupNotes);
     f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
-    TForm1 &form = f.start();
-    form.Memo(4)->setPlainText(QStringLiteral("quatre"));
+    MainWindow &form = f.start();
+    form.bodyEdit(4)->setPlainText(QStringLiteral("quatre"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0);
     testing::internal::GetCapturedStderr();

@@ -44,9 +44,9 @@ QByteArray settingsFile(const QByteArray &options = {})
            "cheance=4\r\n";
 }
 
-QToolButton *clearButton(TForm1 &form, int k)
+QToolButton *clearButton(MainWindow &form, int k)
 {
-    return form.findChild<QToolButton *>(QStringLiteral("SbtsupN%1").arg(k));
+    return form.findChild<QToolButton *>(QStringLiteral("clearButton%1").arg(k));
 }
 
 struct SlotState
@@ -59,13 +59,14 @@ struct SlotState
     friend bool operator==(const SlotState &, const SlotState &) = default;
 };
 
-SlotState slotState(TForm1 &form, int k)
+SlotState slotState(MainWindow &form, int k)
 {
-    return {form.Memo(k)->toPlainText(), form.Titre(k)->text(), form.TabSheet(k)->windowTitle(),
-            form.DatN(k)->text(), form.Edit(k)->text()};
+    return {form.bodyEdit(k)->toPlainText(), form.titleEdit(k)->text(),
+            form.notePage(k)->windowTitle(), form.dueDateEdit(k)->text(),
+            form.daysLeftEdit(k)->text()};
 }
 
-std::vector<SlotState> allSlots(TForm1 &form)
+std::vector<SlotState> allSlots(MainWindow &form)
 {
     std::vector<SlotState> states;
     for (int k = 1; k <= noteCount; ++k)
@@ -81,12 +82,12 @@ protected:
         f.writeFile(kNotes, kNotesFile);
         f.writeFile(kSettings, settingsFile());
         form = &f.start();
-        form->FormShow();
+        form->evaluateAtShowing();
         f.fakes.log.clear();
     }
 
     MainWindowFixture f;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 };
 
 TEST_F(ClearingTest, ANoteWithoutBodyCannotBeClearedOnItsOwn)
@@ -96,13 +97,13 @@ TEST_F(ClearingTest, ANoteWithoutBodyCannotBeClearedOnItsOwn)
     clearButton(*form, 4)->click();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kNothingToClear});
     EXPECT_EQ(allSlots(*form), before);
-    EXPECT_EQ(form->Titre(4)->text(), QStringLiteral("Quatre"));
+    EXPECT_EQ(form->titleEdit(4)->text(), QStringLiteral("Quatre"));
 }
 
 TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
 {
     for (int k : {1, 2, 3}) {
-        ASSERT_FALSE(form->Memo(k)->toPlainText().isEmpty()) << k;
+        ASSERT_FALSE(form->bodyEdit(k)->toPlainText().isEmpty()) << k;
         const std::vector<SlotState> before = allSlots(*form);
         f.fakes.dialogs.answers.push_back(true);
         clearButton(*form, k)->click();
@@ -128,10 +129,10 @@ TEST_F(ClearingTest, AnyAnswerButYesChangesNothing)
 {
     const std::vector<SlotState> before = allSlots(*form);
     f.fakes.dialogs.answers.push_back(false);
-    form->SbtsupNClick(1);
-    form->SbtsupNClick(2); // no answer scripted: the question is dismissed
+    form->clearNote(1);
+    form->clearNote(2); // no answer scripted: the question is dismissed
     f.fakes.dialogs.answers.push_back(false);
-    form->SbtEffacernotesClick();
+    form->clearAllNotes();
     EXPECT_EQ(f.fakes.log.events(),
               (QStringList{kClearOneQuestion, kClearOneQuestion, kClearAllQuestion}));
     EXPECT_EQ(allSlots(*form), before);
@@ -139,42 +140,42 @@ TEST_F(ClearingTest, AnyAnswerButYesChangesNothing)
 
 TEST_F(ClearingTest, HighlightFollowsTheNewDateWhileTheDueListKeepsItsRows)
 {
-    Ui::TForm1 &ui = form->controls();
+    Ui::MainWindow &ui = form->ui();
     ASSERT_TRUE(form->isHighlighted(1));
-    ASSERT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+    ASSERT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
     f.fakes.dialogs.answers.push_back(true);
-    form->SbtsupNClick(1);
+    form->clearNote(1);
     // 31 days ahead is past the longest lead.
     EXPECT_FALSE(form->isHighlighted(1));
-    EXPECT_EQ(form->Edit(1)->text(), QStringLiteral("5"));
-    EXPECT_EQ(ui.ListBox1->item(0)->text(), QStringLiteral("Un"));
+    EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
 }
 
 TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
 {
-    Ui::TForm1 &ui = form->controls();
-    ui.SbtOptions->click();
-    ui.RadioGroup2->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
+    Ui::MainWindow &ui = form->ui();
+    ui.optionsPageButton->click();
+    ui.printChoice->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
     f.fakes.log.clear();
 
     f.fakes.dialogs.answers.push_back(true);
-    ui.SbtEffacernotes->click();
+    ui.clearAllButton->click();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
     for (int k = 1; k <= noteCount; ++k) {
         const QString title = QStringLiteral("Note%1").arg(k);
-        EXPECT_EQ(form->Memo(k)->toPlainText(), QString()) << k;
-        EXPECT_EQ(form->Titre(k)->text(), title) << k;
-        EXPECT_EQ(form->TabSheet(k)->windowTitle(), title) << k;
-        EXPECT_EQ(form->DatN(k)->text(), kClearedDate) << k;
+        EXPECT_EQ(form->bodyEdit(k)->toPlainText(), QString()) << k;
+        EXPECT_EQ(form->titleEdit(k)->text(), title) << k;
+        EXPECT_EQ(form->notePage(k)->windowTitle(), title) << k;
+        EXPECT_EQ(form->dueDateEdit(k)->text(), kClearedDate) << k;
         EXPECT_FALSE(form->isHighlighted(k)) << k;
-        EXPECT_EQ(ui.RadioGroup2->items().at(k - 1), title) << k;
+        EXPECT_EQ(ui.printChoice->items().at(k - 1), title) << k;
     }
-    EXPECT_EQ(ui.RadioGroup2->items().at(7), QStringLiteral("Toutes les Notes"));
-    EXPECT_EQ(ui.RadioGroup2->itemIndex(), 3);
-    EXPECT_EQ(form->Edit(1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(ui.printChoice->items().at(7), QStringLiteral("Toutes les Notes"));
+    EXPECT_EQ(ui.printChoice->itemIndex(), 3);
+    EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
 
     // Closing writes the blank state: no body line, the new titles and dates.
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     const QByteArray settings = f.readFile(kSettings);
     EXPECT_TRUE(settings.contains("Titre 1=Note1\r\n"));
@@ -187,14 +188,14 @@ TEST(Clearing, ClearAllOnBlankSlotsStillAsksAndMovesEveryDate)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     f.fakes.log.clear();
     f.fakes.dialogs.answers.push_back(true);
-    form.SbtEffacernotesClick();
+    form.clearAllNotes();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
     for (int k = 1; k <= noteCount; ++k) {
-        EXPECT_EQ(form.DatN(k)->text(), kClearedDate) << k;
-        EXPECT_EQ(form.TabSheet(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
+        EXPECT_EQ(form.dueDateEdit(k)->text(), kClearedDate) << k;
+        EXPECT_EQ(form.notePage(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
     }
 }
 
@@ -215,10 +216,10 @@ TEST(Clearing, TheDateIsThirtyOneCalendarDaysOnWhateverTheHour)
         MainWindowFixture f;
         f.writeFile(kNotes, kNotesFile);
         f.fakes.clock.set(c.now);
-        TForm1 &form = f.start();
+        MainWindow &form = f.start();
         f.fakes.dialogs.answers.push_back(true);
-        form.SbtsupNClick(1);
-        EXPECT_EQ(form.DatN(1)->text(), QString::fromLatin1(c.expected)) << c.expected;
+        form.clearNote(1);
+        EXPECT_EQ(form.dueDateEdit(1)->text(), QString::fromLatin1(c.expected)) << c.expected;
     }
 }
 
@@ -227,18 +228,18 @@ TEST(Clearing, ClearAllReadsTheClockAgainForEachSlot)
     MainWindowFixture f;
     f.writeFile(kNotes, {});
     f.fakes.clock.set(QDateTime(QDate(2004, 6, 30), QTime(23, 59, 59)));
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     // Midnight strikes once slot 3 has its date.
-    QObject::connect(form.DatN(3), &QLineEdit::textChanged, form.DatN(3),
+    QObject::connect(form.dueDateEdit(3), &QLineEdit::textChanged, form.dueDateEdit(3),
                      [&f] { f.fakes.clock.set(QDateTime(QDate(2004, 7, 1), QTime(0, 0))); });
     f.fakes.dialogs.answers.push_back(true);
-    form.SbtEffacernotesClick();
+    form.clearAllNotes();
     const QStringList expected = {QStringLiteral("31/07/2004"), QStringLiteral("31/07/2004"),
                                   QStringLiteral("31/07/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004")};
     for (int k = 1; k <= noteCount; ++k)
-        EXPECT_EQ(form.DatN(k)->text(), expected.at(k - 1)) << k;
+        EXPECT_EQ(form.dueDateEdit(k)->text(), expected.at(k - 1)) << k;
 }
 
 // Colour and font of the notes.
@@ -267,9 +268,9 @@ void PrintTo(const Look &look, std::ostream *out)
          << (look.underline ? " underline" : "") << " " << look.text.name().toStdString();
 }
 
-Look memoLook(TForm1 &form, int k)
+Look memoLook(MainWindow &form, int k)
 {
-    const QPlainTextEdit *memo = form.Memo(k);
+    const QPlainTextEdit *memo = form.bodyEdit(k);
     const QFont font = memo->font();
     return {memo->palette().color(QPalette::Base),
             font.family(),
@@ -280,7 +281,7 @@ Look memoLook(TForm1 &form, int k)
             memo->palette().color(QPalette::Text)};
 }
 
-void expectAllMemos(TForm1 &form, const Look &look)
+void expectAllMemos(MainWindow &form, const Look &look)
 {
     for (int k = 1; k <= noteCount; ++k)
         EXPECT_EQ(memoLook(form, k), look) << k;
@@ -300,26 +301,26 @@ protected:
     void clickSwatch(QWidget *swatch) { QTest::mouseClick(swatch, Qt::LeftButton); }
 
     MainWindowFixture f;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
     const Look stored{QColor(255, 0, 0), QStringLiteral("Arial"), 12, true, false, false,
                       QColor(0, 128, 0)};
 };
 
 TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
 {
-    Ui::TForm1 &ui = form->controls();
+    Ui::MainWindow &ui = form->ui();
     expectAllMemos(*form, stored);
 
     const QColor blue(0, 0, 255);
     f.fakes.dialogs.colours.push_back(blue);
-    clickSwatch(ui.PanColor);
+    clickSwatch(ui.colourSwatch);
     f.fakes.dialogs.colours.push_back(std::nullopt);
-    clickSwatch(ui.PanColor);
-    clickSwatch(ui.PanColor);
+    clickSwatch(ui.colourSwatch);
+    clickSwatch(ui.colourSwatch);
 
     EXPECT_EQ(f.fakes.dialogs.colourInitials, (QList<QColor>{Qt::black, blue, blue}));
     EXPECT_EQ(form->noteColour(), 0xFF0000);
-    EXPECT_EQ(ui.PanColor->palette().color(QPalette::Window), blue);
+    EXPECT_EQ(ui.colourSwatch->palette().color(QPalette::Window), blue);
     Look blueLook = stored;
     blueLook.background = blue;
     expectAllMemos(*form, blueLook);
@@ -330,17 +331,17 @@ TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
 
 TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
 {
-    Ui::TForm1 &ui = form->controls();
+    Ui::MainWindow &ui = form->ui();
     QFont chosen(QStringLiteral("Courier New"), 14);
     chosen.setItalic(true);
     chosen.setUnderline(true);
     chosen.setBold(false);
     const QColor darkRed(128, 0, 0);
     f.fakes.dialogs.fonts.push_back(FontChoice{chosen, darkRed});
-    clickSwatch(ui.PanFont);
+    clickSwatch(ui.fontSwatch);
     f.fakes.dialogs.fonts.push_back(std::nullopt);
-    clickSwatch(ui.PanFont);
-    clickSwatch(ui.PanFont);
+    clickSwatch(ui.fontSwatch);
+    clickSwatch(ui.fontSwatch);
 
     const QList<FontChoice> &initials = f.fakes.dialogs.fontInitials;
     ASSERT_EQ(initials.size(), 3);
@@ -358,10 +359,10 @@ TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
     // Face, colour and size only: the boxes stay bold and take neither italic nor underline.
     expectAllMemos(
         *form, {QColor(255, 0, 0), QStringLiteral("Courier New"), 14, true, false, false, darkRed});
-    EXPECT_EQ(ui.PanFont->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(ui.PanFont->font().pointSize(), 14);
-    EXPECT_FALSE(ui.PanFont->font().italic());
-    EXPECT_EQ(ui.PanFont->palette().color(QPalette::WindowText), darkRed);
+    EXPECT_EQ(ui.fontSwatch->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(ui.fontSwatch->font().pointSize(), 14);
+    EXPECT_FALSE(ui.fontSwatch->font().italic());
+    EXPECT_EQ(ui.fontSwatch->palette().color(QPalette::WindowText), darkRed);
     EXPECT_EQ(form->noteFontColour(), 128);
     EXPECT_EQ(form->noteFontSize(), 14);
 }
@@ -370,14 +371,14 @@ TEST_F(AppearanceTest, CancellingEitherDialogChangesNothingShownOrStored)
 {
     f.fakes.dialogs.colours.push_back(std::nullopt);
     f.fakes.dialogs.fonts.push_back(std::nullopt);
-    form->PanColorClick();
-    form->PanFontClick();
+    form->chooseNoteColour();
+    form->chooseNoteFont();
     expectAllMemos(*form, stored);
     EXPECT_EQ(form->noteColour(), 255);
     EXPECT_EQ(form->noteFontName(), QStringLiteral("Arial"));
     EXPECT_EQ(form->noteFontColour(), 32768);
     EXPECT_EQ(form->noteFontSize(), 12);
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_TRUE(f.readFile(kSettings).contains(kRedArialOptions));
 }
 
@@ -388,23 +389,23 @@ TEST_F(AppearanceTest, AChoiceSurvivesARestartWithItsSizeInPoints)
     const QColor darkRed(128, 0, 0);
     f.fakes.dialogs.fonts.push_back(FontChoice{arial, darkRed});
     f.fakes.dialogs.colours.push_back(QColor(255, 255, 0));
-    form->PanFontClick();
-    form->PanColorClick();
+    form->chooseNoteFont();
+    form->chooseNoteColour();
     const Look chosen{
         QColor(255, 255, 0), QStringLiteral("Arial"), 12, true, false, false, darkRed};
     expectAllMemos(*form, chosen);
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_TRUE(f.readFile(kSettings).contains("[OPTIONS NOTES]\r\nCouleur du Fond=65535\r\n"
                                                "Police de caract\xE9res=Arial\r\n"
                                                "Couleur de la Police de caract\xE9res=128\r\n"
                                                "Taille de la Police de caract\xE9res=12\r\n"));
 
     f.stop();
-    TForm1 &again = f.start();
+    MainWindow &again = f.start();
     expectAllMemos(again, chosen);
     // A new run's dialogs start on their own values again.
-    again.PanColorClick();
-    again.PanFontClick();
+    again.chooseNoteColour();
+    again.chooseNoteFont();
     EXPECT_EQ(f.fakes.dialogs.colourInitials.back(), QColor(Qt::black));
     EXPECT_EQ(f.fakes.dialogs.fontInitials.back().font.family(), QStringLiteral("MS Sans Serif"));
 }
@@ -414,9 +415,9 @@ TEST_F(AppearanceTest, AFontGivenInPixelsIsStoredInPoints)
     QFont pixels(QStringLiteral("Arial"));
     pixels.setPixelSize(20);
     f.fakes.dialogs.fonts.push_back(FontChoice{pixels, Qt::black});
-    form->PanFontClick();
+    form->chooseNoteFont();
     EXPECT_GT(form->noteFontSize(), 8);
-    EXPECT_EQ(form->Memo(1)->font().pointSize(), form->noteFontSize());
+    EXPECT_EQ(form->bodyEdit(1)->font().pointSize(), form->noteFontSize());
 }
 
 // The box wraps a long paragraph at its width in its font; the notes file keeps the one
@@ -426,23 +427,23 @@ TEST_F(AppearanceTest, ALongParagraphIsSavedAndReadBackAsOneLineAtAnyFont)
     const QString longLine =
         QStringLiteral("Une ligne assez longue pour passer sur plusieurs lignes de la boite, "
                        "et plus encore quand la police devient grande");
-    form->Memo(5)->setPlainText(longLine);
+    form->bodyEdit(5)->setPlainText(longLine);
     const QByteArray expected = kNotesFile + "N5!" + longLine.toLatin1() + "\r\n";
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 
     f.fakes.dialogs.fonts.push_back(FontChoice{QFont(QStringLiteral("Arial"), 24), Qt::black});
-    form->PanFontClick();
+    form->chooseNoteFont();
     EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 
     // Read back at the large font, and saved again unchanged.
     f.stop();
     form = &f.start();
-    ASSERT_EQ(form->Memo(5)->font().pointSize(), 24);
+    ASSERT_EQ(form->bodyEdit(5)->font().pointSize(), 24);
     EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
-    ASSERT_TRUE(form->FormClose());
+    ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 }
 

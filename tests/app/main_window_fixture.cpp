@@ -53,9 +53,9 @@ void MainWindowFixture::writeQuietFiles(const QByteArray &moreSettings) const
     writeFile(QStringLiteral("Tavirel.ini"), ini + moreSettings);
 }
 
-TForm1 &MainWindowFixture::start()
+MainWindow &MainWindowFixture::start()
 {
-    m_form = std::make_unique<TForm1>(fakes.services);
+    m_form = std::make_unique<MainWindow>(fakes.services);
     return *m_form;
 }
 

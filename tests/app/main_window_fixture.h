@@ -25,15 +25,15 @@ public:
     void writeQuietFiles(const QByteArray &moreSettings = {}) const;
 
     // Builds the window (reading both files) as the program's start does.
-    TForm1 &start();
-    TForm1 &form() { return *m_form; }
+    MainWindow &start();
+    MainWindow &form() { return *m_form; }
     void stop() { m_form.reset(); }
 
     QTemporaryDir dir;
     FakeServices fakes;
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 } // namespace tavirel::test

@@ -26,11 +26,11 @@
 namespace tavirel::test {
 namespace {
 
-TForm1 &shownForm(MainWindowFixture &f)
+MainWindow &shownForm(MainWindowFixture &f)
 {
     // Every note far ahead, note 3 titled: no box at the showing.
     f.writeQuietFiles("[Titre Note]\r\nTitre 3=Courses\r\n");
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -47,9 +47,9 @@ void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    Ui::TForm1 &ui = form.controls();
-    PageControl &pages = *ui.PageControl1;
+    MainWindow &form = shownForm(f);
+    Ui::MainWindow &ui = form.ui();
+    PageControl &pages = *ui.pages;
 
     struct Case
     {
@@ -61,41 +61,41 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
         QWidget *expectedPage;
         QStringList expectedEvents;
     };
-    const auto body = [&](int k) -> QWidget * { return form.Memo(k); };
-    const auto title = [&](int k) -> QWidget * { return form.Titre(k); };
-    const auto date = [&](int k) -> QWidget * { return form.DatN(k); };
+    const auto body = [&](int k) -> QWidget * { return form.bodyEdit(k); };
+    const auto title = [&](int k) -> QWidget * { return form.titleEdit(k); };
+    const auto date = [&](int k) -> QWidget * { return form.dueDateEdit(k); };
     const Case cases[] = {
-        {"Ctrl+Tab", 2, body, Qt::Key_Tab, Qt::ControlModifier, form.TabSheet(3), {}},
+        {"Ctrl+Tab", 2, body, Qt::Key_Tab, Qt::ControlModifier, form.notePage(3), {}},
         {"Ctrl+Shift+Tab",
          2,
          body,
          Qt::Key_Backtab,
          Qt::ControlModifier | Qt::ShiftModifier,
-         form.TabSheet(1),
+         form.notePage(1),
          {}},
-        {"Ctrl+PgDown", 2, title, Qt::Key_PageDown, Qt::ControlModifier, form.TabSheet(3), {}},
-        {"Ctrl+PgUp", 2, body, Qt::Key_PageUp, Qt::ControlModifier, form.TabSheet(1), {}},
+        {"Ctrl+PgDown", 2, title, Qt::Key_PageDown, Qt::ControlModifier, form.notePage(3), {}},
+        {"Ctrl+PgUp", 2, body, Qt::Key_PageUp, Qt::ControlModifier, form.notePage(1), {}},
         {"Ctrl+PgDown from the last note",
          7,
          date,
          Qt::Key_PageDown,
          Qt::ControlModifier,
-         form.TabSheet(1),
+         form.notePage(1),
          {}},
         {"Ctrl+PgUp from the first note",
          1,
          body,
          Qt::Key_PageUp,
          Qt::ControlModifier,
-         form.TabSheet(7),
+         form.notePage(7),
          {}},
-        {"Ctrl+P", 4, body, Qt::Key_P, Qt::ControlModifier, ui.TabSheet11, {}},
-        {"F1 in a body", 5, body, Qt::Key_F1, Qt::NoModifier, form.TabSheet(5), {"help"}},
-        {"F1 in a due date", 5, date, Qt::Key_F1, Qt::NoModifier, form.TabSheet(5), {"help"}},
+        {"Ctrl+P", 4, body, Qt::Key_P, Qt::ControlModifier, ui.optionsPage, {}},
+        {"F1 in a body", 5, body, Qt::Key_F1, Qt::NoModifier, form.notePage(5), {"help"}},
+        {"F1 in a due date", 5, date, Qt::Key_F1, Qt::NoModifier, form.notePage(5), {"help"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pages.setActivePage(form.TabSheet(c.startNote)));
+        ASSERT_TRUE(pages.setActivePage(form.notePage(c.startNote)));
         QWidget *field = c.field(c.startNote);
         field->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), field);
@@ -106,10 +106,10 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
         EXPECT_EQ(f.fakes.log.events(), c.expectedEvents);
     }
     // Ctrl+P is the print page's button: the print choice shows the titles.
-    EXPECT_EQ(ui.RadioGroup2->items().at(2), QStringLiteral("Courses"));
+    EXPECT_EQ(ui.printChoice->items().at(2), QStringLiteral("Courses"));
     // F1 opens the help file beside the program when there is one.
     f.writeFile(QStringLiteral("Tavirel.hlp"), "aide");
-    press(form.Memo(5), Qt::Key_F1);
+    press(form.bodyEdit(5), Qt::Key_F1);
     EXPECT_EQ(f.fakes.shell.opened,
               QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.hlp")))});
 }
@@ -117,9 +117,9 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
 TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    QuickDateEdit *date = form.DatN(2);
-    ASSERT_TRUE(form.controls().PageControl1->setActivePage(form.TabSheet(2)));
+    MainWindow &form = shownForm(f);
+    QuickDateEdit *date = form.dueDateEdit(2);
+    ASSERT_TRUE(form.ui().pages->setActivePage(form.notePage(2)));
     date->setText(QStringLiteral("14/07/2031"));
     for (const auto &[key, modifiers] :
          {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
@@ -127,9 +127,9 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
         date->setFocus(Qt::OtherFocusReason);
         QDate shown;
         bool opened = false;
-        whenPopupOpens(date, [&](TfrmQuickDatePopup &popup) {
+        whenPopupOpens(date, [&](QuickDatePopup &popup) {
             opened = true;
-            shown = popup.CurDate();
+            shown = popup.currentDate();
             QTest::keyClick(&popup, Qt::Key_Right);
             QTest::keyClick(&popup, Qt::Key_Enter);
         });
@@ -151,7 +151,7 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
     date->clear();
     press(date, Qt::Key_Down);
     press(date, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(date->findChild<TfrmQuickDatePopup *>(), nullptr);
+    EXPECT_EQ(date->findChild<QuickDatePopup *>(), nullptr);
 }
 
 // Tab alone goes through the toolbar, then on; Enter and Space press a button; a click on
@@ -159,12 +159,12 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
 TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    Ui::TForm1 &ui = form.controls();
-    const QList<QWidget *> toolbar = {ui.BtConfiguration, ui.SbtOptions,   ui.SbtInfos,
-                                      ui.SbtMinimiser,    ui.SbtVisutexte, ui.Btvalidation,
-                                      ui.SbAide};
-    ui.BtConfiguration->setFocus(Qt::TabFocusReason);
+    MainWindow &form = shownForm(f);
+    Ui::MainWindow &ui = form.ui();
+    const QList<QWidget *> toolbar = {ui.leadPageButton, ui.optionsPageButton, ui.aboutPageButton,
+                                      ui.hideButton,     ui.allNotesButton,    ui.confirmButton,
+                                      ui.helpButton};
+    ui.leadPageButton->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < toolbar.size(); ++i) {
         press(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), toolbar.at(i)) << i;
@@ -172,21 +172,21 @@ TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
     press(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(toolbar.contains(QApplication::focusWidget()));
 
-    ui.SbtOptions->setFocus(Qt::TabFocusReason);
-    press(ui.SbtOptions, Qt::Key_Return);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet11);
-    ui.BtConfiguration->setFocus(Qt::TabFocusReason);
-    press(ui.BtConfiguration, Qt::Key_Space);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet8);
-    ui.SbAide->setFocus(Qt::TabFocusReason);
-    press(ui.SbAide, Qt::Key_Enter, Qt::KeypadModifier);
+    ui.optionsPageButton->setFocus(Qt::TabFocusReason);
+    press(ui.optionsPageButton, Qt::Key_Return);
+    EXPECT_EQ(ui.pages->activePage(), ui.optionsPage);
+    ui.leadPageButton->setFocus(Qt::TabFocusReason);
+    press(ui.leadPageButton, Qt::Key_Space);
+    EXPECT_EQ(ui.pages->activePage(), ui.leadPage);
+    ui.helpButton->setFocus(Qt::TabFocusReason);
+    press(ui.helpButton, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 1);
 
-    ASSERT_TRUE(ui.PageControl1->setActivePage(form.TabSheet(1)));
-    form.Titre(1)->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(ui.SbAide, Qt::LeftButton);
+    ASSERT_TRUE(ui.pages->setActivePage(form.notePage(1)));
+    form.titleEdit(1)->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(ui.helpButton, Qt::LeftButton);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), form.Titre(1));
+    EXPECT_EQ(QApplication::focusWidget(), form.titleEdit(1));
 }
 
 // The swatches and the mail link: reached with Tab, pressed with Space or Enter, buttons to
@@ -194,14 +194,14 @@ TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
 TEST(MainWindowKeys, SwatchesAndTheMailLinkAreButtons)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    Ui::TForm1 &ui = form.controls();
+    MainWindow &form = shownForm(f);
+    Ui::MainWindow &ui = form.ui();
     const QString mail = QStringLiteral("open: mailto:") + QString::fromUtf8(about::contactAddress);
 
-    ui.BtConfiguration->click();
-    ui.PanColor->setFocus(Qt::TabFocusReason);
-    press(ui.PanColor, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ui.PanFont);
+    ui.leadPageButton->click();
+    ui.colourSwatch->setFocus(Qt::TabFocusReason);
+    press(ui.colourSwatch, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui.fontSwatch);
 
     struct Case
     {
@@ -210,15 +210,15 @@ TEST(MainWindowKeys, SwatchesAndTheMailLinkAreButtons)
         QString expected;
     };
     const Case cases[] = {
-        {ui.PanColor, Qt::Key_Space, QStringLiteral("color dialog")},
-        {ui.PanFont, Qt::Key_Return, QStringLiteral("font dialog")},
-        {ui.Mailto, Qt::Key_Enter, mail},
+        {ui.colourSwatch, Qt::Key_Space, QStringLiteral("color dialog")},
+        {ui.fontSwatch, Qt::Key_Return, QStringLiteral("font dialog")},
+        {ui.mailLink, Qt::Key_Enter, mail},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         EXPECT_EQ(c.control->focusPolicy(), Qt::TabFocus);
-        if (c.control == ui.Mailto)
-            ui.SbtInfos->click();
+        if (c.control == ui.mailLink)
+            ui.aboutPageButton->click();
         c.control->setFocus(Qt::TabFocusReason);
         f.fakes.log.clear();
         press(c.control, c.key);
@@ -246,37 +246,37 @@ TEST(MainWindowKeys, SwatchesAndTheMailLinkAreButtons)
 TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    Ui::TForm1 &ui = form.controls();
+    MainWindow &form = shownForm(f);
+    Ui::MainWindow &ui = form.ui();
     const auto name = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
 
     // Tabs and print choices read as their notes, and follow the titles.
-    QTabBar *tabs = ui.PageControl1->tabBar();
+    QTabBar *tabs = ui.pages->tabBar();
     EXPECT_EQ(tabs->accessibleTabName(0), QStringLiteral("Note 1"));
     EXPECT_EQ(tabs->accessibleTabName(2), QStringLiteral("Note 3 : Courses"));
-    form.Titre(1)->setText(QStringLiteral("Pain"));
-    form.Titre(3)->clear();
+    form.titleEdit(1)->setText(QStringLiteral("Pain"));
+    form.titleEdit(3)->clear();
     EXPECT_EQ(tabs->accessibleTabName(0), QStringLiteral("Note 1 : Pain"));
     EXPECT_EQ(tabs->accessibleTabName(2), QStringLiteral("Note 3"));
-    EXPECT_EQ(name(ui.RadioGroup2->button(0)), QStringLiteral("Imprimer : Note 1 : Pain"));
-    EXPECT_EQ(name(ui.RadioGroup2->button(2)), QStringLiteral("Imprimer : Note 3"));
+    EXPECT_EQ(name(ui.printChoice->button(0)), QStringLiteral("Imprimer : Note 1 : Pain"));
+    EXPECT_EQ(name(ui.printChoice->button(2)), QStringLiteral("Imprimer : Note 3"));
 
     // The due list's rows, blank ones included.
-    form.Titre(3)->setText(QStringLiteral("Courses"));
-    form.DatN(3)->setText(form.controls().Datejour->text());
-    form.FormShow();
-    ASSERT_EQ(ui.ListBox1->count(), 7);
-    EXPECT_EQ(ui.ListBox1->item(2)->data(Qt::AccessibleTextRole).toString(),
+    form.titleEdit(3)->setText(QStringLiteral("Courses"));
+    form.dueDateEdit(3)->setText(form.ui().todayEdit->text());
+    form.evaluateAtShowing();
+    ASSERT_EQ(ui.dueList->count(), 7);
+    EXPECT_EQ(ui.dueList->item(2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Note 3 : Courses, à échéance"));
-    EXPECT_EQ(ui.ListBox1->item(0)->data(Qt::AccessibleTextRole).toString(),
+    EXPECT_EQ(ui.dueList->item(0)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Note 1 : pas à échéance"));
 
     // The hidden cells offer no text, and no focus.
-    QList<QWidget *> cells = {ui.Edval, ui.MemoMemoire, ui.MemoImprime};
+    QList<QWidget *> cells = {ui.leadDaysEdit, ui.notesBuffer, ui.printBuffer};
     for (int k = 1; k <= 7; ++k)
-        cells << form.Edit(k);
+        cells << form.daysLeftEdit(k);
     for (QWidget *cell : cells) {
         SCOPED_TRACE(cell->objectName().toStdString());
         QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(cell);
@@ -286,23 +286,23 @@ TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
         EXPECT_EQ(cell->focusPolicy(), Qt::NoFocus);
     }
     // The note fields themselves still are text.
-    EXPECT_NE(QAccessible::queryAccessibleInterface(form.Memo(1))->editableTextInterface(),
+    EXPECT_NE(QAccessible::queryAccessibleInterface(form.bodyEdit(1))->editableTextInterface(),
               nullptr);
-    EXPECT_NE(QAccessible::queryAccessibleInterface(form.Titre(1))->editableTextInterface(),
+    EXPECT_NE(QAccessible::queryAccessibleInterface(form.titleEdit(1))->editableTextInterface(),
               nullptr);
 }
 
 TEST(MainWindowKeys, TooltipsShowTheKeys)
 {
     MainWindowFixture f;
-    TForm1 &form = shownForm(f);
-    Ui::TForm1 &ui = form.controls();
-    EXPECT_EQ(ui.SbtOptions->toolTip(), QStringLiteral("Options (Ctrl+P)"));
-    EXPECT_EQ(ui.SbAide->toolTip(), QStringLiteral("Aide du programme (F1)"));
+    MainWindow &form = shownForm(f);
+    Ui::MainWindow &ui = form.ui();
+    EXPECT_EQ(ui.optionsPageButton->toolTip(), QStringLiteral("Options (Ctrl+P)"));
+    EXPECT_EQ(ui.helpButton->toolTip(), QStringLiteral("Aide du programme (F1)"));
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(form.DatN(k)->toolTip(),
+        EXPECT_EQ(form.dueDateEdit(k)->toolTip(),
                   QStringLiteral("Date d'échéance de la note (Alt+Bas ou F4 : calendrier)"));
-    EXPECT_TRUE(ui.PageControl1->tabBar()->tabToolTip(0).contains(QStringLiteral("Ctrl+Tab")));
+    EXPECT_TRUE(ui.pages->tabBar()->tabToolTip(0).contains(QStringLiteral("Ctrl+Tab")));
 }
 
 } // namespace

@@ -72,17 +72,17 @@ protected:
         f.writeFile(kNotes, kNotesFile);
         f.writeFile(kSettings, kSettingsFile);
         form = &f.start();
-        form->SbtOptionsClick();
+        form->showOptionsPage();
         f.fakes.log.clear();
     }
 
-    RadioGroup &choice() { return *form->controls().RadioGroup2; }
+    RadioGroup &choice() { return *form->ui().printChoice; }
     // A user's click on item i of the print choice.
     void choose(int i) { choice().button(i)->click(); }
     FakePrinting &printing() { return f.fakes.printing; }
 
     MainWindowFixture f;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 };
 
 TEST_F(PrintingTest, EachItemPrintsItsNoteAndTheLastAllNotes)
@@ -105,9 +105,9 @@ TEST(Printing, SevenEmptyNotesPrintTwentySevenLines)
 {
     MainWindowFixture empty;
     empty.writeFile(kNotes, {});
-    TForm1 &blank = empty.start();
+    MainWindow &blank = empty.start();
     empty.fakes.printing.answers.push_back(1);
-    blank.controls().RadioGroup2->button(7)->click();
+    blank.ui().printChoice->button(7)->click();
     ASSERT_EQ(empty.fakes.printing.jobs.size(), 1);
     const QStringList lines = empty.fakes.printing.jobs.front();
     ASSERT_EQ(lines.size(), 27);
@@ -118,7 +118,7 @@ TEST(Printing, SevenEmptyNotesPrintTwentySevenLines)
 
 TEST_F(PrintingTest, NoItemChosenPrintsNothing)
 {
-    form->RadioGroup2Click();
+    form->printChosen();
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
 
@@ -195,22 +195,22 @@ TEST_F(PrintingTest, AFailureStopsThePrintShowsItsMessageAndKeepsTheChoice)
         MainWindowFixture g;
         g.writeFile(kNotes, kNotesFile);
         g.writeFile(kSettings, kSettingsFile);
-        TForm1 &printingForm = g.start();
+        MainWindow &printingForm = g.start();
         g.fakes.log.clear();
         c.arm(g.fakes.printing);
         g.fakes.printing.answers.push_back(3);
-        printingForm.controls().RadioGroup2->button(2)->click();
+        printingForm.ui().printChoice->button(2)->click();
         // Neither the other lines nor the other copies are printed.
         EXPECT_EQ(g.fakes.log.events(), c.events) << c.name;
         EXPECT_TRUE(g.fakes.printing.jobs.isEmpty()) << c.name;
-        EXPECT_EQ(printingForm.controls().RadioGroup2->itemIndex(), 2) << c.name;
+        EXPECT_EQ(printingForm.ui().printChoice->itemIndex(), 2) << c.name;
     }
 }
 
 TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 {
-    form->Titre(5)->setText(QStringLiteral("  espaces  "));
-    form->DatN(5)->setText(QStringLiteral("31/02/2004"));
+    form->titleEdit(5)->setText(QStringLiteral("  espaces  "));
+    form->dueDateEdit(5)->setText(QStringLiteral("31/02/2004"));
     form->setBodyLines(5, {QString(), QStringLiteral("fin")});
     printing().answers.push_back(1);
     choose(4);
@@ -222,35 +222,35 @@ TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 
 // The overview.
 
-QStringList overviewLines(TForm1 &form)
+QStringList overviewLines(MainWindow &form)
 {
-    return form.controls().RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    return form.ui().allNotesView->toPlainText().split(QLatin1Char('\n'));
 }
 
 TEST_F(PrintingTest, OverviewShowsTheAllNotesTextReadOnlyOnItsPage)
 {
-    Ui::TForm1 &ui = form->controls();
-    ui.SbtVisutexte->click();
+    Ui::MainWindow &ui = form->ui();
+    ui.allNotesButton->click();
     EXPECT_EQ(overviewLines(*form), expectedAllNotes());
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet12);
-    EXPECT_TRUE(ui.RichEdit1->isReadOnly());
-    EXPECT_EQ(ui.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(ui.pages->activePage(), ui.allNotesPage);
+    EXPECT_TRUE(ui.allNotesView->isReadOnly());
+    EXPECT_EQ(ui.allNotesView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Nothing else moves: no dialog, no print, the choice and the files as they were.
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.RadioGroup2->itemIndex(), -1);
+    EXPECT_EQ(ui.printChoice->itemIndex(), -1);
     EXPECT_EQ(f.readFile(kNotes), kNotesFile);
     EXPECT_EQ(f.readFile(kSettings), kSettingsFile);
 }
 
 TEST_F(PrintingTest, OverviewIsASnapshotRebuiltOnEachCommand)
 {
-    Ui::TForm1 &ui = form->controls();
-    ui.SbtVisutexte->click();
+    Ui::MainWindow &ui = form->ui();
+    ui.allNotesButton->click();
     form->setBodyLines(7, {QStringLiteral("ajout")});
-    form->Titre(1)->setText(QStringLiteral("Nouveau"));
+    form->titleEdit(1)->setText(QStringLiteral("Nouveau"));
     EXPECT_EQ(overviewLines(*form), expectedAllNotes());
 
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected[0] = QStringLiteral("Notes : Nouveau");
     expected << QStringLiteral("ajout");
@@ -265,7 +265,7 @@ TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
 {
     const QString paragraph =
         QStringList(12, QStringLiteral("une phrase assez longue")).join(QLatin1Char(' '));
-    form->Memo(2)->setPlainText(paragraph);
+    form->bodyEdit(2)->setPlainText(paragraph);
     QStringList block = expectedBlock(2);
     block << paragraph;
 
@@ -274,30 +274,30 @@ TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
     ASSERT_EQ(printing().jobs.size(), 1);
     EXPECT_EQ(printing().jobs.front(), block);
 
-    Ui::TForm1 &ui = form->controls();
+    Ui::MainWindow &ui = form->ui();
     form->show();
-    ui.SbtVisutexte->click();
+    ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected.insert(9, paragraph); // note 1's five lines, a separator, note 2's three lines
     ASSERT_EQ(expected.at(6), QStringLiteral("Notes : "));
     EXPECT_EQ(overviewLines(*form), expected);
     const QTextBlock shown =
-        ui.RichEdit1->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
+        ui.allNotesView->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
     ASSERT_EQ(shown.text(), paragraph);
     // Laid out once on screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    ui.RichEdit1->viewport()->repaint();
+    ui.allNotesView->viewport()->repaint();
     EXPECT_GT(shown.layout()->lineCount(), 2);
-    EXPECT_EQ(ui.RichEdit1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(ui.allNotesView->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(Overview, SevenEmptyNotesShowTwentySevenLinesEndingWithNoteSevensEmptyLine)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    TForm1 &form = f.start();
-    form.SbtVisutexteClick();
-    form.SbtVisutexteClick();
+    MainWindow &form = f.start();
+    form.showAllNotes();
+    form.showAllNotes();
     const QStringList lines = overviewLines(form);
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines.at(24), QStringLiteral("Notes : "));

@@ -107,16 +107,16 @@ QByteArray settingsFile(const Stored &stored)
     return toCp1252(text);
 }
 
-QStringList rows(TForm1 &form)
+QStringList rows(MainWindow &form)
 {
     QStringList texts;
-    const QListWidget *list = form.controls().ListBox1;
+    const QListWidget *list = form.ui().dueList;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
 }
 
-std::array<bool, noteCount> highlights(const TForm1 &form)
+std::array<bool, noteCount> highlights(const MainWindow &form)
 {
     std::array<bool, noteCount> marked{};
     for (int k = 1; k <= noteCount; ++k)
@@ -126,11 +126,11 @@ std::array<bool, noteCount> highlights(const TForm1 &form)
 
 using Marks = std::array<bool, noteCount>;
 
-QStringList daysLeftTexts(const TForm1 &form)
+QStringList daysLeftTexts(const MainWindow &form)
 {
     QStringList texts;
     for (int k = 1; k <= noteCount; ++k)
-        texts << form.Edit(k)->text();
+        texts << form.daysLeftEdit(k)->text();
     return texts;
 }
 
@@ -176,11 +176,11 @@ bool splashDrawn(const Splash &splash)
 // A start as the program's: the window built from the files, the splash window on screen from
 // its creation. Loading the due dates marked the due tabs already; they start unmarked here so
 // that what a test sees is what the handler under test did.
-TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, Splash &splash)
+MainWindow &startForm(MainWindowFixture &fixture, const Stored &stored, Splash &splash)
 {
     fixture.writeFile(QStringLiteral("Notes.not"), {});
     fixture.writeFile(QStringLiteral("Tavirel.ini"), settingsFile(stored));
-    TForm1 &form = fixture.start();
+    MainWindow &form = fixture.start();
     splash.show();
     form.setSplash(&splash);
     for (int k = 1; k <= noteCount; ++k)
@@ -192,12 +192,12 @@ TForm1 &startForm(MainWindowFixture &fixture, const Stored &stored, Splash &spla
 class Reminders : public testing::Test
 {
 protected:
-    TForm1 &start(const Stored &stored = {}) { return startForm(f, stored, splash); }
+    MainWindow &start(const Stored &stored = {}) { return startForm(f, stored, splash); }
 
     // Hides the window to the notification area and brings it back: a new evaluation.
-    void restore(TForm1 &form)
+    void restore(MainWindow &form)
     {
-        form.SbtMinimiserClick();
+        form.hideToTray();
         ASSERT_FALSE(form.isVisible());
         f.fakes.tray.pressLeft();
         ASSERT_TRUE(form.isVisible());
@@ -216,10 +216,10 @@ TEST_F(Reminders, LeadIsInclusiveAndTodayAndPastNotesAreDue)
     stored.dates.at(1) = in(3);  // one day beyond it
     stored.dates.at(2) = in(0);  // today
     stored.dates.at(3) = in(-4); // past
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
 
-    EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("15/06/2004"));
+    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
     EXPECT_EQ(daysLeftTexts(form),
               (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0"),
                            QStringLiteral("-4"), QStringLiteral("400"), QStringLiteral("400"),
@@ -235,12 +235,12 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
 {
     Stored stored;
     stored.dates.at(2) = in(1);
-    TForm1 &form = start(stored);
-    Ui::TForm1 &ui = form.controls();
+    MainWindow &form = start(stored);
+    Ui::MainWindow &ui = form.ui();
     form.setHighlighted(5, true); // from an earlier run: left as it is
     // Shown beneath the pages from the window's creation.
-    ASSERT_FALSE(ui.PanListe->isHidden());
-    ASSERT_FALSE(isOnTop(ui.PanListe));
+    ASSERT_FALSE(ui.dueListPanel->isHidden());
+    ASSERT_FALSE(isOnTop(ui.dueListPanel));
 
     bool checkedDuringBox = false;
     f.fakes.dialogs.whileMessageShown = [&](const QString &) {
@@ -249,8 +249,8 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
         // panel still beneath the pages; the splash window is gone, the alarm not started.
         EXPECT_FALSE(isOnScreen(form));
         EXPECT_FALSE(splash.isVisible());
-        EXPECT_FALSE(isOnTop(ui.PanListe));
-        EXPECT_EQ(ui.ListBox1->count(), 7);
+        EXPECT_FALSE(isOnTop(ui.dueListPanel));
+        EXPECT_EQ(ui.dueList->count(), 7);
         EXPECT_TRUE(form.isHighlighted(3));
         EXPECT_TRUE(f.fakes.log.matching(kAlarm).isEmpty());
     };
@@ -260,8 +260,8 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
     EXPECT_EQ(rows(form), (QStringList{QString(), QString(), QStringLiteral("Médecin"), QString(),
                                        QString(), QString(), QString()}));
     EXPECT_EQ(highlights(form), (Marks{false, false, true, false, true, false, false}));
-    EXPECT_TRUE(ui.PanListe->isVisible());
-    EXPECT_TRUE(isOnTop(ui.PanListe));
+    EXPECT_TRUE(ui.dueListPanel->isVisible());
+    EXPECT_TRUE(isOnTop(ui.dueListPanel));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
@@ -274,11 +274,11 @@ TEST_F(Reminders, ADueNoteWithoutTitleIsNamedInItsRowAsOnItsTab)
     stored.dates.at(1) = in(1);
     stored.dates.at(4) = in(-1);
     stored.titles.at(4).clear();
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    const QTabBar *tabs = form.controls().PageControl1->tabBar();
+    const QTabBar *tabs = form.ui().pages->tabBar();
     const auto heard = [&form](int row) {
-        return form.controls().ListBox1->item(row)->data(Qt::AccessibleTextRole).toString();
+        return form.ui().dueList->item(row)->data(Qt::AccessibleTextRole).toString();
     };
     ASSERT_EQ(tabs->tabText(4), QStringLiteral("Note5"));
     EXPECT_EQ(rows(form), (QStringList{QString(), QStringLiteral("Garage"), QString(), QString(),
@@ -291,7 +291,7 @@ TEST_F(Reminders, ADueNoteWithoutTitleIsNamedInItsRowAsOnItsTab)
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 
     // A title erased by the user leaves a blank tab; the row still says which note is due.
-    form.Titre(2)->clear();
+    form.titleEdit(2)->clear();
     restore(form);
     EXPECT_EQ(rows(form).at(1), QStringLiteral("Note2"));
     EXPECT_EQ(heard(1), QStringLiteral("Note 2, à échéance"));
@@ -302,7 +302,7 @@ TEST_F(Reminders, EverySlotDue)
     Stored stored;
     for (QString &date : stored.dates)
         date = in(-30);
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
     EXPECT_EQ(rows(form), QStringList(stored.titles.begin(), stored.titles.end()));
     EXPECT_EQ(highlights(form), (Marks{true, true, true, true, true, true, true}));
@@ -311,8 +311,8 @@ TEST_F(Reminders, EverySlotDue)
 
 TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEveryHighlight)
 {
-    TForm1 &form = start();
-    Ui::TForm1 &ui = form.controls();
+    MainWindow &form = start();
+    Ui::MainWindow &ui = form.ui();
     for (int k = 1; k <= noteCount; ++k)
         form.setHighlighted(k, true);
 
@@ -320,7 +320,7 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
     f.fakes.pause.whilePaused = [&] {
         checkedDuringPause = true;
         EXPECT_TRUE(splashDrawn(splash));
-        EXPECT_FALSE(ui.PanListe->isVisible());
+        EXPECT_FALSE(ui.dueListPanel->isVisible());
         // Not yet cleared: that comes after the pause.
         EXPECT_TRUE(form.isHighlighted(1));
     };
@@ -328,9 +328,9 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
     EXPECT_TRUE(checkedDuringPause);
 
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
     EXPECT_EQ(highlights(form), Marks{});
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(f.fakes.log.events(), QStringList{kPause});
 }
 
@@ -338,17 +338,17 @@ TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
 {
     Stored stored;
     stored.dates.at(1) = in(10);
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    EXPECT_EQ(form.Edit(2)->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.daysLeftEdit(2)->text(), QStringLiteral("10"));
     EXPECT_EQ(f.fakes.log.take(), QStringList{kPause});
 
     f.fakes.clock.setDate(kToday.addDays(9));
     restore(form);
-    EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("24/06/2004"));
-    EXPECT_EQ(form.Edit(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("24/06/2004"));
+    EXPECT_EQ(form.daysLeftEdit(2)->text(), QStringLiteral("1"));
     EXPECT_EQ(rows(form).at(1), QStringLiteral("Garage"));
-    EXPECT_TRUE(form.controls().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 
     // Still due at the next showing: the box and the alarm come again.
@@ -360,7 +360,7 @@ TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
 // again, which must be done and drawn before the pause, since the pause handles no events.
 TEST_F(Reminders, TheSplashIsOnScreenAtEveryShowingWithNothingDue)
 {
-    TForm1 &form = start();
+    MainWindow &form = start();
     int drawn = 0;
     f.fakes.pause.whilePaused = [&] { drawn += splashDrawn(splash) ? 1 : 0; };
     form.show();
@@ -439,9 +439,9 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         Splash shownSplash;
         Stored stored;
         stored.dates = c.dates;
-        TForm1 &form = startForm(fixture, stored, shownSplash);
+        MainWindow &form = startForm(fixture, stored, shownSplash);
         for (int k = 1; k <= noteCount; ++k)
-            form.Edit(k)->setText(QStringLiteral("avant"));
+            form.daysLeftEdit(k)->setText(QStringLiteral("avant"));
         form.setHighlighted(6, true); // from an earlier run
         fixture.fakes.log.clear();
 
@@ -451,7 +451,7 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
         EXPECT_EQ(rows(form), c.rows);
         EXPECT_EQ(highlights(form), c.after);
-        EXPECT_EQ(form.controls().PanListe->isVisible(), !c.rows.isEmpty());
+        EXPECT_EQ(form.ui().dueListPanel->isVisible(), !c.rows.isEmpty());
         EXPECT_FALSE(shownSplash.isVisible());
     }
 }
@@ -479,7 +479,7 @@ TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
         Stored stored;
         stored.dates.at(0) = c.due ? in(1) : kFar;
         stored.dates.at(5) = QStringLiteral("demain");
-        TForm1 &form = startForm(fixture, stored, shownSplash);
+        MainWindow &form = startForm(fixture, stored, shownSplash);
         const QString copies = fixture.path(QStringLiteral("copies"));
         int status = -1;
         const auto terminate = [&] { status = form.endForTermination(copies); };
@@ -493,7 +493,7 @@ TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
         EXPECT_EQ(status, 0);
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_FALSE(shownSplash.isVisible());
-        EXPECT_FALSE(isOnTop(form.controls().PanListe));
+        EXPECT_FALSE(isOnTop(form.ui().dueListPanel));
         EXPECT_FALSE(form.windowHandle() != nullptr && form.windowHandle()->isVisible());
     }
 }
@@ -506,7 +506,7 @@ TEST_F(Reminders, WithoutALeadChosenAnUnreadableDateIsStillReported)
     stored.dates.at(0) = in(-2);
     stored.dates.at(3) = QStringLiteral("demain");
     stored.leadIndex = QStringLiteral("7");
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
     EXPECT_EQ(
         daysLeftTexts(form),
@@ -527,9 +527,9 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
         stored.dates.at(0) = in(-2);
         stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
         stored.leadText = lead;
-        TForm1 &form = startForm(fixture, stored, shownSplash);
-        form.controls().ListBox1->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
-        form.Edit(1)->setText(QStringLiteral("avant"));
+        MainWindow &form = startForm(fixture, stored, shownSplash);
+        form.ui().dueList->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
+        form.daysLeftEdit(1)->setText(QStringLiteral("avant"));
         fixture.fakes.log.clear();
 
         form.show();
@@ -538,9 +538,9 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
             fixture.fakes.log.events(),
             QStringList{
                 QStringLiteral("error: '%1' n'est pas une valeur entière correcte.").arg(lead)});
-        EXPECT_EQ(form.controls().Datejour->text(), QStringLiteral("15/06/2004"));
+        EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
         EXPECT_EQ(rows(form), (QStringList{QStringLiteral("ancienne"), QStringLiteral("liste")}));
-        EXPECT_EQ(form.Edit(1)->text(), QStringLiteral("avant"));
+        EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("avant"));
         EXPECT_FALSE(form.isHighlighted(1));
         EXPECT_FALSE(shownSplash.isVisible());
     }
@@ -552,10 +552,10 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
     stored.dates.at(0) = in(-2);
     stored.dates.at(6) = in(5);
     stored.leadIndex = QStringLiteral("7");
-    TForm1 &form = start(stored);
-    Ui::TForm1 &ui = form.controls();
-    ASSERT_EQ(ui.RadioGroup1->itemIndex(), -1);
-    ASSERT_EQ(ui.Edval->text(), QStringLiteral("2"));
+    MainWindow &form = start(stored);
+    Ui::MainWindow &ui = form.ui();
+    ASSERT_EQ(ui.leadChoice->itemIndex(), -1);
+    ASSERT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
     form.setHighlighted(3, true);
     form.show();
 
@@ -563,9 +563,9 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
               (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("5")}));
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, false, false}));
-    EXPECT_FALSE(isOnTop(ui.PanListe));
+    EXPECT_FALSE(isOnTop(ui.dueListPanel));
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
     EXPECT_FALSE(splash.isVisible());
 }
@@ -621,11 +621,11 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         } else { // a folder in its place: there, but it cannot be read
             ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
         }
-        const bool decided = TForm1::firstShowingWarns(fixture.fakes.services);
+        const bool decided = MainWindow::firstShowingWarns(fixture.fakes.services);
         EXPECT_EQ(decided, c.decided) << c.what;
 
         Splash caseSplash;
-        TForm1 &form = fixture.start();
+        MainWindow &form = fixture.start();
         form.setSplash(&caseSplash);
         fixture.fakes.log.clear();
         form.show();
@@ -640,9 +640,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
 
 TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
 {
-    TForm1 &form = start();
+    MainWindow &form = start();
     form.show();
-    QTabBar *tabs = form.controls().PageControl1->tabBar();
+    QTabBar *tabs = form.ui().pages->tabBar();
     QApplication::processEvents();
 
     int paints = 0;
@@ -658,13 +658,13 @@ TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
     } counter(paints);
     tabs->installEventFilter(&counter);
 
-    form.DatN(4)->setText(in(1));
+    form.dueDateEdit(4)->setText(in(1));
     QApplication::processEvents();
     EXPECT_TRUE(form.isHighlighted(4));
     EXPECT_GT(paints, 0);
 
     paints = 0;
-    form.DatN(4)->setText(in(30));
+    form.dueDateEdit(4)->setText(in(30));
     QApplication::processEvents();
     EXPECT_FALSE(form.isHighlighted(4));
     EXPECT_GT(paints, 0);
@@ -674,9 +674,9 @@ TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
 // The fill of a highlighted tab is the same strong colour in every style.
 TEST_F(Reminders, AHighlightedTabStandsOutInEveryStyle)
 {
-    TForm1 &form = start();
+    MainWindow &form = start();
     form.show();
-    QTabBar *tabs = form.controls().PageControl1->tabBar();
+    QTabBar *tabs = form.ui().pages->tabBar();
     const auto strongPixels = [tabs](int tab) {
         const QImage shot = tabs->grab().toImage().copy(tabs->tabRect(tab));
         int count = 0;
@@ -764,16 +764,16 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.leadIndex;
-        TForm1 &form = startForm(fixture, stored, shownSplash);
+        MainWindow &form = startForm(fixture, stored, shownSplash);
         form.show();
         // The window stays shown while the user picks dates; the clock may move on meanwhile,
         // today is the date the window shows.
         fixture.fakes.clock.setDate(kToday.addDays(3));
         for (int k = 1; k <= noteCount; ++k)
-            form.DatN(k)->setText(in(c.days.at(k - 1)));
+            form.dueDateEdit(k)->setText(in(c.days.at(k - 1)));
         for (int k = 1; k <= noteCount; ++k)
             form.setHighlighted(k, c.before.at(k - 1));
-        form.Memo(2)->setPlainText(QStringLiteral("à garder"));
+        form.bodyEdit(2)->setPlainText(QStringLiteral("à garder"));
         fixture.fakes.log.clear();
 
         bool savedBeforeTheBox = true;
@@ -782,14 +782,14 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
                 savedBeforeTheBox &&
                 fixture.readFile(QStringLiteral("Notes.not")) == QByteArray("N2!\xE0 garder\r\n");
         };
-        QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
+        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(highlights(form), c.after);
         for (int k = 1; k <= noteCount; ++k) {
-            EXPECT_EQ(form.Edit(k)->text(), QString::number(c.days.at(k - 1))) << k;
+            EXPECT_EQ(form.daysLeftEdit(k)->text(), QString::number(c.days.at(k - 1))) << k;
             // Saved as set, a past date included, and left in its field.
-            EXPECT_EQ(form.DatN(k)->text(), in(c.days.at(k - 1))) << k;
+            EXPECT_EQ(form.dueDateEdit(k)->text(), in(c.days.at(k - 1))) << k;
             EXPECT_TRUE(fixture.readFile(QStringLiteral("Tavirel.ini"))
                             .contains(toCp1252(
                                 QStringLiteral("DatN%1=%2\r\n").arg(k).arg(in(c.days.at(k - 1))))))
@@ -798,8 +798,8 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         EXPECT_EQ(fixture.readFile(QStringLiteral("Notes.not")), QByteArray("N2!\xE0 garder\r\n"));
         EXPECT_TRUE(savedBeforeTheBox);
         // The list and its panel keep what the showing put there.
-        EXPECT_EQ(form.controls().ListBox1->count(), 0);
-        EXPECT_FALSE(form.controls().PanListe->isVisible());
+        EXPECT_EQ(form.ui().dueList->count(), 0);
+        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
     }
 }
 
@@ -808,12 +808,12 @@ TEST_F(Reminders, ConfirmingWithoutALeadChosenUsesTheLeadText)
     Stored stored;
     stored.leadIndex = QStringLiteral("-3");
     stored.leadText = QStringLiteral("15");
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    form.DatN(2)->setText(in(15));
+    form.dueDateEdit(2)->setText(in(15));
     form.setHighlighted(2, false);
     f.fakes.log.clear();
-    form.Btvalidation1Click();
+    form.confirmDueDates();
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_TRUE(form.isHighlighted(2));
 }
@@ -863,15 +863,15 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
         Splash shownSplash;
-        TForm1 &form = startForm(fixture, Stored{}, shownSplash);
+        MainWindow &form = startForm(fixture, Stored{}, shownSplash);
         form.show();
         for (int k = 1; k <= noteCount; ++k)
-            form.DatN(k)->setText(c.dates.at(k - 1));
+            form.dueDateEdit(k)->setText(c.dates.at(k - 1));
         for (int k = 1; k <= noteCount; ++k)
             form.setHighlighted(k, c.before.at(k - 1));
         fixture.fakes.log.clear();
 
-        QTest::mouseClick(form.controls().Btvalidation, Qt::LeftButton);
+        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
@@ -911,23 +911,23 @@ TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
         {QStringLiteral("x"), in(1), false, false},
         {QString(), in(1), true, true},
     };
-    TForm1 &form = start();
+    MainWindow &form = start();
     form.show();
     f.fakes.log.clear();
     for (const Case &c : cases) {
         SCOPED_TRACE((c.lead + QLatin1Char(' ') + c.text).toStdString());
-        form.controls().Edval->setText(c.lead);
-        form.DatN(5)->setText(QStringLiteral("01/01/2000"));
+        form.ui().leadDaysEdit->setText(c.lead);
+        form.dueDateEdit(5)->setText(QStringLiteral("01/01/2000"));
         form.setHighlighted(5, c.highlightedBefore);
         form.setHighlighted(4, true);
-        form.Edit(5)->setText(QStringLiteral("avant"));
+        form.daysLeftEdit(5)->setText(QStringLiteral("avant"));
 
-        form.DatN(5)->setText(c.text);
+        form.dueDateEdit(5)->setText(c.text);
 
         EXPECT_EQ(form.isHighlighted(5), c.highlightedAfter);
         // Nothing else: not the other tabs, not the days left, no message.
         EXPECT_TRUE(form.isHighlighted(4));
-        EXPECT_EQ(form.Edit(5)->text(), QStringLiteral("avant"));
+        EXPECT_EQ(form.daysLeftEdit(5)->text(), QStringLiteral("avant"));
     }
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
@@ -937,19 +937,19 @@ TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
 class DuePanel : public Reminders
 {
 protected:
-    TForm1 &startWithOneDue()
+    MainWindow &startWithOneDue()
     {
         Stored stored;
         stored.dates.at(1) = in(1);
-        TForm1 &form = start(stored);
+        MainWindow &form = start(stored);
         form.show();
-        form.controls().PageControl1->setActivePage(form.TabSheet(7));
+        form.ui().pages->setActivePage(form.notePage(7));
         return form;
     }
 
-    static void doubleClickRow(TForm1 &form, int row)
+    static void doubleClickRow(MainWindow &form, int row)
     {
-        QListWidget *list = form.controls().ListBox1;
+        QListWidget *list = form.ui().dueList;
         const QPoint point = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
@@ -960,11 +960,11 @@ TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
 {
     for (const int row : {1, 0, 5}) { // the due note, and blank rows
         SCOPED_TRACE(row);
-        TForm1 &form = startWithOneDue();
-        ASSERT_TRUE(form.controls().PanListe->isVisible());
+        MainWindow &form = startWithOneDue();
+        ASSERT_TRUE(form.ui().dueListPanel->isVisible());
         doubleClickRow(form, row);
-        EXPECT_EQ(form.controls().PageControl1->activePage(), form.TabSheet(row + 1));
-        EXPECT_FALSE(form.controls().PanListe->isVisible());
+        EXPECT_EQ(form.ui().pages->activePage(), form.notePage(row + 1));
+        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")), QStringList());
         form.hide();
         f.fakes.log.clear();
@@ -973,13 +973,13 @@ TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
 
 TEST_F(DuePanel, ADoubleClickWithNothingSelectedOnlyHidesThePanel)
 {
-    TForm1 &form = startWithOneDue();
-    QListWidget *list = form.controls().ListBox1;
+    MainWindow &form = startWithOneDue();
+    QListWidget *list = form.ui().dueList;
     // Below the seven rows.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        QPoint(20, list->viewport()->height() - 3));
-    EXPECT_EQ(form.controls().PageControl1->activePage(), form.TabSheet(7));
-    EXPECT_FALSE(form.controls().PanListe->isVisible());
+    EXPECT_EQ(form.ui().pages->activePage(), form.notePage(7));
+    EXPECT_FALSE(form.ui().dueListPanel->isVisible());
 }
 
 // After a failed evaluation the panel shows an empty list: a double click opens nothing,
@@ -989,40 +989,40 @@ TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
     Stored stored;
     stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
     stored.leadText = QStringLiteral("deux");
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    Ui::TForm1 &ui = form.controls();
-    ASSERT_EQ(ui.ListBox1->count(), 0);
-    ASSERT_TRUE(ui.PanListe->isVisible());
-    ui.PanListe->raise(); // as a user would see it once the pages are out of the way
-    QWidget *page = ui.PageControl1->activePage();
+    Ui::MainWindow &ui = form.ui();
+    ASSERT_EQ(ui.dueList->count(), 0);
+    ASSERT_TRUE(ui.dueListPanel->isVisible());
+    ui.dueListPanel->raise(); // as a user would see it once the pages are out of the way
+    QWidget *page = ui.pages->activePage();
     f.fakes.log.clear();
 
-    QTest::mouseDClick(ui.ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(ui.dueList->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
 
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.PageControl1->activePage(), page);
-    EXPECT_FALSE(ui.PanListe->isVisible());
+    EXPECT_EQ(ui.pages->activePage(), page);
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
 }
 
 TEST_F(DuePanel, TheCloseButtonHidesThePanelAndKeepsThePageAndTheRows)
 {
-    TForm1 &form = startWithOneDue();
-    Ui::TForm1 &ui = form.controls();
-    ui.ListBox1->setCurrentRow(1);
-    EXPECT_EQ(ui.SBtFermerliste->text(), QStringLiteral("&Fermer la fenetre"));
-    QTest::mouseClick(ui.SBtFermerliste, Qt::LeftButton);
-    EXPECT_FALSE(ui.PanListe->isVisible());
-    EXPECT_EQ(ui.PageControl1->activePage(), form.TabSheet(7));
-    EXPECT_EQ(ui.ListBox1->count(), 7);
-    EXPECT_TRUE(ui.ListBox1->item(1)->isSelected());
+    MainWindow &form = startWithOneDue();
+    Ui::MainWindow &ui = form.ui();
+    ui.dueList->setCurrentRow(1);
+    EXPECT_EQ(ui.closeDueListButton->text(), QStringLiteral("&Fermer la fenetre"));
+    QTest::mouseClick(ui.closeDueListButton, Qt::LeftButton);
+    EXPECT_FALSE(ui.dueListPanel->isVisible());
+    EXPECT_EQ(ui.pages->activePage(), form.notePage(7));
+    EXPECT_EQ(ui.dueList->count(), 7);
+    EXPECT_TRUE(ui.dueList->item(1)->isSelected());
 }
 
 // The rows are drawn by the due-notes delegate: parity colours, the selected title in red.
 TEST_F(DuePanel, RowsAreDrawnInTheirParityColoursWithTheSelectedTitleInRed)
 {
-    TForm1 &form = startWithOneDue();
-    QListWidget *list = form.controls().ListBox1;
+    MainWindow &form = startWithOneDue();
+    QListWidget *list = form.ui().dueList;
     ASSERT_NE(dynamic_cast<DueListDelegate *>(list->itemDelegate()), nullptr);
     list->setCurrentRow(1);
     const QImage shot = list->viewport()->grab().toImage();
@@ -1068,22 +1068,22 @@ TEST_F(Reminders, EachLeadChoiceSetsItsCaptionAndLeadWithoutANewEvaluation)
     };
     Stored stored;
     stored.dates.at(0) = in(10);
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    Ui::TForm1 &ui = form.controls();
-    QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton);
+    Ui::MainWindow &ui = form.ui();
+    QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
     f.fakes.log.clear();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
-        clickItem(*ui.RadioGroup1, c.index);
-        EXPECT_EQ(ui.RadioGroup1->itemIndex(), c.index);
-        EXPECT_EQ(ui.Edrappel->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(ui.Edval->text(), QString::fromUtf8(c.days));
+        clickItem(*ui.leadChoice, c.index);
+        EXPECT_EQ(ui.leadChoice->itemIndex(), c.index);
+        EXPECT_EQ(ui.leadCaption->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(ui.leadDaysEdit->text(), QString::fromUtf8(c.days));
     }
     // The 15- and 30-day leads made note 1 due, but only the next showing says so.
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
-    EXPECT_EQ(ui.ListBox1->count(), 0);
-    EXPECT_EQ(form.Edit(1)->text(), QStringLiteral("10"));
+    EXPECT_EQ(ui.dueList->count(), 0);
+    EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("10"));
 }
 
 TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
@@ -1104,21 +1104,21 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
         Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.chosen < 0 ? QStringLiteral("12") : QStringLiteral("4");
-        TForm1 &form = startForm(fixture, stored, shownSplash);
+        MainWindow &form = startForm(fixture, stored, shownSplash);
         form.show();
-        QTest::mouseClick(form.controls().BtConfiguration, Qt::LeftButton);
+        QTest::mouseClick(form.ui().leadPageButton, Qt::LeftButton);
         if (c.chosen >= 0)
-            clickItem(*form.controls().RadioGroup1, c.chosen);
-        ASSERT_TRUE(form.FormClose());
+            clickItem(*form.ui().leadChoice, c.chosen);
+        ASSERT_TRUE(form.saveForClosing());
         const QByteArray saved = fixture.readFile(QStringLiteral("Tavirel.ini"));
         EXPECT_TRUE(saved.contains(QByteArray("Rappel d'\xE9"
                                               "cheance=") +
                                    c.stored + "\r\n"));
 
         fixture.stop();
-        TForm1 &again = fixture.start();
-        EXPECT_EQ(again.controls().RadioGroup1->itemIndex(), c.reloaded);
-        EXPECT_EQ(again.controls().Edval->text(), QString::fromUtf8(c.days));
+        MainWindow &again = fixture.start();
+        EXPECT_EQ(again.ui().leadChoice->itemIndex(), c.reloaded);
+        EXPECT_EQ(again.ui().leadDaysEdit->text(), QString::fromUtf8(c.days));
     }
 }
 
@@ -1128,9 +1128,9 @@ class NewDay : public Reminders
 {
 protected:
     // The window shown at start on kToday, nothing due yet, then the clock moved on.
-    TForm1 &startShown(const Stored &stored)
+    MainWindow &startShown(const Stored &stored)
     {
-        TForm1 &form = start(stored);
+        MainWindow &form = start(stored);
         form.show();
         f.fakes.log.clear();
         return form;
@@ -1176,9 +1176,9 @@ TEST_F(NewDay, AHiddenWindowNamesTheDueNotesInANotification)
         stored.titles = c.titles;
         // Shown first on the day before the first due date can count.
         fixture.fakes.clock.setDate(kToday.addDays(-10));
-        TForm1 &form = startForm(fixture, stored, shownSplash);
+        MainWindow &form = startForm(fixture, stored, shownSplash);
         form.show();
-        form.SbtMinimiserClick();
+        form.hideToTray();
         fixture.fakes.log.clear();
 
         fixture.fakes.clock.setDate(kToday);
@@ -1197,8 +1197,8 @@ TEST_F(NewDay, EachNewDayNamesTheStillDueNotesAgain)
 {
     Stored stored;
     stored.dates.at(1) = in(5);
-    TForm1 &form = startShown(stored);
-    form.SbtMinimiserClick();
+    MainWindow &form = startShown(stored);
+    form.hideToTray();
     f.fakes.log.clear();
     moveTo(2); // three days left: not yet
     form.checkNewDay();
@@ -1214,7 +1214,7 @@ TEST_F(NewDay, AMinimisedWindowIsNotifiedAsAHiddenOne)
 {
     Stored stored;
     stored.dates.at(6) = in(9);
-    TForm1 &form = startShown(stored);
+    MainWindow &form = startShown(stored);
     form.showMinimized();
     f.fakes.log.clear();
     moveTo(8);
@@ -1228,8 +1228,8 @@ TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
 {
     Stored stored;
     stored.dates.at(2) = in(5);
-    TForm1 &form = startShown(stored);
-    form.SbtMinimiserClick();
+    MainWindow &form = startShown(stored);
+    form.hideToTray();
     moveTo(4);
     form.checkNewDay();
     f.fakes.log.clear();
@@ -1239,7 +1239,7 @@ TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_EQ(rows(form).at(2), QStringLiteral("Médecin"));
-    EXPECT_EQ(form.controls().Datejour->text(), in(4));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(4));
 }
 
 // Where there is no notification area the window minimises instead of hiding. Being restored
@@ -1250,8 +1250,8 @@ TEST_F(NewDay, AMinimisedWindowWithoutANotificationAreaComesBackAndWarns)
     Stored stored;
     stored.dates.at(3) = in(3);
     f.fakes.tray.available = false;
-    TForm1 &form = startShown(stored);
-    form.SbtMinimiserClick();
+    MainWindow &form = startShown(stored);
+    form.hideToTray();
     ASSERT_TRUE(form.isMinimized());
     f.fakes.log.clear();
 
@@ -1261,11 +1261,11 @@ TEST_F(NewDay, AMinimisedWindowWithoutANotificationAreaComesBackAndWarns)
     EXPECT_FALSE(form.isMinimized());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_EQ(form.controls().Datejour->text(), in(1));
-    EXPECT_EQ(form.Edit(4)->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(1));
+    EXPECT_EQ(form.daysLeftEdit(4)->text(), QStringLiteral("2"));
     EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
     EXPECT_TRUE(form.isHighlighted(4));
-    EXPECT_TRUE(form.controls().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
     EXPECT_FALSE(splash.isVisible());
 
     form.checkNewDay();
@@ -1300,7 +1300,7 @@ TEST_F(NewDay, TheDayTimerWaitsForTheStartOfTheNextDay)
         {"the day before a day the zone skips", "Pacific/Apia", true, QDate(2011, 12, 29),
          QTime(22, 0), -1},
     };
-    TForm1 &form = start();
+    MainWindow &form = start();
     const QTimer *dayTimer = form.findChild<QTimer *>(QStringLiteral("midnightTimer"));
     ASSERT_NE(dayTimer, nullptr);
     for (const Case &c : cases) {
@@ -1329,8 +1329,8 @@ TEST_F(NewDay, WithoutNotificationsTheWindowComesBackAndWarns)
     Stored stored;
     stored.dates.at(0) = in(1);
     f.fakes.tray.messages = false;
-    TForm1 &form = startShown(stored);
-    form.SbtMinimiserClick();
+    MainWindow &form = startShown(stored);
+    form.hideToTray();
     moveTo(1);
     form.checkNewDay();
     EXPECT_TRUE(form.isVisible());
@@ -1343,7 +1343,7 @@ TEST_F(NewDay, AVisibleWindowWarnsWithoutTheSplash)
 {
     Stored stored;
     stored.dates.at(3) = in(3);
-    TForm1 &form = startShown(stored);
+    MainWindow &form = startShown(stored);
     form.setHighlighted(6, true);
 
     moveTo(1);
@@ -1351,14 +1351,14 @@ TEST_F(NewDay, AVisibleWindowWarnsWithoutTheSplash)
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
     EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
     EXPECT_EQ(highlights(form), (Marks{false, false, false, true, false, true, false}));
-    EXPECT_TRUE(form.controls().PanListe->isVisible());
+    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
 
-    form.DatN(4)->setText(kFar);
+    form.dueDateEdit(4)->setText(kFar);
     moveTo(2);
     form.checkNewDay();
     EXPECT_TRUE(f.fakes.log.events().isEmpty()); // no splash pause, no message
     EXPECT_EQ(highlights(form), Marks{});
-    EXPECT_EQ(form.controls().Datejour->text(), in(2));
+    EXPECT_EQ(form.ui().todayEdit->text(), in(2));
     EXPECT_FALSE(splash.isVisible());
 }
 
@@ -1366,9 +1366,9 @@ TEST_F(NewDay, TheSameDayChangesNothing)
 {
     Stored stored;
     stored.dates.at(0) = in(-1);
-    TForm1 &form = start(stored);
+    MainWindow &form = start(stored);
     form.show();
-    form.SbtMinimiserClick();
+    form.hideToTray();
     f.fakes.log.clear();
     f.fakes.clock.set(QDateTime(kToday, QTime(23, 59, 59)));
     form.checkNewDay();
@@ -1379,17 +1379,17 @@ TEST_F(NewDay, TheSameDayChangesNothing)
 
 TEST_F(Reminders, TheIconsMenuShowsTheWindowOrQuitsAsClosingDoes)
 {
-    TForm1 &form = start();
+    MainWindow &form = start();
     form.show();
-    form.SbtMinimiserClick();
+    form.hideToTray();
     f.fakes.log.clear();
 
     f.fakes.tray.chooseShow();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.fakes.log.take(), QStringList{kPause}); // the showing's evaluation
 
-    form.Memo(1)->setPlainText(QStringLiteral("à garder"));
-    form.SbtMinimiserClick();
+    form.bodyEdit(1)->setPlainText(QStringLiteral("à garder"));
+    form.hideToTray();
     f.fakes.tray.chooseQuit();
     EXPECT_EQ(f.readFile(QStringLiteral("Notes.not")), QByteArray("N1!\xE0 garder\r\n"));
     EXPECT_FALSE(f.fakes.tray.shown);
@@ -1397,9 +1397,9 @@ TEST_F(Reminders, TheIconsMenuShowsTheWindowOrQuitsAsClosingDoes)
 
 TEST_F(Reminders, QuittingFromTheMenuWhenTheSaveFailsKeepsTheProgram)
 {
-    TForm1 &form = start();
+    MainWindow &form = start();
     form.show();
-    form.SbtMinimiserClick();
+    form.hideToTray();
     // A folder where the notes file should be: it cannot be replaced.
     QFile::remove(f.path(QStringLiteral("Notes.not")));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));

@@ -39,11 +39,11 @@ TEST(MainWindowTray, HidingAndALeftPressBringTheWindowBackWithANewEvaluation)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("pause")).size(), 1);
 
-    form.SbtMinimiserClick();
+    form.hideToTray();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(f.fakes.tray.shown);
 
@@ -61,9 +61,9 @@ TEST(MainWindowTray, WithoutNotificationAreaTheWindowIsMinimisedInstead)
     MainWindowFixture f;
     f.writeQuietFiles();
     f.fakes.tray.available = false;
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
-    form.SbtMinimiserClick();
+    form.hideToTray();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
 }
@@ -90,20 +90,20 @@ TEST(MainWindowPages, ToolbarButtonsBringTheirPagesForward)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
-    Ui::TForm1 &ui = form.controls();
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
+    MainWindow &form = f.start();
+    Ui::MainWindow &ui = form.ui();
+    EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 
-    QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet8);
-    form.Titre(2)->setText(QStringLiteral("Courses"));
-    form.Titre(5)->setText(QString());
-    QTest::mouseClick(ui.SbtOptions, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet11);
-    EXPECT_EQ(ui.RadioGroup2->items().at(1), QStringLiteral("Courses"));
-    EXPECT_EQ(ui.RadioGroup2->items().at(4), QString());
-    QTest::mouseClick(ui.SbtInfos, Qt::LeftButton);
-    EXPECT_EQ(ui.PageControl1->activePage(), ui.TabSheet9);
+    QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.leadPage);
+    form.titleEdit(2)->setText(QStringLiteral("Courses"));
+    form.titleEdit(5)->setText(QString());
+    QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.optionsPage);
+    EXPECT_EQ(ui.printChoice->items().at(1), QStringLiteral("Courses"));
+    EXPECT_EQ(ui.printChoice->items().at(4), QString());
+    QTest::mouseClick(ui.aboutPageButton, Qt::LeftButton);
+    EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 }
 
 // Another page asked for while a due date holds a faulty text: one message, the page and its
@@ -113,13 +113,13 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
-    Ui::TForm1 &ui = form.controls();
+    MainWindow &form = f.start();
+    Ui::MainWindow &ui = form.ui();
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    PageControl &pages = *ui.PageControl1;
-    QuickDateEdit *date = form.DatN(3);
+    PageControl &pages = *ui.pages;
+    QuickDateEdit *date = form.dueDateEdit(3);
 
     struct Way
     {
@@ -132,25 +132,27 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
                           pages.tabBar()->tabRect(tab).center());
     };
     const Way ways[] = {
-        {"a click on another tab", [&] { clickTab(4); }, form.TabSheet(5)},
+        {"a click on another tab", [&] { clickTab(4); }, form.notePage(5)},
         {"Ctrl+Tab",
          [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); },
-         form.TabSheet(4)},
+         form.notePage(4)},
         {"Ctrl+Shift+Tab",
          [&] {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                              Qt::ControlModifier | Qt::ShiftModifier);
          },
-         form.TabSheet(2)},
-        {"Configuration", [&] { QTest::mouseClick(ui.BtConfiguration, Qt::LeftButton); },
-         ui.TabSheet8},
-        {"Options", [&] { QTest::mouseClick(ui.SbtOptions, Qt::LeftButton); }, ui.TabSheet11},
-        {"Infos", [&] { QTest::mouseClick(ui.SbtInfos, Qt::LeftButton); }, ui.TabSheet9},
-        {"Visualiser", [&] { QTest::mouseClick(ui.SbtVisutexte, Qt::LeftButton); }, ui.TabSheet12},
+         form.notePage(2)},
+        {"Configuration", [&] { QTest::mouseClick(ui.leadPageButton, Qt::LeftButton); },
+         ui.leadPage},
+        {"Options", [&] { QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton); },
+         ui.optionsPage},
+        {"Infos", [&] { QTest::mouseClick(ui.aboutPageButton, Qt::LeftButton); }, ui.aboutPage},
+        {"Visualiser", [&] { QTest::mouseClick(ui.allNotesButton, Qt::LeftButton); },
+         ui.allNotesPage},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
-        ASSERT_TRUE(pages.setActivePage(form.TabSheet(3)));
+        ASSERT_TRUE(pages.setActivePage(form.notePage(3)));
         date->setFocus(Qt::OtherFocusReason);
         date->clear();
         QTest::keyClicks(date, QStringLiteral("45/12"));
@@ -158,7 +160,7 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 
         way.ask();
         EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("error: Invalid Day \"45\"")});
-        EXPECT_EQ(pages.activePage(), form.TabSheet(3));
+        EXPECT_EQ(pages.activePage(), form.notePage(3));
         EXPECT_EQ(pages.tabBar()->currentIndex(), 2);
         EXPECT_EQ(QApplication::focusWidget(), date);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("/2030"));
@@ -178,14 +180,14 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     // F1 is a key of the active window.
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     // No help file: the book button and F1 show the guide over the window, and nothing else.
-    form.SbAideClick();
+    form.showHelp();
     QTest::keyClick(&form, Qt::Key_F1);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 2);
     EXPECT_EQ(f.fakes.shell.guideOwners, (QList<QWidget *>{&form, &form}));
@@ -196,7 +198,7 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
     f.fakes.log.clear();
     f.writeFile(QStringLiteral("Tavirel.HLP"), "aide");
     f.writeFile(QStringLiteral("Tavirel.hlp"), "aide");
-    form.SbAideClick();
+    form.showHelp();
     QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(f.fakes.shell.opened,
               (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.HLP"))),
@@ -209,7 +211,7 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
         QFile::remove(f.path(QStringLiteral("Tavirel.hlp")));
         f.writeFile(name, "aide");
         f.fakes.shell.opened.clear();
-        form.SbAideClick();
+        form.showHelp();
         QTest::keyClick(&form, Qt::Key_F1);
         const QUrl file = QUrl::fromLocalFile(f.path(name));
         EXPECT_EQ(f.fakes.shell.opened, (QList<QUrl>{file, file})) << name.toStdString();
@@ -218,8 +220,8 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 
     // F1 is the window's wherever the focus is, a note box included.
     f.fakes.shell.opened.clear();
-    form.Memo(1)->setFocus();
-    QTest::keyClick(form.Memo(1), Qt::Key_F1);
+    form.bodyEdit(1)->setFocus();
+    QTest::keyClick(form.bodyEdit(1), Qt::Key_F1);
     EXPECT_EQ(f.fakes.shell.opened.size(), 1);
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("help")).isEmpty());
 }
@@ -228,10 +230,10 @@ TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
-    EXPECT_EQ(form.controls().Mailto->text(),
+    MainWindow &form = f.start();
+    EXPECT_EQ(form.ui().mailLink->text(),
               QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    QTest::mouseClick(form.controls().Mailto, Qt::LeftButton);
+    QTest::mouseClick(form.ui().mailLink, Qt::LeftButton);
     EXPECT_EQ(f.fakes.shell.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
                                                      QString::fromUtf8(about::contactAddress))});
 }
@@ -492,9 +494,9 @@ TEST(MainWindowSession, TheSessionsSaveKeepsTheWindowAndItsIcon)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
-    form.Titre(3)->setText(QStringLiteral("Urgent"));
+    form.titleEdit(3)->setText(QStringLiteral("Urgent"));
 
     // A logout that is then cancelled leaves the program running as it was.
     EXPECT_TRUE(form.saveBeforeQuitting());
@@ -503,7 +505,7 @@ TEST(MainWindowSession, TheSessionsSaveKeepsTheWindowAndItsIcon)
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("tray: remove")).isEmpty());
     // It can still be hidden to the icon and brought back.
-    form.SbtMinimiserClick();
+    form.hideToTray();
     f.fakes.tray.pressLeft();
     EXPECT_TRUE(form.isVisible());
 }
@@ -525,9 +527,9 @@ protected:
 TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 {
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
-    form.Titre(2)->setText(QStringLiteral("Lait"));
+    form.titleEdit(2)->setText(QStringLiteral("Lait"));
 
     EXPECT_EQ(form.endForTermination(recoveryFolder()), 0);
     EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("Titre 2=Lait\r\n"));
@@ -549,7 +551,7 @@ TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 TEST_F(MainWindowTermination, ClosesTheBoxesAndDialogsOnScreen)
 {
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     form.show();
     int status = -1;
     bool boxReturned = false;
@@ -586,8 +588,8 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 {
     f.writeFile(QStringLiteral("Tavirel.ini"), "[Autre]\r\nGard\xE9=oui\r\n");
     f.writeFile(QStringLiteral("Notes.not"), "N1!d\xE9j\xE0 l\xE0\r\n");
-    TForm1 &form = f.start();
-    form.Titre(3)->setText(QStringLiteral("Urgent"));
+    MainWindow &form = f.start();
+    form.titleEdit(3)->setText(QStringLiteral("Urgent"));
     form.setBodyLines(3, {QStringLiteral("tapé")});
     // A folder where the notes file should be: the save cannot replace it.
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
@@ -612,7 +614,7 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 
     // Later runs that end the same way keep the earlier copies: theirs take the time.
     const QDir copies(recoveryFolder());
-    form.Titre(3)->setText(QStringLiteral("Plus tard"));
+    form.titleEdit(3)->setText(QStringLiteral("Plus tard"));
     EXPECT_EQ(form.writeRecoveryCopies(recoveryFolder()).written,
               (QStringList{copies.filePath(QStringLiteral("Notes-2004-06-15-103000.not")),
                            copies.filePath(QStringLiteral("Tavirel-2004-06-15-103000.ini"))}));
@@ -630,7 +632,7 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 TEST_F(MainWindowTermination, SaysSoWhenNoCopyCanBeWrittenEither)
 {
     f.writeQuietFiles();
-    TForm1 &form = f.start();
+    MainWindow &form = f.start();
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
     // A file where the recovery folder should be.

@@ -36,7 +36,7 @@ bool inRange(const QDate &date)
 
 } // namespace
 
-int DaysInMonth(int month, int year)
+int daysInMonth(int month, int year)
 {
     static constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -59,7 +59,7 @@ int cellOfDate(const QDate &date)
 std::array<QString, kCalendarCells> monthCells(int year, int month)
 {
     const int first = firstCellOfMonth(year, month);
-    const int last = first + DaysInMonth(month, year) - 1;
+    const int last = first + daysInMonth(month, year) - 1;
     std::array<QString, kCalendarCells> cells;
     for (int cell = 1; cell <= kCalendarCells; ++cell) {
         cells[cell - 1] = (cell < first || cell > last) ? QStringLiteral("  ")
@@ -87,9 +87,9 @@ QDate stepDate(const QDate &current, CalendarStep step)
         }
         if (year < kFirstYear)
             encodingFailed();
-        return QDate(year, month, qMin(day, DaysInMonth(month, year)));
+        return QDate(year, month, qMin(day, daysInMonth(month, year)));
     case CalendarStep::NextMonth:
-        return offsetDate(current, DaysInMonth(month, year));
+        return offsetDate(current, daysInMonth(month, year));
     case CalendarStep::NextYear:
     case CalendarStep::PreviousYear:
         year += step == CalendarStep::NextYear ? 1 : -1;
@@ -179,7 +179,7 @@ bool CalendarLayout::hitsDayGrid(const QPoint &point) const
     return withinEdges(dayGrid(), point);
 }
 
-int CalendarLayout::CellAt(int x, int y) const
+int CalendarLayout::cellAt(int x, int y) const
 {
     const QRect grid = dayGrid();
     const int right = grid.left() + grid.width();

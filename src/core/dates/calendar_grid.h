@@ -16,7 +16,7 @@ namespace tavirel {
 inline constexpr int kCalendarCells = 42;
 
 // 28 to 31.
-int DaysInMonth(int month, int year);
+int daysInMonth(int month, int year);
 
 // Weekday of the month's first day, 1 = Sunday to 7 = Saturday.
 int firstCellOfMonth(int year, int month);
@@ -74,7 +74,7 @@ public:
     bool hitsDayGrid(const QPoint &point) const;
 
     // The cell under a point strictly inside the grid, or -1.
-    int CellAt(int x, int y) const;
+    int cellAt(int x, int y) const;
 
 private:
     int m_cellUnit;

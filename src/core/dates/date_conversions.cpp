@@ -74,12 +74,12 @@ private:
 
 } // namespace
 
-QString DateToStr(const QDate &date, const DateLocale &locale)
+QString textFromDate(const QDate &date, const DateLocale &locale)
 {
     return writeDateText(date, QString(), locale);
 }
 
-QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &today)
+QDate dateFromText(const QString &text, const DateLocale &locale, const QDate &today)
 {
     DateScanner scanner(text, locale.separator);
     int values[3] = {0, 0, 0};
@@ -102,7 +102,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
     int year = today.year();
     int yearDigits = 4;
     switch (locale.order) {
-    case QuickDateOrder::fdo_DMY:
+    case QuickDateOrder::DayMonthYear:
         day = values[0];
         month = values[1];
         if (count == 3) {
@@ -110,7 +110,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
             yearDigits = digits[2];
         }
         break;
-    case QuickDateOrder::fdo_MDY:
+    case QuickDateOrder::MonthDayYear:
         month = values[0];
         day = values[1];
         if (count == 3) {
@@ -118,7 +118,7 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
             yearDigits = digits[2];
         }
         break;
-    case QuickDateOrder::fdo_YMD:
+    case QuickDateOrder::YearMonthDay:
         // Without a year the two numbers are month and day.
         if (count == 3) {
             year = values[0];
@@ -138,14 +138,14 @@ QDate StrToDate(const QString &text, const DateLocale &locale, const QDate &toda
     return QDate(year, month, day);
 }
 
-std::optional<int> tryStrToInt(const QString &text)
+std::optional<int> tryIntegerFromText(const QString &text)
 {
     return readDecimal(text, DecimalForm{.leadingSpaces = true, .plusSign = true});
 }
 
-int StrToInt(const QString &text)
+int integerFromText(const QString &text)
 {
-    const std::optional<int> value = tryStrToInt(text);
+    const std::optional<int> value = tryIntegerFromText(text);
     if (!value)
         throw Error(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
     return *value;

@@ -34,11 +34,11 @@ bool readPattern(const QString &pattern, QuickDateOrder &order, QChar &separator
     if (day < 0 || month < 0 || year < 0)
         return false;
     if (day < month && month < year)
-        order = QuickDateOrder::fdo_DMY;
+        order = QuickDateOrder::DayMonthYear;
     else if (month < day && day < year)
-        order = QuickDateOrder::fdo_MDY;
+        order = QuickDateOrder::MonthDayYear;
     else if (year < month && month < day)
-        order = QuickDateOrder::fdo_YMD;
+        order = QuickDateOrder::YearMonthDay;
     else
         return false;
     separator = QLatin1Char('/');
@@ -67,7 +67,7 @@ DateLocale frenchDateLocale()
     const QLocale french(QLocale::French, QLocale::France);
     DateLocale locale;
     locale.shortDateFormat = QStringLiteral("dd/MM/yyyy");
-    locale.order = QuickDateOrder::fdo_DMY;
+    locale.order = QuickDateOrder::DayMonthYear;
     locale.separator = QLatin1Char('/');
     locale.shortMonthNames = monthNames(french, QLocale::ShortFormat);
     locale.longMonthNames = monthNames(french, QLocale::LongFormat);
@@ -84,7 +84,7 @@ DateLocale dateLocaleFor(const QLocale &userLocale)
     QuickDateOrder order;
     QChar separator;
     if (userLocale.language() == QLocale::C || pattern.contains(QLatin1String("MMM")) ||
-        !readPattern(pattern, order, separator) || order != QuickDateOrder::fdo_DMY ||
+        !readPattern(pattern, order, separator) || order != QuickDateOrder::DayMonthYear ||
         !separator.isPunct() || !isCp1252Storable(separator))
         return frenchDateLocale();
 

@@ -11,17 +11,17 @@ namespace tavirel {
 // Field order of a typed date.
 enum class QuickDateOrder
 {
-    fdo_MDY = 0,
-    fdo_DMY = 1,
-    fdo_YMD = 2
+    MonthDayYear = 0,
+    DayMonthYear = 1,
+    YearMonthDay = 2
 };
 
 // What the date code needs of the user's locale. Passed around as a value, never read
 // from globals inside the date code, so tests can give their own.
 struct DateLocale
 {
-    QString shortDateFormat;                        // Qt date pattern, e.g. "dd/MM/yyyy"
-    QuickDateOrder order = QuickDateOrder::fdo_DMY; // field order of shortDateFormat
+    QString shortDateFormat;                             // Qt date pattern, e.g. "dd/MM/yyyy"
+    QuickDateOrder order = QuickDateOrder::DayMonthYear; // field order of shortDateFormat
     QChar separator = QLatin1Char('/');
     QStringList shortMonthNames; // twelve, January first
     QStringList longMonthNames;  // twelve, January first

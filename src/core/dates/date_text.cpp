@@ -144,23 +144,23 @@ QuickDateRequiredField requiredFlag(Field field)
 {
     switch (field) {
     case Field::Day:
-        return QuickDateRequiredField::fdr_Day;
+        return QuickDateRequiredField::Day;
     case Field::Month:
-        return QuickDateRequiredField::fdr_Month;
+        return QuickDateRequiredField::Month;
     case Field::Year:
-        return QuickDateRequiredField::fdr_Year;
+        return QuickDateRequiredField::Year;
     }
-    return QuickDateRequiredField::fdr_Day;
+    return QuickDateRequiredField::Day;
 }
 
 std::array<Field, 3> fieldOrder(QuickDateOrder order)
 {
     switch (order) {
-    case QuickDateOrder::fdo_MDY:
+    case QuickDateOrder::MonthDayYear:
         return {Field::Month, Field::Day, Field::Year};
-    case QuickDateOrder::fdo_DMY:
+    case QuickDateOrder::DayMonthYear:
         return {Field::Day, Field::Month, Field::Year};
-    case QuickDateOrder::fdo_YMD:
+    case QuickDateOrder::YearMonthDay:
         return {Field::Year, Field::Month, Field::Day};
     }
     return {Field::Day, Field::Month, Field::Year};

@@ -11,19 +11,19 @@ namespace tavirel {
 // Fields that typed date text must supply; the others default to today's.
 enum class QuickDateRequiredField
 {
-    fdr_Year = 0x1,
-    fdr_Month = 0x2,
-    fdr_Day = 0x4
+    Year = 0x1,
+    Month = 0x2,
+    Day = 0x4
 };
-Q_DECLARE_FLAGS(TQuickDateRequiredFields, QuickDateRequiredField)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TQuickDateRequiredFields)
+Q_DECLARE_FLAGS(QuickDateRequiredFields, QuickDateRequiredField)
+Q_DECLARE_OPERATORS_FOR_FLAGS(QuickDateRequiredFields)
 
 // The date edit's settings that decide how its text reads and writes.
 struct DateTextSettings
 {
-    QuickDateOrder order = QuickDateOrder::fdo_DMY;
-    TQuickDateRequiredFields requiredFields =
-        QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day;
+    QuickDateOrder order = QuickDateOrder::DayMonthYear;
+    QuickDateRequiredFields requiredFields =
+        QuickDateRequiredField::Month | QuickDateRequiredField::Day;
     QString todayString = QStringLiteral("/");
     bool allowBlank = true;
     QString dateFormat; // empty: the locale's short date format

@@ -23,7 +23,7 @@ DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const Da
 {
     if (dueDateText.isEmpty())
         return std::nullopt;
-    return daysLeft(StrToDate(dueDateText, locale, today), today);
+    return daysLeft(dateFromText(dueDateText, locale, today), today);
 }
 
 QString dueMessage()

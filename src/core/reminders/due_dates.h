@@ -52,7 +52,7 @@ struct DueNote
 // (or "Note <k>" when it has none), " : " and its due date.
 QString dueNotificationText(const QList<DueNote> &notes);
 
-// One choice of RadioGroup1: the caption shown in Edrappel and the lead in days as Edval
+// One choice of leadChoice: the caption shown in leadCaption and the lead in days as leadDaysEdit
 // holds it.
 struct ReminderLead
 {

@@ -35,7 +35,7 @@ DateButton::DateButton(QuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
     setAutoDefault(false);
     setCursor(Qt::ArrowCursor);
     setGeometry(0, 0, 12, 17);
-    connect(this, &QPushButton::clicked, this, &DateButton::Click);
+    connect(this, &QPushButton::clicked, this, &DateButton::openCalendar);
 }
 
 void DateButton::layOut(const QSize &editSize)
@@ -47,13 +47,13 @@ void DateButton::layOut(const QSize &editSize)
     update();
 }
 
-void DateButton::Click()
+void DateButton::openCalendar()
 {
     {
-        TfrmQuickDatePopup popup(m_edit);
-        QDate date = m_edit->DateValue();
-        if (popup.Execute(date) == TfrmQuickDatePopup::mrOk)
-            m_edit->SetDate(date);
+        QuickDatePopup popup(m_edit);
+        QDate date = m_edit->date();
+        if (popup.pick(date) == QuickDatePopup::Confirmed)
+            m_edit->setDate(date);
     }
     // The calendar's window may have left this one inactive on some desktops.
     m_edit->window()->activateWindow();

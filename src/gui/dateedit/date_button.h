@@ -22,8 +22,8 @@ public:
 
 public Q_SLOTS:
     // The drop-down: the calendar opens at the edit's date (today when it has none); a
-    // confirmed date goes through the edit's SetDate; the focus ends in the edit.
-    void Click();
+    // confirmed date goes through the edit's setDate; the focus ends in the edit.
+    void openCalendar();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -24,18 +24,18 @@ QuickDateEdit::~QuickDateEdit() = default;
 void QuickDateEdit::setDateFormat(const QString &dateFormat)
 {
     m_settings.dateFormat = dateFormat;
-    SetDate(m_dateValue);
+    setDate(m_date);
 }
 
 void QuickDateEdit::setDateOrder(QuickDateOrder order)
 {
     m_settings.order = order;
-    SetDate(m_dateValue);
+    setDate(m_date);
 }
 
-void QuickDateEdit::setOnGetText(GetTextHandler handler)
+void QuickDateEdit::setTextHandler(TextHandler handler)
 {
-    m_onGetText = std::move(handler);
+    m_textHandler = std::move(handler);
 }
 
 void QuickDateEdit::setDateLocale(const DateLocale &locale)
@@ -53,34 +53,34 @@ QDate QuickDateEdit::today() const
     return m_today ? m_today() : QDate::currentDate();
 }
 
-void QuickDateEdit::SetDate(const QDate &value)
+void QuickDateEdit::setDate(const QDate &value)
 {
-    m_dateValue = value;
+    m_date = value;
     writeText(writeDateText(value, m_settings.dateFormat, m_locale));
     setModified(true);
-    Q_EMIT OnSetDate();
+    Q_EMIT dateSet();
 }
 
-void QuickDateEdit::ParseDateText(const QString &text)
+void QuickDateEdit::parseDateText(const QString &text)
 {
     QString typed = text;
-    if (m_onGetText)
-        m_onGetText(*this, typed);
+    if (m_textHandler)
+        m_textHandler(*this, typed);
     const ValidatedDate result = validateDateText(typed, m_settings, today(), m_locale);
-    m_dateValue = result.date;
+    m_date = result.date;
     writeText(result.text);
 }
 
-void QuickDateEdit::DropDown()
+void QuickDateEdit::dropDown()
 {
-    m_button->Click();
+    m_button->openCalendar();
 }
 
 void QuickDateEdit::validateOnExit()
 {
     QString message;
     try {
-        ParseDateText(text());
+        parseDateText(text());
     } catch (const Error &error) {
         message = error.message();
     } catch (const std::exception &error) {
@@ -132,8 +132,8 @@ void QuickDateEdit::keyPressEvent(QKeyEvent *event)
         // The text is checked first, as a click on the button checks it when the focus
         // leaves for the button: a faulty one is told and opens nothing.
         guarded([this] {
-            ParseDateText(text());
-            DropDown();
+            parseDateText(text());
+            dropDown();
         });
         return;
     }

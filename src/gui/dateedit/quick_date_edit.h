@@ -18,48 +18,48 @@ class DateButton;
 class QuickDateEdit : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(bool AllowBlank READ AllowBlank WRITE setAllowBlank)
-    Q_PROPERTY(QString DateFormat READ DateFormat WRITE setDateFormat)
-    Q_PROPERTY(tavirel::QuickDateOrder DateOrder READ DateOrder WRITE setDateOrder)
-    Q_PROPERTY(tavirel::TQuickDateRequiredFields RequiredFields READ RequiredFields WRITE
-                   setRequiredFields)
-    Q_PROPERTY(QString TodayString READ TodayString WRITE setTodayString)
+    Q_PROPERTY(bool allowBlank READ allowBlank WRITE setAllowBlank)
+    Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat)
+    Q_PROPERTY(tavirel::QuickDateOrder dateOrder READ dateOrder WRITE setDateOrder)
+    Q_PROPERTY(
+        tavirel::QuickDateRequiredFields requiredFields READ requiredFields WRITE setRequiredFields)
+    Q_PROPERTY(QString todayString READ todayString WRITE setTodayString)
 
 public:
     // May replace the text about to be validated.
-    using GetTextHandler = std::function<void(QuickDateEdit &sender, QString &text)>;
+    using TextHandler = std::function<void(QuickDateEdit &sender, QString &text)>;
 
     explicit QuickDateEdit(QWidget *parent = nullptr);
     ~QuickDateEdit() override;
     Q_DISABLE_COPY_MOVE(QuickDateEdit)
 
-    bool AllowBlank() const { return m_settings.allowBlank; }
+    bool allowBlank() const { return m_settings.allowBlank; }
     void setAllowBlank(bool allowBlank) { m_settings.allowBlank = allowBlank; }
-    QString DateFormat() const { return m_settings.dateFormat; }
+    QString dateFormat() const { return m_settings.dateFormat; }
     // Rewrites the text in the new format (empties it when there is no date).
     void setDateFormat(const QString &dateFormat);
-    QuickDateOrder DateOrder() const { return m_settings.order; }
+    QuickDateOrder dateOrder() const { return m_settings.order; }
     // Rewrites the text like setDateFormat.
     void setDateOrder(QuickDateOrder order);
-    TQuickDateRequiredFields RequiredFields() const { return m_settings.requiredFields; }
-    void setRequiredFields(TQuickDateRequiredFields fields) { m_settings.requiredFields = fields; }
-    QString TodayString() const { return m_settings.todayString; }
+    QuickDateRequiredFields requiredFields() const { return m_settings.requiredFields; }
+    void setRequiredFields(QuickDateRequiredFields fields) { m_settings.requiredFields = fields; }
+    QString todayString() const { return m_settings.todayString; }
     void setTodayString(const QString &todayString) { m_settings.todayString = todayString; }
-    void setOnGetText(GetTextHandler handler);
+    void setTextHandler(TextHandler handler);
 
-    // The date last set by validation, SetDate or the calendar; null for none. Writing the
+    // The date last set by validation, setDate or the calendar; null for none. Writing the
     // text directly does not change it.
-    QDate DateValue() const { return m_dateValue; }
+    QDate date() const { return m_date; }
 
-    // Shows a date (empty text for a null one), marks the text modified and emits OnSetDate.
-    void SetDate(const QDate &value);
+    // Shows a date (empty text for a null one), marks the text modified and emits dateSet.
+    void setDate(const QDate &value);
 
     // Validates the text and, on success, keeps the date and writes it back in the edit's
     // format. Raises tavirel::Error with the message to show; leaves everything as it was then.
-    virtual void ParseDateText(const QString &text);
+    virtual void parseDateText(const QString &text);
 
     // Opens the calendar exactly as a click on the button does.
-    virtual void DropDown();
+    virtual void dropDown();
 
     // What the edit reads dates with, and today's date; the owner wires them from its
     // services (defaults: the program's date locale and the system clock).
@@ -74,8 +74,8 @@ public:
     bool exitRefused() const { return m_exitRefused; }
 
 Q_SIGNALS:
-    // End of SetDate.
-    void OnSetDate();
+    // End of setDate.
+    void dateSet();
     // The focus left the edit and its text was valid.
     void exited();
 
@@ -94,8 +94,8 @@ private:
 
     DateTextSettings m_settings;
     DateButton *m_button = nullptr;
-    QDate m_dateValue;
-    GetTextHandler m_onGetText;
+    QDate m_date;
+    TextHandler m_textHandler;
     DateLocale m_locale;
     std::function<QDate()> m_today;
     bool m_focusEntered = false;

@@ -38,12 +38,12 @@ CalendarLayout measure(const QFont &font)
 
 } // namespace
 
-TfrmQuickDatePopup::TfrmQuickDatePopup(QuickDateEdit *owner, const QFont &font)
+QuickDatePopup::QuickDatePopup(QuickDateEdit *owner, const QFont &font)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_font(font), m_boldFont(boldOf(font)),
       m_layout(measure(font)), m_locale(owner->dateLocale()),
       m_today([owner] { return owner->today(); })
 {
-    setObjectName(QStringLiteral("frmQuickDatePopup"));
+    setObjectName(QStringLiteral("quickDatePopup"));
     setModal(true);
     setFont(m_font);
     setFixedSize(m_layout.windowSize());
@@ -53,7 +53,7 @@ TfrmQuickDatePopup::TfrmQuickDatePopup(QuickDateEdit *owner, const QFont &font)
     move(popupPosition(ownerClient, size(), screenRect));
 }
 
-QFont TfrmQuickDatePopup::calendarFont()
+QFont QuickDatePopup::calendarFont()
 {
     const QFont original(QStringLiteral("MS Sans Serif"), 6);
     if (QFontInfo(original).family() == original.family())
@@ -73,21 +73,21 @@ QFont TfrmQuickDatePopup::calendarFont()
     return substitute;
 }
 
-TfrmQuickDatePopup::ModalResult TfrmQuickDatePopup::Execute(QDate &date)
+QuickDatePopup::ModalResult QuickDatePopup::pick(QDate &date)
 {
-    GoToDate(date.isNull() ? m_today() : date);
-    if (exec() != mrOk)
-        return mrCancel;
-    date = m_curDate;
-    return mrOk;
+    goToDate(date.isNull() ? m_today() : date);
+    if (exec() != Confirmed)
+        return Cancelled;
+    date = m_currentDate;
+    return Confirmed;
 }
 
-void TfrmQuickDatePopup::GoToDate(const QDate &date)
+void QuickDatePopup::goToDate(const QDate &date)
 {
-    m_prevCell = m_curCell;
-    const QDate previous = m_curDate;
-    m_curDate = date;
-    m_curCell = cellOfDate(date);
+    m_previousCell = m_currentCell;
+    const QDate previous = m_currentDate;
+    m_currentDate = date;
+    m_currentCell = cellOfDate(date);
     if (m_gridFilled && previous.year() == date.year() && previous.month() == date.month())
         return;
     m_gridFilled = true;
@@ -96,26 +96,26 @@ void TfrmQuickDatePopup::GoToDate(const QDate &date)
         update();
 }
 
-void TfrmQuickDatePopup::DrawSelectedDay(int cell)
+void QuickDatePopup::drawSelectedDay(int cell)
 {
     if (cell < 1 || cell > kCalendarCells - 1 || !holdsDay(cell))
         return;
-    if (m_prevCell > 0)
-        update(CellRect(m_prevCell));
-    update(CellRect(cell));
+    if (m_previousCell > 0)
+        update(cellRect(m_previousCell));
+    update(cellRect(cell));
 }
 
-QString TfrmQuickDatePopup::headerText() const
+QString QuickDatePopup::headerText() const
 {
-    return formatDate(m_curDate, QStringLiteral("MMMM d, yyyy"), m_locale);
+    return formatDate(m_currentDate, QStringLiteral("MMMM d, yyyy"), m_locale);
 }
 
-bool TfrmQuickDatePopup::holdsDay(int cell) const
+bool QuickDatePopup::holdsDay(int cell) const
 {
     return cell >= 1 && cell <= kCalendarCells && m_dayCells[cell - 1] != QStringLiteral("  ");
 }
 
-void TfrmQuickDatePopup::paintEvent(QPaintEvent *)
+void QuickDatePopup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int w = width();
@@ -150,20 +150,20 @@ void TfrmQuickDatePopup::paintEvent(QPaintEvent *)
 
     // Days, the selected one last.
     for (int cell = 1; cell <= kCalendarCells; ++cell) {
-        if (cell != m_curCell)
+        if (cell != m_currentCell)
             drawCell(painter, cell);
     }
     drawMonthButton(painter, m_layout.previousButton(), true);
     drawMonthButton(painter, m_layout.nextButton(), false);
-    drawCell(painter, m_curCell);
+    drawCell(painter, m_currentCell);
 }
 
-void TfrmQuickDatePopup::drawCell(QPainter &painter, int cell) const
+void QuickDatePopup::drawCell(QPainter &painter, int cell) const
 {
     if (cell < 1 || cell > kCalendarCells)
         return;
-    const QRect box = CellRect(cell);
-    const bool selected = cell == m_curCell && cell < kCalendarCells && holdsDay(cell);
+    const QRect box = cellRect(cell);
+    const bool selected = cell == m_currentCell && cell < kCalendarCells && holdsDay(cell);
     painter.setFont(selected ? m_boldFont : m_font);
     painter.setPen(kBlack);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, m_dayCells[cell - 1]);
@@ -184,8 +184,7 @@ void TfrmQuickDatePopup::drawCell(QPainter &painter, int cell) const
     painter.setFont(m_font);
 }
 
-void TfrmQuickDatePopup::drawMonthButton(QPainter &painter, const QRect &button,
-                                         bool previous) const
+void QuickDatePopup::drawMonthButton(QPainter &painter, const QRect &button, bool previous) const
 {
     const int l = button.left();
     const int t = button.top();
@@ -210,42 +209,42 @@ void TfrmQuickDatePopup::drawMonthButton(QPainter &painter, const QRect &button,
     painter.setBrush(Qt::NoBrush);
 }
 
-void TfrmQuickDatePopup::keyPressEvent(QKeyEvent *event)
+void QuickDatePopup::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    guarded([this, key] { FormKeyDown(key); });
+    guarded([this, key] { handleKey(key); });
     event->accept();
 }
 
-void TfrmQuickDatePopup::mousePressEvent(QMouseEvent *event)
+void QuickDatePopup::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    guarded([this, point] { FormMouseDown(point); });
+    guarded([this, point] { pressAt(point); });
     event->accept();
 }
 
-void TfrmQuickDatePopup::mouseMoveEvent(QMouseEvent *event)
+void QuickDatePopup::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    guarded([this, point] { FormMouseMove(point); });
+    guarded([this, point] { dragTo(point); });
     event->accept();
 }
 
-void TfrmQuickDatePopup::mouseReleaseEvent(QMouseEvent *event)
+void QuickDatePopup::mouseReleaseEvent(QMouseEvent *event)
 {
-    guarded([this] { FormMouseUp(); });
+    guarded([this] { endPress(); });
     event->accept();
 }
 
-void TfrmQuickDatePopup::FormKeyDown(int key)
+void QuickDatePopup::handleKey(int key)
 {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        done(mrOk);
+        done(Confirmed);
         break;
     case Qt::Key_Escape:
-        done(mrCancel);
+        done(Cancelled);
         break;
     case Qt::Key_PageUp:
         step(CalendarStep::PreviousMonth);
@@ -276,7 +275,7 @@ void TfrmQuickDatePopup::FormKeyDown(int key)
     }
 }
 
-void TfrmQuickDatePopup::FormMouseDown(const QPoint &point)
+void QuickDatePopup::pressAt(const QPoint &point)
 {
     bool handled = false;
     if (m_layout.hitsPreviousButton(point)) {
@@ -289,44 +288,44 @@ void TfrmQuickDatePopup::FormMouseDown(const QPoint &point)
     }
     if (m_layout.hitsDayGrid(point)) {
         // Any press in the grid is taken, even on an empty cell or the grid's edge.
-        const int cell = CellAt(point.x(), point.y());
+        const int cell = cellAt(point.x(), point.y());
         if (holdsDay(cell)) {
-            GoToDate(m_curDate.addDays(cell - m_curCell));
-            DrawSelectedDay(cell);
+            goToDate(m_currentDate.addDays(cell - m_currentCell));
+            drawSelectedDay(cell);
             m_tracking = true;
         }
         handled = true;
     }
     if (!handled)
-        done(mrCancel);
+        done(Cancelled);
 }
 
-void TfrmQuickDatePopup::FormMouseMove(const QPoint &point)
+void QuickDatePopup::dragTo(const QPoint &point)
 {
     if (!m_tracking || !m_layout.hitsDayGrid(point))
         return;
-    const int cell = CellAt(point.x(), point.y());
-    if (holdsDay(cell) && cell != m_curCell) {
-        GoToDate(m_curDate.addDays(cell - m_curCell));
-        DrawSelectedDay(cell);
+    const int cell = cellAt(point.x(), point.y());
+    if (holdsDay(cell) && cell != m_currentCell) {
+        goToDate(m_currentDate.addDays(cell - m_currentCell));
+        drawSelectedDay(cell);
     }
 }
 
-void TfrmQuickDatePopup::FormMouseUp()
+void QuickDatePopup::endPress()
 {
     if (m_tracking)
-        done(mrOk);
+        done(Confirmed);
 }
 
-void TfrmQuickDatePopup::step(CalendarStep calendarStep)
+void QuickDatePopup::step(CalendarStep calendarStep)
 {
-    moveTo(stepDate(m_curDate, calendarStep));
+    moveTo(stepDate(m_currentDate, calendarStep));
 }
 
-void TfrmQuickDatePopup::moveTo(const QDate &date)
+void QuickDatePopup::moveTo(const QDate &date)
 {
-    GoToDate(date);
-    DrawSelectedDay(m_curCell);
+    goToDate(date);
+    drawSelectedDay(m_currentCell);
 }
 
 } // namespace tavirel

@@ -20,44 +20,44 @@ class QuickDateEdit;
 // draws a header with the date and two month buttons, the day names and a grid of days.
 // Keys and the mouse move the selected day; Enter or a click on a day confirms, Escape or
 // a click outside the active areas cancels.
-class TfrmQuickDatePopup final : public QDialog
+class QuickDatePopup final : public QDialog
 {
     Q_OBJECT
 public:
     enum ModalResult
     {
-        mrOk = 1,
-        mrCancel = 2
+        Confirmed = 1,
+        Cancelled = 2
     };
 
     // Measures the font, sizes the window and places it under the owner (above it near the
     // screen's bottom). The owner also gives the date locale and today's date.
-    explicit TfrmQuickDatePopup(QuickDateEdit *owner, const QFont &font = calendarFont());
-    Q_DISABLE_COPY_MOVE(TfrmQuickDatePopup)
+    explicit QuickDatePopup(QuickDateEdit *owner, const QFont &font = calendarFont());
+    Q_DISABLE_COPY_MOVE(QuickDatePopup)
 
     // "MS Sans Serif" at 6 points where it exists, else the closest small sans-serif.
     static QFont calendarFont();
 
-    // Starts at date (today when it is null) and runs modally. On mrOk date becomes the
-    // chosen one; on mrCancel it is untouched.
-    ModalResult Execute(QDate &date);
+    // Starts at date (today when it is null) and runs modally. On Confirmed, date becomes the
+    // chosen one; on Cancelled, it is untouched.
+    ModalResult pick(QDate &date);
 
     // Makes the date current; the grid is refilled and the window repainted only when the
     // month changes.
-    void GoToDate(const QDate &date);
+    void goToDate(const QDate &date);
     // Shows cell as the selected day and the previous selection as a plain day, by
     // repainting just those two cells.
-    void DrawSelectedDay(int cell);
+    void drawSelectedDay(int cell);
 
-    QRect CellRect(int cell) const { return m_layout.cellRect(cell); }
-    int CellAt(int x, int y) const { return m_layout.CellAt(x, y); }
+    QRect cellRect(int cell) const { return m_layout.cellRect(cell); }
+    int cellAt(int x, int y) const { return m_layout.cellAt(x, y); }
     const CalendarLayout &layout() const { return m_layout; }
 
-    QDate CurDate() const { return m_curDate; }
-    int CurCell() const { return m_curCell; }
-    int PrevCell() const { return m_prevCell; }
-    bool Tracking() const { return m_tracking; }
-    const std::array<QString, kCalendarCells> &DayCells() const { return m_dayCells; }
+    QDate currentDate() const { return m_currentDate; }
+    int currentCell() const { return m_currentCell; }
+    int previousCell() const { return m_previousCell; }
+    bool isTracking() const { return m_tracking; }
+    const std::array<QString, kCalendarCells> &dayCells() const { return m_dayCells; }
     QString headerText() const;
 
 protected:
@@ -68,10 +68,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void FormKeyDown(int key);
-    void FormMouseDown(const QPoint &point);
-    void FormMouseMove(const QPoint &point);
-    void FormMouseUp();
+    void handleKey(int key);
+    void pressAt(const QPoint &point);
+    void dragTo(const QPoint &point);
+    void endPress();
     // A key or month-button step: moves there and shows the new day selected.
     void step(CalendarStep step);
     void moveTo(const QDate &date);
@@ -85,9 +85,9 @@ private:
     DateLocale m_locale;
     std::function<QDate()> m_today;
     std::array<QString, kCalendarCells> m_dayCells;
-    int m_curCell = 0;
-    int m_prevCell = 0;
-    QDate m_curDate;
+    int m_currentCell = 0;
+    int m_previousCell = 0;
+    QDate m_currentDate;
     bool m_tracking = false;
     bool m_gridFilled = false;
 };

@@ -10,7 +10,7 @@ class QRect;
 
 namespace tavirel {
 
-// Rows of the due-notes list ListBox1: a fixed height, and colours that alternate so each
+// Rows of the due-notes list dueList: a fixed height, and colours that alternate so each
 // slot's row stays easy to tell apart.
 inline constexpr int kDueListRowHeight = 23;
 // Odd rows (slots 2, 4, 6) take the tooltip colour, even rows (slots 1, 3, 5, 7) pure lime.
@@ -28,7 +28,7 @@ struct DueListRow
     bool hasFocus = false;
 };
 
-// Draws one row of ListBox1 into `rect`: the row colour by parity, the title 30 pixels from
+// Draws one row of dueList into `rect`: the row colour by parity, the title 30 pixels from
 // the left and 2 below the top in `font` (bold, and red when the row is selected, `textColour`
 // otherwise, or black when `textColour` does not read on the row's colour), and a dotted
 // focus rectangle in that same colour around the row with the keyboard focus. Nothing is
@@ -36,7 +36,7 @@ struct DueListRow
 void paintDueListRow(QPainter &painter, const QRect &rect, const DueListRow &row, const QFont &font,
                      const QColor &textColour);
 
-// The delegate installed on ListBox1; the row's text is its display text and the font is
+// The delegate installed on dueList; the row's text is its display text and the font is
 // the list's own.
 class DueListDelegate final : public QStyledItemDelegate
 {

@@ -18,7 +18,7 @@ TEST(CalendarGrid, MonthLengths)
     const Case cases[] = {{1, 2005, 31}, {2, 2004, 29}, {2, 2003, 28}, {2, 1900, 28},
                           {2, 2000, 29}, {4, 2004, 30}, {9, 1, 30},    {12, 9999, 31}};
     for (const Case &c : cases)
-        EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
+        EXPECT_EQ(daysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
 // Filled cells of a month, as "first-last".
@@ -208,7 +208,7 @@ TEST(CalendarLayout, CellAtPoints)
         {100, 20, -1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(layout.CellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
+        EXPECT_EQ(layout.cellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
 TEST(PopupPlacement, UnderTheOwnerInsideTheScreen)

@@ -15,13 +15,13 @@ const QDate kToday(2004, 6, 15);
 std::string readDate(const QString &text, const DateLocale &locale)
 {
     try {
-        return StrToDate(text, locale, kToday).toString(Qt::ISODate).toStdString();
+        return dateFromText(text, locale, kToday).toString(Qt::ISODate).toStdString();
     } catch (const Error &error) {
         return error.message().toStdString();
     }
 }
 
-TEST(StrToDate, ReadsShortDatesInTheLocalesOrder)
+TEST(dateFromText, ReadsShortDatesInTheLocalesOrder)
 {
     const DateLocale french = test::frenchTestLocale();
     struct Case
@@ -60,7 +60,7 @@ TEST(StrToDate, ReadsShortDatesInTheLocalesOrder)
         EXPECT_EQ(readDate(QString::fromUtf8(c.text), french), c.expected) << c.text;
 }
 
-TEST(StrToDate, OtherOrdersAndSeparators)
+TEST(dateFromText, OtherOrdersAndSeparators)
 {
     const DateLocale english = test::englishMonthFirstLocale();
     EXPECT_EQ(readDate(QStringLiteral("12/25/2004"), english), "2004-12-25");
@@ -70,7 +70,7 @@ TEST(StrToDate, OtherOrdersAndSeparators)
 
     DateLocale yearFirst = test::frenchTestLocale();
     yearFirst.shortDateFormat = QStringLiteral("yyyy-MM-dd");
-    yearFirst.order = QuickDateOrder::fdo_YMD;
+    yearFirst.order = QuickDateOrder::YearMonthDay;
     yearFirst.separator = QLatin1Char('-');
     EXPECT_EQ(readDate(QStringLiteral("2004-12-25"), yearFirst), "2004-12-25");
     EXPECT_EQ(readDate(QStringLiteral("12-25"), yearFirst), "2004-12-25");
@@ -85,7 +85,7 @@ TEST(StrToDate, OtherOrdersAndSeparators)
 
 // Whatever a date edit writes (after a validation or a calendar pick: any day of years 1 to
 // 9999) reads back to the same date, and validates again to the same date and text.
-TEST(StrToDate, ReadsBackEveryDateAnEditWrites)
+TEST(dateFromText, ReadsBackEveryDateAnEditWrites)
 {
     const DateLocale french = test::frenchTestLocale();
     const DateTextSettings program;
@@ -103,7 +103,7 @@ TEST(StrToDate, ReadsBackEveryDateAnEditWrites)
         QDate readBack;
         QString revalidated;
         try {
-            readBack = StrToDate(written, french, kToday);
+            readBack = dateFromText(written, french, kToday);
             const ValidatedDate again = validateDateText(written, program, kToday, french);
             revalidated = again.text;
             if (again.date != date)
@@ -117,17 +117,18 @@ TEST(StrToDate, ReadsBackEveryDateAnEditWrites)
         }
     }
     // Today, as the due-date code writes and reads it.
-    EXPECT_EQ(StrToDate(DateToStr(kToday, french), french, kToday), kToday);
+    EXPECT_EQ(dateFromText(textFromDate(kToday, french), french, kToday), kToday);
 }
 
-TEST(DateToStr, WritesTheLocalesShortFormat)
+TEST(textFromDate, WritesTheLocalesShortFormat)
 {
-    EXPECT_EQ(DateToStr(QDate(2004, 6, 5), test::frenchTestLocale()), QStringLiteral("05/06/2004"));
-    EXPECT_EQ(DateToStr(QDate(2004, 6, 5), test::englishMonthFirstLocale()),
+    EXPECT_EQ(textFromDate(QDate(2004, 6, 5), test::frenchTestLocale()),
+              QStringLiteral("05/06/2004"));
+    EXPECT_EQ(textFromDate(QDate(2004, 6, 5), test::englishMonthFirstLocale()),
               QStringLiteral("06/05/2004"));
 }
 
-TEST(StrToInt, ReadsDecimal32BitIntegers)
+TEST(integerFromText, ReadsDecimal32BitIntegers)
 {
     struct Case
     {
@@ -155,12 +156,12 @@ TEST(StrToInt, ReadsDecimal32BitIntegers)
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(tryStrToInt(text), c.value) << c.text;
+        EXPECT_EQ(tryIntegerFromText(text), c.value) << c.text;
         if (c.value) {
-            EXPECT_EQ(StrToInt(text), *c.value) << c.text;
+            EXPECT_EQ(integerFromText(text), *c.value) << c.text;
         } else {
             try {
-                StrToInt(text);
+                integerFromText(text);
                 ADD_FAILURE() << "accepted " << c.text;
             } catch (const Error &error) {
                 EXPECT_EQ(error.message(),

@@ -10,7 +10,7 @@ TEST(DateLocale, FrenchIsDayFirstWithSlashes)
 {
     const DateLocale french = frenchDateLocale();
     EXPECT_EQ(french.shortDateFormat, QStringLiteral("dd/MM/yyyy"));
-    EXPECT_EQ(french.order, QuickDateOrder::fdo_DMY);
+    EXPECT_EQ(french.order, QuickDateOrder::DayMonthYear);
     EXPECT_EQ(french.separator, QLatin1Char('/'));
     ASSERT_EQ(french.shortMonthNames.size(), 12);
     ASSERT_EQ(french.longMonthNames.size(), 12);
@@ -47,7 +47,7 @@ TEST(DateLocale, TakesDayFirstLocalesAndFallsBackToFrench)
             c.locale[0] == 'C' ? QLocale::c() : QLocale(QString::fromLatin1(c.locale));
         const DateLocale locale = dateLocaleFor(userLocale);
         EXPECT_EQ(locale.shortDateFormat, QString::fromLatin1(c.format)) << c.locale;
-        EXPECT_EQ(locale.order, QuickDateOrder::fdo_DMY) << c.locale;
+        EXPECT_EQ(locale.order, QuickDateOrder::DayMonthYear) << c.locale;
         EXPECT_EQ(locale.separator, QLatin1Char(c.separator)) << c.locale;
         EXPECT_EQ(locale.longMonthNames.value(0), QString::fromUtf8(c.january)) << c.locale;
         EXPECT_EQ(locale.shortMonthNames.size(), 12) << c.locale;
@@ -57,7 +57,7 @@ TEST(DateLocale, TakesDayFirstLocalesAndFallsBackToFrench)
 TEST(DateLocale, ProgramLocaleIsAlwaysDayFirst)
 {
     const DateLocale locale = programDateLocale();
-    EXPECT_EQ(locale.order, QuickDateOrder::fdo_DMY);
+    EXPECT_EQ(locale.order, QuickDateOrder::DayMonthYear);
     EXPECT_TRUE(locale.shortDateFormat.contains(QStringLiteral("yyyy")));
 }
 

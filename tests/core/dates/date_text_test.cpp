@@ -104,15 +104,15 @@ TEST(DateTextValidation, OtherSettings)
     DateTextSettings nothingRequired;
     nothingRequired.requiredFields = {};
     DateTextSettings dayOnly;
-    dayOnly.requiredFields = QuickDateRequiredField::fdr_Day;
+    dayOnly.requiredFields = QuickDateRequiredField::Day;
     DateTextSettings yearToo;
-    yearToo.requiredFields |= QuickDateRequiredField::fdr_Year;
+    yearToo.requiredFields |= QuickDateRequiredField::Year;
     DateTextSettings noBlank;
     noBlank.allowBlank = false;
     DateTextSettings monthFirst;
-    monthFirst.order = QuickDateOrder::fdo_MDY;
+    monthFirst.order = QuickDateOrder::MonthDayYear;
     DateTextSettings yearFirst;
-    yearFirst.order = QuickDateOrder::fdo_YMD;
+    yearFirst.order = QuickDateOrder::YearMonthDay;
     DateTextSettings ownToday;
     ownToday.todayString = QStringLiteral("t");
     DateTextSettings longFormat;
@@ -168,7 +168,7 @@ TEST(DateTextValidation, DayFirstEditUnderAMonthFirstLocale)
               accepted("2004-12-25", "12/25/2004"));
 
     DateTextSettings monthFirst;
-    monthFirst.order = QuickDateOrder::fdo_MDY;
+    monthFirst.order = QuickDateOrder::MonthDayYear;
     EXPECT_EQ(outcome(QStringLiteral("12/25/2004"), monthFirst, english),
               accepted("2004-12-25", "12/25/2004"));
     EXPECT_EQ(outcome(QStringLiteral("j"), monthFirst, english), "Invalid Date \"J\"");

@@ -10,7 +10,7 @@ inline DateLocale frenchTestLocale()
 {
     DateLocale locale;
     locale.shortDateFormat = QStringLiteral("dd/MM/yyyy");
-    locale.order = QuickDateOrder::fdo_DMY;
+    locale.order = QuickDateOrder::DayMonthYear;
     locale.separator = QLatin1Char('/');
     locale.shortMonthNames =
         QStringList{QStringLiteral("janv."), QStringLiteral("févr."), QStringLiteral("mars"),
@@ -38,7 +38,7 @@ inline DateLocale englishMonthFirstLocale()
 {
     DateLocale locale;
     locale.shortDateFormat = QStringLiteral("MM/dd/yyyy");
-    locale.order = QuickDateOrder::fdo_MDY;
+    locale.order = QuickDateOrder::MonthDayYear;
     locale.separator = QLatin1Char('/');
     locale.shortMonthNames = QStringList{
         QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),

@@ -38,24 +38,24 @@ private:
 
 // Runs the actions once a calendar popup under the owner is on screen (it runs its own
 // modal loop). A popup still open two seconds later is cancelled and the test fails.
-inline void whenPopupOpens(QWidget *owner, std::function<void(TfrmQuickDatePopup &)> actions)
+inline void whenPopupOpens(QWidget *owner, std::function<void(QuickDatePopup &)> actions)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(5);
     auto *clock = new QElapsedTimer;
     clock->start();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto *popup = owner->findChild<TfrmQuickDatePopup *>(QStringLiteral("frmQuickDatePopup"));
+        auto *popup = owner->findChild<QuickDatePopup *>(QStringLiteral("quickDatePopup"));
         if (popup && popup->isVisible()) {
             poll->stop();
             actions(*popup);
             // Left open on purpose by a test that checks it stays open: it closes it
             // itself; anything else is a fault.
-            QPointer<TfrmQuickDatePopup> guard(popup);
+            QPointer<QuickDatePopup> guard(popup);
             QTimer::singleShot(2000, qApp, [guard] {
                 if (guard && guard->isVisible()) {
                     ADD_FAILURE() << "the calendar stayed open";
-                    guard->done(TfrmQuickDatePopup::mrCancel);
+                    guard->done(QuickDatePopup::Cancelled);
                 }
             });
             poll->deleteLater();

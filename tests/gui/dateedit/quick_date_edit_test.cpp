@@ -69,13 +69,12 @@ TEST(QuickDateEdit, StartsEmptyWithTheProgramsSettings)
 {
     QuickDateEdit edit;
     EXPECT_TRUE(edit.text().isEmpty());
-    EXPECT_TRUE(edit.DateValue().isNull());
-    EXPECT_TRUE(edit.AllowBlank());
-    EXPECT_TRUE(edit.DateFormat().isEmpty());
-    EXPECT_EQ(edit.DateOrder(), QuickDateOrder::fdo_DMY);
-    EXPECT_EQ(edit.RequiredFields(),
-              QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day);
-    EXPECT_EQ(edit.TodayString(), QStringLiteral("/"));
+    EXPECT_TRUE(edit.date().isNull());
+    EXPECT_TRUE(edit.allowBlank());
+    EXPECT_TRUE(edit.dateFormat().isEmpty());
+    EXPECT_EQ(edit.dateOrder(), QuickDateOrder::DayMonthYear);
+    EXPECT_EQ(edit.requiredFields(), QuickDateRequiredField::Month | QuickDateRequiredField::Day);
+    EXPECT_EQ(edit.todayString(), QStringLiteral("/"));
     auto *button = edit.findChild<DateButton *>(QStringLiteral("dateButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("..."));
@@ -88,15 +87,15 @@ TEST(QuickDateEdit, PlacedByALayoutFile)
     QWidget form;
     Ui::DateEditForm ui;
     ui.setupUi(&form);
-    EXPECT_EQ(ui.DatN1->DateOrder(), QuickDateOrder::fdo_DMY);
-    EXPECT_EQ(ui.DatN1->RequiredFields(),
-              QuickDateRequiredField::fdr_Month | QuickDateRequiredField::fdr_Day);
-    EXPECT_EQ(ui.DatN1->TodayString(), QStringLiteral("/"));
-    EXPECT_TRUE(ui.DatN1->AllowBlank());
-    EXPECT_TRUE(ui.DatN1->text().isEmpty()); // writing DateOrder with no date leaves it empty
-    EXPECT_TRUE(ui.Datejour->isReadOnly());
-    EXPECT_TRUE(ui.DatN1->setProperty("TodayString", QStringLiteral("t")));
-    EXPECT_EQ(ui.DatN1->TodayString(), QStringLiteral("t"));
+    EXPECT_EQ(ui.dueDateEdit->dateOrder(), QuickDateOrder::DayMonthYear);
+    EXPECT_EQ(ui.dueDateEdit->requiredFields(),
+              QuickDateRequiredField::Month | QuickDateRequiredField::Day);
+    EXPECT_EQ(ui.dueDateEdit->todayString(), QStringLiteral("/"));
+    EXPECT_TRUE(ui.dueDateEdit->allowBlank());
+    EXPECT_TRUE(ui.dueDateEdit->text().isEmpty()); // writing dateOrder with no date leaves it empty
+    EXPECT_TRUE(ui.todayEdit->isReadOnly());
+    EXPECT_TRUE(ui.dueDateEdit->setProperty("todayString", QStringLiteral("t")));
+    EXPECT_EQ(ui.dueDateEdit->todayString(), QStringLiteral("t"));
 }
 
 TEST_F(DateEditWindow, ValidTextIsRewrittenWhenTheFocusLeaves)
@@ -107,7 +106,7 @@ TEST_F(DateEditWindow, ValidTextIsRewrittenWhenTheFocusLeaves)
     changed.clear();
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_EQ(date->text(), QStringLiteral("25/12/2004"));
-    EXPECT_EQ(date->DateValue(), QDate(2004, 12, 25));
+    EXPECT_EQ(date->date(), QDate(2004, 12, 25));
     EXPECT_EQ(focused(), other);
     EXPECT_EQ(exited.count(), 1);
     EXPECT_EQ(changed.count(), 1);
@@ -128,14 +127,14 @@ TEST_F(DateEditWindow, FaultyTextKeepsTheFocusAndShowsOneMessage)
     other->setText(QStringLiteral("99/99/99"));
     QSignalSpy exited(date, &QuickDateEdit::exited);
     QSignalSpy otherExited(other, &QuickDateEdit::exited);
-    date->SetDate(QDate(2004, 1, 2));
+    date->setDate(QDate(2004, 1, 2));
     typeInto(date, QStringLiteral("45/12/2004"));
 
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_EQ(boxes.shown, QStringList{QStringLiteral("Invalid Day \"45\"")});
     EXPECT_EQ(focused(), date);
     EXPECT_EQ(date->text(), QStringLiteral("45/12/2004")); // as typed, not upper-cased
-    EXPECT_EQ(date->DateValue(), QDate(2004, 1, 2));
+    EXPECT_EQ(date->date(), QDate(2004, 1, 2));
     EXPECT_EQ(exited.count(), 0);
     EXPECT_EQ(otherExited.count(), 0);
 
@@ -217,12 +216,12 @@ TEST_F(DateEditWindow, AnotherWindowComingForwardDoesNotValidate)
 TEST_F(DateEditWindow, TextWrittenDirectlyIsValidatedOnLeavingEvenUnchangedOrReadOnly)
 {
     date->setText(QStringLiteral("25/12/04"));
-    EXPECT_TRUE(date->DateValue().isNull());
+    EXPECT_TRUE(date->date().isNull());
     date->setReadOnly(true);
     date->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_EQ(date->text(), QStringLiteral("25/12/2004"));
-    EXPECT_EQ(date->DateValue(), QDate(2004, 12, 25));
+    EXPECT_EQ(date->date(), QDate(2004, 12, 25));
 
     date->setText(QStringLiteral("nonsense"));
     date->setFocus(Qt::OtherFocusReason);
@@ -233,10 +232,10 @@ TEST_F(DateEditWindow, TextWrittenDirectlyIsValidatedOnLeavingEvenUnchangedOrRea
 
 TEST_F(DateEditWindow, BlankText)
 {
-    date->SetDate(QDate(2004, 12, 25));
+    date->setDate(QDate(2004, 12, 25));
     typeInto(date, QString());
     QTest::keyClick(date, Qt::Key_Tab);
-    EXPECT_TRUE(date->DateValue().isNull());
+    EXPECT_TRUE(date->date().isNull());
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     date->setAllowBlank(false);
@@ -250,7 +249,7 @@ TEST_F(DateEditWindow, BlankText)
 TEST_F(DateEditWindow, TheTextHandlerMayReplaceTheText)
 {
     QString seen;
-    date->setOnGetText([&](QuickDateEdit &sender, QString &text) {
+    date->setTextHandler([&](QuickDateEdit &sender, QString &text) {
         EXPECT_EQ(&sender, date);
         seen = text;
         text = QStringLiteral("1/2/2003");
@@ -266,20 +265,20 @@ TEST(QuickDateEdit, SetDateRaisesTheChangeSignalOnlyForADifferentText)
     QuickDateEdit edit;
     wireForTests(edit);
     QSignalSpy changed(&edit, &QLineEdit::textChanged);
-    QSignalSpy setDate(&edit, &QuickDateEdit::OnSetDate);
-    edit.SetDate(QDate(2004, 12, 25));
+    QSignalSpy setDate(&edit, &QuickDateEdit::dateSet);
+    edit.setDate(QDate(2004, 12, 25));
     EXPECT_EQ(edit.text(), QStringLiteral("25/12/2004"));
     EXPECT_TRUE(edit.isModified());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(setDate.count(), 1);
 
     edit.setModified(false);
-    edit.SetDate(QDate(2004, 12, 25));
+    edit.setDate(QDate(2004, 12, 25));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(setDate.count(), 2);
     EXPECT_TRUE(edit.isModified());
 
-    edit.SetDate(QDate());
+    edit.setDate(QDate());
     EXPECT_TRUE(edit.text().isEmpty());
     EXPECT_EQ(changed.count(), 2);
 }
@@ -290,11 +289,11 @@ TEST(QuickDateEdit, ValidationKeepsTheTextWhenItIsAlreadyCanonical)
     wireForTests(edit);
     edit.setText(QStringLiteral("25/12/2004"));
     QSignalSpy changed(&edit, &QLineEdit::textChanged);
-    edit.ParseDateText(edit.text());
+    edit.parseDateText(edit.text());
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(edit.DateValue(), QDate(2004, 12, 25));
-    EXPECT_THROW(edit.ParseDateText(QStringLiteral("12/13/2004")), Error);
-    EXPECT_EQ(edit.DateValue(), QDate(2004, 12, 25));
+    EXPECT_EQ(edit.date(), QDate(2004, 12, 25));
+    EXPECT_THROW(edit.parseDateText(QStringLiteral("12/13/2004")), Error);
+    EXPECT_EQ(edit.date(), QDate(2004, 12, 25));
 }
 
 TEST(QuickDateEdit, WritingTheFormatOrOrderRewritesTheText)
@@ -302,10 +301,10 @@ TEST(QuickDateEdit, WritingTheFormatOrOrderRewritesTheText)
     QuickDateEdit edit;
     wireForTests(edit);
     edit.setText(QStringLiteral("typed but not validated"));
-    edit.setDateOrder(QuickDateOrder::fdo_MDY);
+    edit.setDateOrder(QuickDateOrder::MonthDayYear);
     EXPECT_TRUE(edit.text().isEmpty()); // no date yet
 
-    edit.SetDate(QDate(2004, 12, 25));
+    edit.setDate(QDate(2004, 12, 25));
     edit.setDateFormat(QStringLiteral("d MMMM yyyy"));
     EXPECT_EQ(edit.text(), QStringLiteral("25 décembre 2004"));
     edit.setDateFormat(QString());
@@ -351,26 +350,26 @@ TEST_F(DateEditWindow, TabNeverStopsOnTheButton)
 TEST_F(DateEditWindow, CalendarOpensAtTodayWithoutADateAndItsPickIsWritten)
 {
     QSignalSpy changed(date, &QLineEdit::textChanged);
-    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
+    QSignalSpy setDate(date, &QuickDateEdit::dateSet);
     date->setText(QStringLiteral("01/01/2001")); // written directly: no date value yet
     before->setFocus(Qt::OtherFocusReason);
     QDate shown;
-    test::whenPopupOpens(date, [&](TfrmQuickDatePopup &popup) {
-        shown = popup.CurDate();
+    test::whenPopupOpens(date, [&](QuickDatePopup &popup) {
+        shown = popup.currentDate();
         QTest::keyClick(&popup, Qt::Key_Right);
         QTest::keyClick(&popup, Qt::Key_Enter);
     });
     QTest::mouseClick(date->dateButton(), Qt::LeftButton);
     EXPECT_EQ(shown, kToday);
     EXPECT_EQ(date->text(), QStringLiteral("16/06/2004"));
-    EXPECT_EQ(date->DateValue(), QDate(2004, 6, 16));
+    EXPECT_EQ(date->date(), QDate(2004, 6, 16));
     EXPECT_EQ(setDate.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == date; }));
     EXPECT_TRUE(date->isModified());
 
     // The next drop-down starts at the edit's date.
-    test::whenPopupOpens(date, [&](TfrmQuickDatePopup &popup) {
-        shown = popup.CurDate();
+    test::whenPopupOpens(date, [&](QuickDatePopup &popup) {
+        shown = popup.currentDate();
         QTest::keyClick(&popup, Qt::Key_Escape);
     });
     QTest::mouseClick(date->dateButton(), Qt::LeftButton);
@@ -379,38 +378,38 @@ TEST_F(DateEditWindow, CalendarOpensAtTodayWithoutADateAndItsPickIsWritten)
 
 TEST_F(DateEditWindow, CancellingChangesNothingAndLeavesTheFocusInTheEdit)
 {
-    date->SetDate(QDate(2004, 3, 1));
-    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
+    date->setDate(QDate(2004, 3, 1));
+    QSignalSpy setDate(date, &QuickDateEdit::dateSet);
     after->setFocus(Qt::OtherFocusReason);
-    test::whenPopupOpens(date, [](TfrmQuickDatePopup &popup) {
+    test::whenPopupOpens(date, [](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_Down);
         QTest::keyClick(&popup, Qt::Key_Escape);
     });
     QTest::mouseClick(date->dateButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), QStringLiteral("01/03/2004"));
-    EXPECT_EQ(date->DateValue(), QDate(2004, 3, 1));
+    EXPECT_EQ(date->date(), QDate(2004, 3, 1));
     EXPECT_EQ(setDate.count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == date; }));
 
     // A click on the header text cancels too.
-    test::whenPopupOpens(date, [](TfrmQuickDatePopup &popup) {
+    test::whenPopupOpens(date, [](QuickDatePopup &popup) {
         QTest::mouseClick(&popup, Qt::LeftButton, {},
                           popup.layout().header(popup.width()).center());
     });
-    date->DropDown();
-    EXPECT_EQ(date->DateValue(), QDate(2004, 3, 1));
+    date->dropDown();
+    EXPECT_EQ(date->date(), QDate(2004, 3, 1));
     EXPECT_EQ(setDate.count(), 0);
 }
 
 TEST_F(DateEditWindow, ConfirmingTheShownDateRaisesNoChange)
 {
-    date->SetDate(QDate(2004, 3, 1));
+    date->setDate(QDate(2004, 3, 1));
     date->setModified(false);
     QSignalSpy changed(date, &QLineEdit::textChanged);
-    QSignalSpy setDate(date, &QuickDateEdit::OnSetDate);
-    test::whenPopupOpens(
-        date, [](TfrmQuickDatePopup &popup) { QTest::keyClick(&popup, Qt::Key_Return); });
-    date->DropDown();
+    QSignalSpy setDate(date, &QuickDateEdit::dateSet);
+    test::whenPopupOpens(date,
+                         [](QuickDatePopup &popup) { QTest::keyClick(&popup, Qt::Key_Return); });
+    date->dropDown();
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(setDate.count(), 1);
     EXPECT_TRUE(date->isModified());
@@ -418,10 +417,10 @@ TEST_F(DateEditWindow, ConfirmingTheShownDateRaisesNoChange)
 
 TEST_F(DateEditWindow, ClickingADayPicksIt)
 {
-    date->SetDate(QDate(2004, 6, 15));
-    test::whenPopupOpens(date, [](TfrmQuickDatePopup &popup) {
+    date->setDate(QDate(2004, 6, 15));
+    test::whenPopupOpens(date, [](QuickDatePopup &popup) {
         // June 2004 starts on a Tuesday (cell 3): the 24th is in cell 26.
-        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.CellRect(26).center());
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.cellRect(26).center());
     });
     QTest::mouseClick(date->dateButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), QStringLiteral("24/06/2004"));
@@ -431,7 +430,7 @@ TEST_F(DateEditWindow, TheCalendarWritesIntoAReadOnlyEdit)
 {
     date->setReadOnly(true);
     date->setText(QStringLiteral("15/06/2004"));
-    test::whenPopupOpens(date, [](TfrmQuickDatePopup &popup) {
+    test::whenPopupOpens(date, [](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_PageDown);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
@@ -448,9 +447,9 @@ TEST_F(DateEditWindow, PressingTheButtonValidatesTheFocusedEditFirst)
     QTimer safety;
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, &safety, [&] {
-        if (auto *popup = date->findChild<TfrmQuickDatePopup *>()) {
+        if (auto *popup = date->findChild<QuickDatePopup *>()) {
             opened = true;
-            popup->done(TfrmQuickDatePopup::mrCancel);
+            popup->done(QuickDatePopup::Cancelled);
         }
     });
     safety.start(500);
@@ -463,8 +462,8 @@ TEST_F(DateEditWindow, PressingTheButtonValidatesTheFocusedEditFirst)
     // Valid text is taken first, and the calendar opens at it.
     typeInto(date, QStringLiteral("3/3"));
     QDate shown;
-    test::whenPopupOpens(date, [&](TfrmQuickDatePopup &popup) {
-        shown = popup.CurDate();
+    test::whenPopupOpens(date, [&](QuickDatePopup &popup) {
+        shown = popup.currentDate();
         QTest::keyClick(&popup, Qt::Key_Escape);
     });
     QTest::mouseClick(date->dateButton(), Qt::LeftButton);
@@ -481,7 +480,7 @@ TEST_F(DateEditWindow, OneClickOpensTheCalendarFromAnotherWindow)
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     bool opened = false;
-    test::whenPopupOpens(other, [&](TfrmQuickDatePopup &popup) {
+    test::whenPopupOpens(other, [&](QuickDatePopup &popup) {
         opened = true;
         QTest::keyClick(&popup, Qt::Key_Escape);
     });

@@ -32,12 +32,12 @@ protected:
     }
 
     // Runs the popup from start with the actions; returns the result and the date after.
-    std::pair<int, QDate> run(const QDate &start, std::function<void(TfrmQuickDatePopup &)> actions)
+    std::pair<int, QDate> run(const QDate &start, std::function<void(QuickDatePopup &)> actions)
     {
-        TfrmQuickDatePopup popup(edit);
+        QuickDatePopup popup(edit);
         test::whenPopupOpens(edit, std::move(actions));
         QDate date = start;
-        const int result = popup.Execute(date);
+        const int result = popup.pick(date);
         return {result, date};
     }
 
@@ -67,17 +67,17 @@ TEST_F(Popup, IsSizedFromTheFontsMetrics)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
-    TfrmQuickDatePopup popup(edit, font);
+    QuickDatePopup popup(edit, font);
     const int unit = qRound(1.6 * metrics.averageCharWidth());
     const int row = qRound(4.0 * metrics.height() / 3.0);
     EXPECT_EQ(popup.layout().cellUnit(), unit);
     EXPECT_EQ(popup.layout().rowHeight(), row);
     EXPECT_EQ(popup.size(), QSize(21 * unit + 8, 8 * row + 2));
-    EXPECT_EQ(popup.objectName(), QStringLiteral("frmQuickDatePopup"));
+    EXPECT_EQ(popup.objectName(), QStringLiteral("quickDatePopup"));
     EXPECT_TRUE(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
 
     // The program's own font leaves the day names clear of the 16-pixel month buttons.
-    TfrmQuickDatePopup standard(edit);
+    QuickDatePopup standard(edit);
     const CalendarLayout &layout = standard.layout();
     EXPECT_GT(layout.dayNameBox(1).top(), layout.previousButton().bottom());
     EXPECT_GT(layout.dayNameBox(7).top(), layout.nextButton().bottom());
@@ -107,7 +107,7 @@ TEST_F(Popup, PlacedUnderTheEditInsideTheScreen)
         window.move(c.windowAt);
         QCoreApplication::processEvents();
         const QPoint editAt = edit->mapToGlobal(QPoint(0, 0));
-        TfrmQuickDatePopup popup(edit);
+        QuickDatePopup popup(edit);
         const QSize size = popup.size();
         QPoint expected(editAt.x() + 1, editAt.y() + edit->height() + 1);
         if (expected.x() + size.width() > screen.left() + screen.width())
@@ -125,47 +125,47 @@ TEST_F(Popup, PlacedUnderTheEditInsideTheScreen)
 
 TEST_F(Popup, EnterConfirmsEscapeCancels)
 {
-    auto [result, date] = run(QDate(2004, 3, 9), [](TfrmQuickDatePopup &popup) {
+    auto [result, date] = run(QDate(2004, 3, 9), [](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_Left);
         QTest::keyClick(&popup, Qt::Key_Escape);
     });
-    EXPECT_EQ(result, TfrmQuickDatePopup::mrCancel);
+    EXPECT_EQ(result, QuickDatePopup::Cancelled);
     EXPECT_EQ(date, QDate(2004, 3, 9));
 
-    std::tie(result, date) = run(QDate(2004, 3, 9), [](TfrmQuickDatePopup &popup) {
+    std::tie(result, date) = run(QDate(2004, 3, 9), [](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_Left);
         QTest::keyClick(&popup, Qt::Key_Up);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
-    EXPECT_EQ(result, TfrmQuickDatePopup::mrOk);
+    EXPECT_EQ(result, QuickDatePopup::Confirmed);
     EXPECT_EQ(date, QDate(2004, 3, 1));
 
     // No start date: today.
-    std::tie(result, date) = run(QDate(), [](TfrmQuickDatePopup &popup) {
+    std::tie(result, date) = run(QDate(), [](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_A); // other keys do nothing
         QTest::keyClick(&popup, Qt::Key_Enter);
     });
-    EXPECT_EQ(result, TfrmQuickDatePopup::mrOk);
+    EXPECT_EQ(result, QuickDatePopup::Confirmed);
     EXPECT_EQ(date, kToday);
 }
 
 TEST_F(Popup, KeysMoveTheDateAndRefillTheGrid)
 {
     QStringList seen;
-    auto [result, date] = run(QDate(2004, 12, 31), [&](TfrmQuickDatePopup &popup) {
-        EXPECT_EQ(popup.CurCell(), 34);
+    auto [result, date] = run(QDate(2004, 12, 31), [&](QuickDatePopup &popup) {
+        EXPECT_EQ(popup.currentCell(), 34);
         QTest::keyClick(&popup, Qt::Key_Right);
         // January 2005 starts on a Saturday.
-        seen << popup.CurDate().toString(Qt::ISODate) << QString::number(popup.CurCell())
-             << popup.DayCells()[5] << popup.DayCells()[6] << popup.DayCells()[36];
+        seen << popup.currentDate().toString(Qt::ISODate) << QString::number(popup.currentCell())
+             << popup.dayCells()[5] << popup.dayCells()[6] << popup.dayCells()[36];
         QTest::keyClick(&popup, Qt::Key_PageDown); // 31 January + 31 days
-        seen << popup.CurDate().toString(Qt::ISODate);
+        seen << popup.currentDate().toString(Qt::ISODate);
         QTest::keyClick(&popup, Qt::Key_PageUp);
-        seen << popup.CurDate().toString(Qt::ISODate);
+        seen << popup.currentDate().toString(Qt::ISODate);
         QTest::keyClick(&popup, Qt::Key_End);
-        seen << popup.CurDate().toString(Qt::ISODate);
+        seen << popup.currentDate().toString(Qt::ISODate);
         QTest::keyClick(&popup, Qt::Key_Home, Qt::ShiftModifier); // modifiers are ignored
-        seen << popup.CurDate().toString(Qt::ISODate);
+        seen << popup.currentDate().toString(Qt::ISODate);
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     EXPECT_EQ(seen, (QStringList{QStringLiteral("2005-01-01"), QStringLiteral("7"),
@@ -180,22 +180,22 @@ TEST_F(Popup, KeysMoveTheDateAndRefillTheGrid)
 TEST_F(Popup, StepsStayWithinTheYearsOneTo9999)
 {
     QStringList dates;
-    auto [result, date] = run(QDate(1, 1, 1), [&](TfrmQuickDatePopup &popup) {
+    auto [result, date] = run(QDate(1, 1, 1), [&](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_Home);
-        dates << popup.CurDate().toString(Qt::ISODate);
+        dates << popup.currentDate().toString(Qt::ISODate);
         QTest::keyClick(&popup, Qt::Key_Left);
-        dates << popup.CurDate().toString(Qt::ISODate);
+        dates << popup.currentDate().toString(Qt::ISODate);
         EXPECT_TRUE(popup.isVisible());
         QTest::keyClick(&popup, Qt::Key_Return);
     });
-    EXPECT_EQ(result, TfrmQuickDatePopup::mrOk);
+    EXPECT_EQ(result, QuickDatePopup::Confirmed);
     EXPECT_EQ(date, QDate(1, 1, 1));
     EXPECT_EQ(dates, (QStringList{QStringLiteral("0001-01-01"), QStringLiteral("0001-01-01")}));
     EXPECT_EQ(boxes.shown,
               QStringList{QStringLiteral("Argument incorrect pour l'encodage de date.")});
 
     boxes.shown.clear();
-    std::tie(result, date) = run(QDate(9999, 12, 30), [&](TfrmQuickDatePopup &popup) {
+    std::tie(result, date) = run(QDate(9999, 12, 30), [&](QuickDatePopup &popup) {
         QTest::keyClick(&popup, Qt::Key_End);
         QTest::keyClick(&popup, Qt::Key_Down);
         QTest::keyClick(&popup, Qt::Key_Right);
@@ -212,53 +212,50 @@ TEST_F(Popup, MouseOnTheCalendar)
     struct Case
     {
         const char *name;
-        std::function<void(TfrmQuickDatePopup &)> actions;
+        std::function<void(QuickDatePopup &)> actions;
         int result;
         QDate date;
     };
-    const auto at = [](TfrmQuickDatePopup &popup, int cell) {
-        return popup.CellRect(cell).center();
-    };
+    const auto at = [](QuickDatePopup &popup, int cell) { return popup.cellRect(cell).center(); };
     const Case cases[] = {
-        {"a day",
-         [&](TfrmQuickDatePopup &p) { QTest::mouseClick(&p, Qt::LeftButton, {}, at(p, 10)); },
-         TfrmQuickDatePopup::mrOk, QDate(2004, 6, 8)},
+        {"a day", [&](QuickDatePopup &p) { QTest::mouseClick(&p, Qt::LeftButton, {}, at(p, 10)); },
+         QuickDatePopup::Confirmed, QDate(2004, 6, 8)},
         {"any button",
-         [&](TfrmQuickDatePopup &p) { QTest::mouseClick(&p, Qt::RightButton, {}, at(p, 32)); },
-         TfrmQuickDatePopup::mrOk, QDate(2004, 6, 30)},
+         [&](QuickDatePopup &p) { QTest::mouseClick(&p, Qt::RightButton, {}, at(p, 32)); },
+         QuickDatePopup::Confirmed, QDate(2004, 6, 30)},
         {"the header text",
-         [](TfrmQuickDatePopup &p) {
+         [](QuickDatePopup &p) {
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().header(p.width()).center());
          },
-         TfrmQuickDatePopup::mrCancel, QDate(2004, 6, 15)},
+         QuickDatePopup::Cancelled, QDate(2004, 6, 15)},
         {"a day name",
-         [](TfrmQuickDatePopup &p) {
+         [](QuickDatePopup &p) {
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().dayNameBox(3).center());
          },
-         TfrmQuickDatePopup::mrCancel, QDate(2004, 6, 15)},
+         QuickDatePopup::Cancelled, QDate(2004, 6, 15)},
         {"the margin",
-         [](TfrmQuickDatePopup &p) { QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(1, 60)); },
-         TfrmQuickDatePopup::mrCancel, QDate(2004, 6, 15)},
+         [](QuickDatePopup &p) { QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(1, 60)); },
+         QuickDatePopup::Cancelled, QDate(2004, 6, 15)},
         {"an empty cell, then Enter",
-         [&](TfrmQuickDatePopup &p) {
+         [&](QuickDatePopup &p) {
              QTest::mouseClick(&p, Qt::LeftButton, {}, at(p, 1));
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().dayGrid().topLeft());
              EXPECT_TRUE(p.isVisible());
-             EXPECT_FALSE(p.Tracking());
+             EXPECT_FALSE(p.isTracking());
              QTest::keyClick(&p, Qt::Key_Enter);
          },
-         TfrmQuickDatePopup::mrOk, QDate(2004, 6, 15)},
+         QuickDatePopup::Confirmed, QDate(2004, 6, 15)},
         {"the month buttons, then Enter",
-         [](TfrmQuickDatePopup &p) {
+         [](QuickDatePopup &p) {
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().nextButton().center());
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().nextButton().center());
              QTest::mouseClick(&p, Qt::LeftButton, {}, p.layout().previousButton().topLeft());
              EXPECT_TRUE(p.isVisible());
              QTest::keyClick(&p, Qt::Key_Enter);
          },
-         TfrmQuickDatePopup::mrOk, QDate(2004, 7, 15)},
+         QuickDatePopup::Confirmed, QDate(2004, 7, 15)},
         {"pressed on a day and dragged out of the grid",
-         [&](TfrmQuickDatePopup &p) {
+         [&](QuickDatePopup &p) {
              QTest::mousePress(&p, Qt::LeftButton, {}, at(p, 10));
              QTest::mouseMove(&p, at(p, 12));
              QTest::mouseMove(&p, at(p, 19));
@@ -266,7 +263,7 @@ TEST_F(Popup, MouseOnTheCalendar)
              QTest::mouseMove(&p, QPoint(5, 5));
              QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(5, 5));
          },
-         TfrmQuickDatePopup::mrOk, QDate(2004, 6, 17)},
+         QuickDatePopup::Confirmed, QDate(2004, 6, 17)},
     };
     for (const Case &c : cases) {
         const auto [result, date] = run(QDate(2004, 6, 15), c.actions);
@@ -283,10 +280,10 @@ TEST_F(Popup, MovingWithinTheMonthRepaintsTwoCells)
     QList<QRegion> nextMonth;
     QRect cell17;
     QRect cell18;
-    run(QDate(2004, 6, 15), [&](TfrmQuickDatePopup &popup) {
+    run(QDate(2004, 6, 15), [&](QuickDatePopup &popup) {
         PaintRecorder recorder(&popup);
-        cell17 = popup.CellRect(17);
-        cell18 = popup.CellRect(18);
+        cell17 = popup.cellRect(17);
+        cell18 = popup.cellRect(18);
         QTest::keyClick(&popup, Qt::Key_Right);
         QTest::qWait(50);
         withinMonth = recorder.regions;
@@ -304,8 +301,8 @@ TEST_F(Popup, MovingWithinTheMonthRepaintsTwoCells)
 
 TEST_F(Popup, Painting)
 {
-    TfrmQuickDatePopup popup(edit);
-    popup.GoToDate(QDate(2004, 6, 15));
+    QuickDatePopup popup(edit);
+    popup.goToDate(QDate(2004, 6, 15));
     EXPECT_EQ(popup.headerText(), QStringLiteral("juin 15, 2004"));
     const QImage image = popup.grab().toImage();
     const QColor silver(0xC0, 0xC0, 0xC0);
@@ -320,13 +317,13 @@ TEST_F(Popup, Painting)
     EXPECT_EQ(image.pixelColor(w / 2, h - 1), gray);
     EXPECT_EQ(image.pixelColor(2, h / 2), silver);
     // The selected day (cell 17) sunken: gray left and top, white right and bottom.
-    const QRect selected = popup.CellRect(17);
+    const QRect selected = popup.cellRect(17);
     EXPECT_EQ(image.pixelColor(selected.left(), selected.center().y()), gray);
     EXPECT_EQ(image.pixelColor(selected.center().x(), selected.top()), gray);
     EXPECT_EQ(image.pixelColor(selected.right(), selected.center().y()), white);
     EXPECT_EQ(image.pixelColor(selected.center().x(), selected.bottom()), white);
     // Another day is flat.
-    const QRect plain = popup.CellRect(16);
+    const QRect plain = popup.cellRect(16);
     EXPECT_EQ(image.pixelColor(plain.left(), plain.center().y()), silver);
     // Month buttons: black outline and a black arrow in the middle.
     const QRect previous = popup.layout().previousButton();
