@@ -13,12 +13,6 @@ namespace tavirel {
 
 // The platform services on Qt, as the program uses them.
 
-class QtClock final : public Clock
-{
-public:
-    QDateTime now() const override;
-};
-
 class QtDialogs final : public Dialogs
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/time_services.h"
 #include "core/dates/date_locale.h"
 
 #include <QColor>
@@ -19,13 +20,6 @@ namespace tavirel {
 
 // Everything the windows ask of the platform goes through these small interfaces, so the
 // program runs on Qt and the tests on fakes that record what was asked and answer as scripted.
-
-class Clock
-{
-public:
-    virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;
-};
 
 // A font as the font dialog gives it: face, size, colour and effects.
 struct FontChoice
@@ -132,29 +126,6 @@ public:
     // Starts a job on the printer chosen last; raises tavirel::Error on failure.
     virtual std::unique_ptr<PrintJob> beginJob() = 0;
 };
-
-// A one-shot timer on the event loop of the thread that made it: start() runs its action once
-// after the given time, unless it is stopped or started again first (which starts the wait
-// over). Tests use timers they fire by hand, so nothing waits.
-class Timer
-{
-public:
-    virtual ~Timer() = default;
-    virtual void start(int milliseconds) = 0;
-    virtual void stop() = 0;
-    virtual bool isActive() const = 0;
-};
-
-class Timers
-{
-public:
-    virtual ~Timers() = default;
-    // A stopped timer that runs action when it times out; name tells it apart in tests.
-    virtual std::unique_ptr<Timer> create(const QString &name, std::function<void()> action) = 0;
-};
-
-// The timers of the event loop, for production.
-Timers &qtTimers();
 
 // Handed to the main window's constructor. Production wires the Qt implementations.
 struct Services
