@@ -242,6 +242,12 @@ void tellStandardError(const QString &line)
 
 } // namespace
 
+RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder)
+{
+    return tavirel::writeRecoveryCopies(folder, storedNotes(), settingsFromControls(),
+                                        settingsPath(), m_services.clock.now());
+}
+
 int MainWindow::endForTermination(const QString &recoveryFolder)
 {
     if (m_terminating)

@@ -2,6 +2,7 @@
 
 #include "core/printing/notes_text.h"
 #include "core/reminders/due_dates.h"
+#include "core/storage/recovery_copies.h"
 #include "core/storage/settings.h"
 #include "gui/platform/services.h"
 
@@ -65,15 +66,8 @@ public:
     // exit status (0 saved, 1 not); a second call does nothing more and gives the same.
     int endForTermination(const QString &recoveryFolder);
     bool isTerminating() const { return m_terminating; }
-    // Where the copies of a failed save went: the files written and the failures' messages.
-    struct RecoveryCopies
-    {
-        QStringList written;
-        QStringList failures;
-    };
     // Writes the notes file and the settings file as saving would, into folder (created if
-    // needed) under names no file there has: Notes.not and Tavirel.ini, else both with the
-    // time after the name. Each copy is written whole or not at all.
+    // needed) under names no file there has (see the free function of the same name).
     RecoveryCopies writeRecoveryCopies(const QString &folder);
 
     // Page commands, help and mail.

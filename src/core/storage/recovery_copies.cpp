@@ -1,6 +1,4 @@
-// Copies of what the window holds, for a run that must end while its data folder refuses the
-// save: they go to the user's own data folder, so that nothing typed is lost.
-#include "app/main_window.h"
+#include "core/storage/recovery_copies.h"
 
 #include "core/common/error.h"
 #include "core/storage/notes_file.h"
@@ -56,8 +54,7 @@ QString copyName(const QString &fileName, const QString &stamp, int attempt)
 }
 
 // Writes one copy over its reserved empty file; a failure takes the reservation back.
-void writeCopy(const QString &path, const std::function<void()> &write,
-               MainWindow::RecoveryCopies &copies)
+void writeCopy(const QString &path, const std::function<void()> &write, RecoveryCopies &copies)
 {
     try {
         write();
@@ -70,7 +67,9 @@ void writeCopy(const QString &path, const std::function<void()> &write,
 
 } // namespace
 
-MainWindow::RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder)
+RecoveryCopies writeRecoveryCopies(const QString &folder, const StoredNotes &notes,
+                                   const Settings &settings, const QString &settingsPath,
+                                   const QDateTime &now)
 {
     RecoveryCopies copies;
     const QDir dir(folder);
@@ -80,7 +79,7 @@ MainWindow::RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder
     }
 
     // Both names at the same attempt, so the two copies of one run go together.
-    const QString stamp = m_services.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString notesCopy;
     QString settingsCopy;
     for (int attempt = 0; attempt < maximumAttempts && notesCopy.isEmpty(); ++attempt) {
@@ -113,17 +112,17 @@ MainWindow::RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder
     }
 
     writeCopy(
-        notesCopy, [this, &notesCopy] { writeNotesFile(notesCopy, storedNotes()); }, copies);
+        notesCopy, [&notesCopy, &notes] { writeNotesFile(notesCopy, notes); }, copies);
     writeCopy(
         settingsCopy,
-        [this, &settingsCopy] {
+        [&settingsCopy, &settings, &settingsPath] {
             // The copy holds what saving would have made of the settings file: its other
             // lines and sections stay, the keys take the window's values.
-            if (const std::optional<QByteArray> old = readWholeFile(settingsPath());
+            if (const std::optional<QByteArray> old = readWholeFile(settingsPath);
                 old && saveWholeFile(settingsCopy, *old) != SaveResult::Saved)
                 throw Error(QStringLiteral("Impossible d'écrire dans ") +
                             QDir::toNativeSeparators(settingsCopy));
-            writeSettings(settingsCopy, settingsFromControls());
+            writeSettings(settingsCopy, settings);
         },
         copies);
     return copies;
