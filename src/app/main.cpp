@@ -134,7 +134,8 @@ int main(int argc, char **argv)
     // of showing its own, and the splash, which it would hide at once, never comes. Otherwise
     // it is the splash, on screen from its creation until the first evaluation hides it,
     // while the main window reads its files.
-    const bool dueAhead = MainWindow::firstShowingWarns(services);
+    const bool dueAhead =
+        firstShowingWarns(services.dataFolder, services.clock.now().date(), services.dateLocale);
     if (dueAhead)
         dialogs.showMessageAhead(dueMessage());
     Splash splash(nullptr, Splash::Content::Later);

@@ -5,6 +5,7 @@
 
 #include "app/about_texts.h"
 #include "app/splash.h"
+#include "core/storage/data_folder.h"
 #include "core/storage/settings.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/note_box.h"
@@ -112,24 +113,14 @@ QWidget *MainWindow::notePage(int k) const
     return m_pages.at(k - 1);
 }
 
-QString MainWindow::notesPathIn(const QString &folder)
-{
-    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Notes.not")));
-}
-
-QString MainWindow::settingsPathIn(const QString &folder)
-{
-    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
-}
-
 QString MainWindow::notesPath() const
 {
-    return notesPathIn(m_services.dataFolder);
+    return notesFilePath(m_services.dataFolder);
 }
 
 QString MainWindow::settingsPath() const
 {
-    return settingsPathIn(m_services.dataFolder);
+    return settingsFilePath(m_services.dataFolder);
 }
 
 void MainWindow::applyDateServices()

@@ -42,11 +42,6 @@ public:
 
     void setSplash(Splash *splash);
 
-    // Whether the first showing will warn of a due note, told from the settings file alone
-    // and only when it reads cleanly beside a notes file: the due message can then come
-    // before the notes are read and the window is built.
-    static bool firstShowingWarns(const Services &services);
-
     Ui::MainWindow &ui() { return *m_ui; }
 
     // Start-up, tray and shutdown.
@@ -137,8 +132,6 @@ public:
     // The two data files, in the data folder or in a given folder.
     QString notesPath() const;
     QString settingsPath() const;
-    static QString notesPathIn(const QString &folder);
-    static QString settingsPathIn(const QString &folder);
 
     // Autosave: both files are saved as closing saves them a few seconds after the last
     // change (autosaveDelay after it, and no later than autosaveLongestWait after the first

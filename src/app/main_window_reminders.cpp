@@ -74,18 +74,6 @@ bool MainWindow::isHighlighted(int k) const
     return m_ui->pages->isHighlighted(notePage(k));
 }
 
-bool MainWindow::firstShowingWarns(const Services &services)
-{
-    if (!isThere(notesPathIn(services.dataFolder)))
-        return false;
-    // Missing keys read as the window's own start: no due date, the second lead.
-    const SettingsFileReading file = readSettings(settingsPathIn(services.dataFolder), Settings{});
-    if (file.reading != FileReading::Read)
-        return false;
-    return anyNoteDue(file.settings.dueDates, file.settings.leadIndex, services.clock.now().date(),
-                      services.dateLocale);
-}
-
 void MainWindow::evaluateAtShowing()
 {
     QStringList unreadable;

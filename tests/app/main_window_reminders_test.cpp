@@ -621,7 +621,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         } else { // a folder in its place: there, but it cannot be read
             ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
         }
-        const bool decided = MainWindow::firstShowingWarns(fixture.fakes.services);
+        const bool decided = firstShowingWarns(fixture.fakes.services.dataFolder,
+                                               fixture.fakes.services.clock.now().date(),
+                                               fixture.fakes.services.dateLocale);
         EXPECT_EQ(decided, c.decided) << c.what;
 
         Splash caseSplash;

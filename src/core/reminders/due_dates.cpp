@@ -3,6 +3,9 @@
 #include "core/common/error.h"
 #include "core/dates/date_conversions.h"
 #include "core/dates/day_number.h"
+#include "core/storage/data_folder.h"
+#include "core/storage/recovery.h"
+#include "core/storage/settings.h"
 
 #include <array>
 
@@ -73,6 +76,17 @@ std::optional<ReminderLead> reminderLead(int index)
     if (index < 0 || index >= int(captions.size()))
         return std::nullopt;
     return ReminderLead{QString::fromUtf16(captions[index]), QString::fromUtf16(days[index])};
+}
+
+bool firstShowingWarns(const QString &dataFolder, const QDate &today, const DateLocale &locale)
+{
+    if (!isThere(notesFilePath(dataFolder)))
+        return false;
+    // Missing keys read as the window's own start: no due date, the second lead.
+    const SettingsFileReading file = readSettings(settingsFilePath(dataFolder), Settings{});
+    if (file.reading != FileReading::Read)
+        return false;
+    return anyNoteDue(file.settings.dueDates, file.settings.leadIndex, today, locale);
 }
 
 } // namespace tavirel

@@ -39,6 +39,11 @@ QString dueMessage();
 bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, const QDate &today,
                 const DateLocale &locale);
 
+// Whether the first showing will warn of a due note, told from the settings file in
+// dataFolder alone and only when it reads cleanly beside a notes file: the due message can
+// then come before the notes are read and the window is built.
+bool firstShowingWarns(const QString &dataFolder, const QDate &today, const DateLocale &locale);
+
 // A note as a reminder that reaches a hidden window names it: its number (1 to 7), its
 // title and its due date as the note shows it.
 struct DueNote

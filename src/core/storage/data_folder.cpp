@@ -45,4 +45,14 @@ QString chooseDataFolder(const DataFolderPlaces &places)
     return places.userDataFolder;
 }
 
+QString notesFilePath(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Notes.not")));
+}
+
+QString settingsFilePath(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(QStringLiteral("Tavirel.ini")));
+}
+
 } // namespace tavirel

@@ -22,4 +22,8 @@ struct DataFolderPlaces
 // beside it), as an install under another prefix or the Debian package gives.
 QString chooseDataFolder(const DataFolderPlaces &places);
 
+// The two data files in a folder, as absolute paths with the platform's separators.
+QString notesFilePath(const QString &folder);
+QString settingsFilePath(const QString &folder);
+
 } // namespace tavirel
