@@ -223,20 +223,18 @@ bool MainWindow::saveBeforeQuitting()
     return guarded([this] { saveFiles(); });
 }
 
-namespace {
-
-void tellStandardError(const QString &line)
-{
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-}
-
-} // namespace
-
 RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder)
 {
     return tavirel::writeRecoveryCopies(folder, storedNotes(), settingsFromControls(),
                                         settingsPath(), m_services.clock.now());
+}
+
+void MainWindow::tellStandardError(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs((QStringLiteral("Tavirel : ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
+    std::fflush(stderr);
 }
 
 int MainWindow::endForTermination(const QString &recoveryFolder)
@@ -252,8 +250,8 @@ int MainWindow::endForTermination(const QString &recoveryFolder)
     if (failure.isEmpty())
         return m_terminationStatus = 0;
 
-    tellStandardError(QStringLiteral("Tavirel : les notes n'ont pas pu être enregistrées (") +
-                      failure + QStringLiteral(")."));
+    tellStandardError(QStringLiteral("les notes n'ont pas pu être enregistrées (") + failure +
+                      QStringLiteral(")."));
     RecoveryCopies copies;
     try {
         copies = writeRecoveryCopies(recoveryFolder);
@@ -261,10 +259,10 @@ int MainWindow::endForTermination(const QString &recoveryFolder)
         copies.failures << QStringLiteral("Erreur inattendue");
     }
     for (const QString &path : std::as_const(copies.written))
-        tellStandardError(QStringLiteral("Tavirel : copie de secours écrite : ") +
+        tellStandardError(QStringLiteral("copie de secours écrite : ") +
                           QDir::toNativeSeparators(path));
     for (const QString &message : std::as_const(copies.failures))
-        tellStandardError(QStringLiteral("Tavirel : copie de secours impossible (") + message +
+        tellStandardError(QStringLiteral("copie de secours impossible (") + message +
                           QStringLiteral(")."));
     return m_terminationStatus = 1;
 }

@@ -154,6 +154,9 @@ protected:
 
 private:
     void connectHandlers();
+    // What a run that is ending tells, with nobody left to answer a box: one message on
+    // standard error after the program's name, its line breaks as the terminal's.
+    static void tellStandardError(QString text);
     // The window's keys and what assistive technology is told about its controls
     // (main_window_keys.cpp).
     void connectKeys();

@@ -20,7 +20,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -239,11 +238,9 @@ void MainWindow::saveFiles()
     // step back could not be kept.
     if (!m_backupFailure.isEmpty()) {
         const QString failure = std::exchange(m_backupFailure, QString());
-        if (isTerminating()) {
-            QString told = QStringLiteral("Tavirel : ") + backupFailedMessage(failure);
-            told.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            std::fputs((told + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        } else
+        if (isTerminating())
+            tellStandardError(backupFailedMessage(failure));
+        else
             reportError(backupFailedMessage(failure));
     }
     QStringList notices;
@@ -266,9 +263,7 @@ void MainWindow::saveFiles()
     }
     // A run that is ending has nobody left to answer a box.
     for (const QString &notice : std::as_const(notices))
-        std::fputs(
-            (QStringLiteral("Tavirel : ") + notice + QLatin1Char('\n')).toLocal8Bit().constData(),
-            stderr);
+        tellStandardError(notice);
 }
 
 void MainWindow::applyNoteAppearance()

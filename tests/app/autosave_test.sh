@@ -135,11 +135,7 @@ if question_up; then
     fail "an unanswered question changed the settings file"
   if question_up; then
     xdotool windowactivate --sync "$question" key Return 2>/dev/null || xdotool key Return
-    for _ in $(seq 100); do
-      wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-      [ -n "$wid" ] && break
-      sleep 0.1
-    done
+    wait_for_window
     kill -TERM "$pid"; wait "$pid"; pid=""
     grep -q "Sauvegard" "$work/Notes.not" 2>/dev/null ||
       fail "the backup's notes were not restored at the second asking"

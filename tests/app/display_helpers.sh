@@ -9,15 +9,32 @@ box() {
   return 1
 }
 
+# How many boxes of ours are on screen.
+dialogs() {
+  local n=0
+  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# Waits for the program's main window, for $1 tenths of a second (100 by default); sets
+# $wid, and fails when the window did not show.
+wait_for_window() {
+  wid=""
+  for _ in $(seq "${1:-100}"); do
+    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the program from another folder and waits for its main window (after the 3.5 s
 # splash when nothing is due).
 start() {
   (cd / && exec "$work/tavirel") &
   pid=$!
-  for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-    [ -n "$wid" ] && return 0
-    sleep 0.1
-  done
+  wait_for_window && return 0
   fail "the main window did not show"; return 1
 }

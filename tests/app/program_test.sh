@@ -87,13 +87,6 @@ stopped || fail "the program did not end when its window was closed"
 
 # 0c. The same with a notes file the program cannot understand: the due message comes first,
 #     the notes file's error box over it; Enter on each in turn leads to the window.
-dialogs() {
-  local n=0
-  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && n=$((n + 1))
-  done
-  echo "$n"
-}
 printf '\xff\xfeN\x001\x00!\x00x\x00' > "$work/Notes.not"
 (cd / && exec "$work/tavirel") &
 pid=$!
@@ -247,13 +240,7 @@ end_in_readonly_folder() {
     (cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2> >(:)) &
   fi
   pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  if [ -z "$wid" ]; then
+  if ! wait_for_window; then
     fail "the main window did not show in a read-only folder (standard error: $errors)"
     kill -9 "$pid" 2>/dev/null
     return

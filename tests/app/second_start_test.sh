@@ -50,13 +50,6 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 . "$(dirname "$0")/display_helpers.sh"
 cp "$program" "$work/tavirel"
 
-dialogs() {
-  local n=0
-  for w in $(xdotool search --onlyvisible --name '^Tavirel$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && n=$((n + 1))
-  done
-  echo "$n"
-}
 # The window the window manager has put on top of the others.
 topmost() {
   local last
@@ -98,13 +91,8 @@ second_start_with_boxes_up() {
     for _ in $(seq 50); do [ "$(dialogs)" = "$left" ] && break; sleep 0.1; done
     [ "$(dialogs)" = "$left" ] || fail "$name: Enter did not answer the box in front ($left left)"
   done
-  local wid=""
-  for _ in $(seq 50); do
-    wid="$(xdotool search --onlyvisible --name '^Tavirel v1.1$' 2>/dev/null | head -n 1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  if [ -z "$wid" ]; then
+  local wid
+  if ! wait_for_window 50; then
     fail "$name: the window did not show after the boxes"
   else
     for _ in $(seq 30); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ] && break; sleep 0.1; done
