@@ -29,11 +29,25 @@
 
 namespace tavirel {
 
+// What the model's storage and autosave have to say reaches the user in the window's boxes.
+class MainWindow::WindowMessages final : public Messages
+{
+public:
+    explicit WindowMessages(Dialogs &dialogs) : m_dialogs(dialogs) {}
+    void showMessage(const QString &text) override { m_dialogs.showMessage(text); }
+    Answer askYesNo(const QString &text) override { return m_dialogs.askYesNo(text); }
+    void showError(const QString &message) override { reportError(message); }
+
+private:
+    Dialogs &m_dialogs;
+};
+
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services), m_ui(std::make_unique<Ui::MainWindow>())
+      m_services(services), m_ui(std::make_unique<Ui::MainWindow>()),
+      m_messages(std::make_unique<WindowMessages>(services.dialogs))
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
@@ -41,13 +55,10 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 
     m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,
                m_ui->notePage5, m_ui->notePage6, m_ui->notePage7};
+    for (NotePage *page : m_pages)
+        page->setModel(&m_model);
 
-    // The appearance swatches start as the layout has them: button face, and the font
-    // dialog's own font.
-    m_noteColour = defaultNoteColour;
-    m_noteFontName = defaultFontName;
-    m_noteFontColour = defaultFontColour;
-    m_noteFontSize = defaultFontSize;
+    // The font dialog first opens on its own font.
     const QFont dialogFont(QString(defaultFontName), defaultFontSize);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
@@ -65,22 +76,37 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     applyDateServices();
     m_ui->dueList->setItemDelegate(new DueListDelegate(m_ui->dueList));
     m_ui->pages->setActivePage(m_ui->aboutPage);
+    connectModel();
     connectHandlers();
     connectKeys();
-    connectDayWatch();
 
-    // Start-up: both files into the controls, the appearance onto the note boxes, then the
-    // notification-area icon.
-    loadFiles();
-    applyNoteAppearance();
+    m_dayWatch = std::make_unique<DayWatch>(m_services.clock, m_services.timers);
+    connect(m_dayWatch.get(), &DayWatch::newDay, this,
+            [this](const QDate &today) { guarded([this, &today] { newDay(today); }); });
+
+    // Start-up: both files into the model and from there into the controls, then the
+    // notification-area icon; the autosave watches the model from then on.
+    m_storage = std::make_unique<NotesStorage>(m_model, m_services.dataFolder, m_services.clock,
+                                               *m_messages);
+    m_storage->load();
+    showAppearance();
     m_services.tray.add();
-    connectAutosave();
+    m_autosave = std::make_unique<Autosave>(m_model, *m_storage, m_services.clock,
+                                            m_services.timers, *m_messages);
+    // A failing autosave marks the window's title until a save goes through.
+    connect(m_autosave.get(), &Autosave::failingChanged, this, [this](bool failing) {
+        static const QString failedMark = QStringLiteral("* ");
+        if (failing)
+            setWindowTitle(failedMark + windowTitle());
+        else if (windowTitle().startsWith(failedMark))
+            setWindowTitle(windowTitle().mid(failedMark.size()));
+    });
 }
 
 MainWindow::~MainWindow()
 {
     // The note pages go after this class's members: their last signals must find nothing.
-    disconnectAutosave();
+    m_autosave->stop();
 }
 
 void MainWindow::setSplash(Splash *splash)
@@ -113,16 +139,6 @@ QWidget *MainWindow::notePage(int k) const
     return m_pages.at(k - 1);
 }
 
-QString MainWindow::notesPath() const
-{
-    return notesFilePath(m_services.dataFolder);
-}
-
-QString MainWindow::settingsPath() const
-{
-    return settingsFilePath(m_services.dataFolder);
-}
-
 void MainWindow::applyDateServices()
 {
     Clock &clock = m_services.clock;
@@ -152,7 +168,6 @@ void MainWindow::connectHandlers()
     connect(m_ui->mailLink, &ClickLabel::clicked, this, guard(&MainWindow::openMailLink));
     connect(m_ui->colourSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteColour));
     connect(m_ui->fontSwatch, &Panel::clicked, this, guard(&MainWindow::chooseNoteFont));
-    connect(m_ui->leadChoice, &RadioGroup::clicked, this, guard(&MainWindow::leadChosen));
     connect(m_ui->printChoice, &RadioGroup::clicked, this, guard(&MainWindow::printChosen));
     connect(m_ui->clearAllButton, &QToolButton::clicked, this, guard(&MainWindow::clearAllNotes));
     connect(m_ui->closeDueListButton, &QToolButton::clicked, this,
@@ -165,14 +180,9 @@ void MainWindow::connectHandlers()
     connect(&m_services.tray, &TrayIcon::showRequested, this, guard(&MainWindow::showFromTray));
     connect(&m_services.tray, &TrayIcon::quitRequested, this, [this] { close(); });
 
-    for (int k = 1; k <= noteCount; ++k) {
-        connect(titleEdit(k), &QLineEdit::textChanged, this,
-                [this, k] { guarded([this, k] { titleChanged(k); }); });
-        connect(dueDateEdit(k), &QLineEdit::textChanged, this,
-                [this, k] { guarded([this, k] { dueDateChanged(k); }); });
+    for (int k = 1; k <= noteCount; ++k)
         connect(m_pages.at(k - 1)->clearButton(), &QToolButton::clicked, this,
                 [this, k] { guarded([this, k] { clearNote(k); }); });
-    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -184,14 +194,14 @@ void MainWindow::showEvent(QShowEvent *event)
     guarded([this] { evaluateAtShowing(); });
     // A termination handled while the showing was under way (its box was up) ends the run:
     // the window, which the window system maps only after this event, never comes on screen.
-    if (m_terminating && !testAttribute(Qt::WA_Mapped))
+    if (isTerminating() && !testAttribute(Qt::WA_Mapped))
         setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A termination has saved already: one termination, one save.
-    if (m_terminating) {
+    if (isTerminating()) {
         event->accept();
         return;
     }
@@ -223,54 +233,27 @@ bool MainWindow::saveBeforeQuitting()
     return guarded([this] { saveFiles(); });
 }
 
-RecoveryCopies MainWindow::writeRecoveryCopies(const QString &folder)
+void MainWindow::saveFiles()
 {
-    return tavirel::writeRecoveryCopies(folder, storedNotes(), settingsFromControls(),
-                                        settingsPath(), m_services.clock.now());
-}
-
-void MainWindow::tellStandardError(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fputs((QStringLiteral("Tavirel : ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
-               stderr);
-    std::fflush(stderr);
+    m_storage->save();
 }
 
 int MainWindow::endForTermination(const QString &recoveryFolder)
 {
-    if (m_terminating)
+    if (isTerminating())
         return m_terminationStatus;
-    m_terminating = true;
-    closeOpenBoxes();
-
     // Nobody is there to answer a box any more: a failure is told on standard error.
-    const QString failure = failureOf([this] { saveFiles(); });
+    m_storage->beginEnding();
+    closeOpenBoxes();
+    m_terminationStatus = m_storage->saveAtEnd(recoveryFolder);
     m_services.tray.remove();
-    if (failure.isEmpty())
-        return m_terminationStatus = 0;
-
-    tellStandardError(QStringLiteral("les notes n'ont pas pu être enregistrées (") + failure +
-                      QStringLiteral(")."));
-    RecoveryCopies copies;
-    try {
-        copies = writeRecoveryCopies(recoveryFolder);
-    } catch (...) {
-        copies.failures << QStringLiteral("Erreur inattendue");
-    }
-    for (const QString &path : std::as_const(copies.written))
-        tellStandardError(QStringLiteral("copie de secours écrite : ") +
-                          QDir::toNativeSeparators(path));
-    for (const QString &message : std::as_const(copies.failures))
-        tellStandardError(QStringLiteral("copie de secours impossible (") + message +
-                          QStringLiteral(")."));
-    return m_terminationStatus = 1;
+    return m_terminationStatus;
 }
 
 void MainWindow::hideToTray()
 {
     // A window out of sight may stay so for days: what was typed is saved first.
-    flushAutosave();
+    m_autosave->flush();
     // Without a notification area nothing could bring a hidden window back: minimise instead.
     if (!m_services.tray.isAvailable()) {
         showMinimized();
@@ -300,8 +283,7 @@ void MainWindow::showOptionsPage()
 {
     if (!m_ui->pages->setActivePage(m_ui->optionsPage))
         return;
-    for (int k = 1; k <= noteCount; ++k)
-        m_ui->printChoice->setItem(k - 1, titleEdit(k)->text());
+    refreshPrintChoice();
 }
 
 void MainWindow::showAboutPage()

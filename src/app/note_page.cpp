@@ -1,5 +1,6 @@
 #include "app/note_page.h"
 
+#include "core/notes/notes_model.h"
 #include "core/storage/notes_file.h"
 #include "gui/controls/note_box.h"
 #include "gui/dateedit/quick_date_edit.h"
@@ -52,19 +53,32 @@ QPlainTextEdit *NotePage::body() const
     return m_ui->bodyEdit;
 }
 
-void NotePage::setStoredBody(QByteArray stored)
+void NotePage::setModel(NotesModel *model)
 {
-    m_waitingBody = std::move(stored);
-    m_bodyWaiting = true;
-    if (isVisible())
-        filledBody();
+    m_model = model;
+    // A body replaced from outside the box (a file read, the note cleared) waits again, unless
+    // the page is on screen.
+    connect(model, &NotesModel::bodyReplaced, this, [this](int k) {
+        if (k == m_noteNumber && isVisible())
+            filledBody();
+    });
+    // Each edit of an open body, with the model as context: the box may outlive it.
+    const int k = m_noteNumber;
+    connect(m_ui->bodyEdit, &QPlainTextEdit::textChanged, model, [model, k] {
+        if (model->isBodyOpen(k))
+            model->bodyEdited(k);
+    });
 }
 
 QPlainTextEdit *NotePage::filledBody()
 {
-    if (m_bodyWaiting) {
-        m_bodyWaiting = false;
-        setBoxLines(*m_ui->bodyEdit, storedNoteLines(std::exchange(m_waitingBody, {})));
+    if (m_model && !m_model->isBodyOpen(m_noteNumber)) {
+        QPlainTextEdit *box = m_ui->bodyEdit;
+        // As typed: the box's wrapping is display only, so a save at another font or width
+        // never cuts a paragraph into pieces.
+        const QByteArray stored =
+            m_model->openBody(m_noteNumber, [box] { return typedLines(*box); });
+        setBoxLines(*box, storedNoteLines(stored));
     }
     return m_ui->bodyEdit;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QWidget>
 #include <memory>
 
@@ -14,6 +13,7 @@ class NotePage;
 
 namespace tavirel {
 
+class NotesModel;
 class QuickDateEdit;
 
 // One note's page: its title, the button that clears it, its due date, its body and the
@@ -37,16 +37,15 @@ public:
     QLineEdit *title() const;
     QToolButton *clearButton() const;
     QuickDateEdit *dueDate() const;
-    // The body box as it stands: it may still wait for its lines (see setBodyLines).
+    // The body box as it stands: it may still wait for its lines (see filledBody).
     QPlainTextEdit *body() const;
     QLineEdit *daysLeft() const;
 
-    // The body, as the notes file stores it (storeNote). A page not on screen keeps it so
-    // until it first shows, or until its box is asked for (filledBody): laying out a big
-    // note nobody looks at costs time and memory for nothing.
-    void setStoredBody(QByteArray stored);
-    bool bodyWaiting() const { return m_bodyWaiting; }
-    const QByteArray &waitingBody() const { return m_waitingBody; }
+    // The model whose note noteNumber() the page shows. The body stays in the model as the
+    // notes file stores it until the page first shows, or until its box is asked for
+    // (filledBody): laying out a big note nobody looks at costs time and memory for nothing.
+    // Once open, the box holds the body and tells the model of each edit.
+    void setModel(NotesModel *model);
     // The body box with its lines in it.
     QPlainTextEdit *filledBody();
 
@@ -56,8 +55,7 @@ protected:
 private:
     std::unique_ptr<Ui::NotePage> m_ui;
     int m_noteNumber = 0;
-    QByteArray m_waitingBody;
-    bool m_bodyWaiting = false;
+    NotesModel *m_model = nullptr;
 };
 
 } // namespace tavirel

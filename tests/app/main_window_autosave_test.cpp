@@ -61,7 +61,7 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
     f.markNotes();
     for (const QString &text : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}) {
         form.bodyEdit(3)->setPlainText(text);
-        f.advance(MainWindow::autosaveDelay - 1);
+        f.advance(tavirel::Autosave::delay - 1);
         EXPECT_FALSE(f.notesSaved()) << "saved during the burst, at " << text.toStdString();
     }
     f.advance(1);
@@ -72,7 +72,7 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
     // A change after the save is saved in its turn, the same way as closing saves.
     f.markNotes();
     form.titleEdit(2)->setText(QStringLiteral("Modifié"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
     const QByteArray settings = f.readFile(kSettings);
@@ -112,8 +112,8 @@ TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
         const QByteArray before = f.readFile(kSettings);
         change(f, form);
         EXPECT_TRUE(f.timer(QStringLiteral("autosave")).isActive()) << what;
-        f.advance(MainWindow::autosaveDelay);
-        EXPECT_FALSE(form.hasUnsavedChanges()) << what;
+        f.advance(tavirel::Autosave::delay);
+        EXPECT_FALSE(form.autosave().hasUnsavedChanges()) << what;
         EXPECT_NE(f.readFile(kSettings) + f.readFile(kNotes), before + kStartNotes) << what;
     }
 }
@@ -133,7 +133,7 @@ TEST(AutosaveDebounce, TypingWithoutAPauseIsSavedAfterTheLongestWait)
         if (f.notesSaved())
             savedAt = second;
     }
-    EXPECT_EQ(savedAt, MainWindow::autosaveLongestWait / 1000);
+    EXPECT_EQ(savedAt, tavirel::Autosave::longestWait / 1000);
 }
 
 // A change undone before the wait ends, or today's date alone, is nothing to save.
@@ -145,8 +145,8 @@ TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
     form.bodyEdit(2)->setPlainText(QStringLiteral("deux et plus"));
     form.bodyEdit(2)->setPlainText(QStringLiteral("deux"));
     form.ui().todayEdit->setText(QStringLiteral("15/06/2004"));
-    EXPECT_FALSE(form.hasUnsavedChanges());
-    f.advance(MainWindow::autosaveDelay);
+    EXPECT_FALSE(form.autosave().hasUnsavedChanges());
+    f.advance(tavirel::Autosave::delay);
     EXPECT_FALSE(f.notesSaved());
 }
 
@@ -179,7 +179,7 @@ TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
         EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive()) << what;
         // Nothing is saved again once the wait would have ended.
         f.markNotes();
-        f.advance(MainWindow::autosaveDelay);
+        f.advance(tavirel::Autosave::delay);
         EXPECT_FALSE(f.notesSaved()) << what;
     }
 }
@@ -189,14 +189,14 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
     Autosave f;
     MainWindow &form = f.startWithFiles();
     form.titleEdit(1)->setText(QStringLiteral("Sauvé"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     const QByteArray savedSettings = f.readFile(kSettings);
     // Then a folder where the notes file was: it cannot be replaced.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
 
     form.bodyEdit(1)->setPlainText(QStringLiteral("important"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).startsWith(
@@ -204,28 +204,28 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
                        "Impossible de créer le fichier ") +
         f.path(kNotes) + QStringLiteral(".\r")))
         << errors.at(0).toStdString();
-    EXPECT_TRUE(form.isAutosaveFailing());
+    EXPECT_TRUE(form.autosave().isFailing());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("* ") + kTitle);
     // The settings file was not touched either: a save is whole or nothing.
     EXPECT_EQ(f.readFile(kSettings), savedSettings);
 
     // Tried again at the next change and every minute, without a box.
     form.bodyEdit(1)->setPlainText(QStringLiteral("important !"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_TRUE(f.timer(QStringLiteral("autosave retry")).isActive());
-    EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), MainWindow::autosaveRetryDelay);
-    f.advance(MainWindow::autosaveRetryDelay);
+    EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), tavirel::Autosave::retryDelay);
+    f.advance(tavirel::Autosave::retryDelay);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 1);
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message: ")).isEmpty());
 
     // The folder goes: the next minute's try saves, and says so once.
     ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
-    f.advance(MainWindow::autosaveRetryDelay);
+    f.advance(tavirel::Autosave::retryDelay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!important !\r\nN2!deux\r\n"));
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")),
               QStringList{QStringLiteral("message: L'enregistrement automatique fonctionne de "
                                          "nouveau : les notes sont enregistrées.")});
-    EXPECT_FALSE(form.isAutosaveFailing());
+    EXPECT_FALSE(form.autosave().isFailing());
     EXPECT_EQ(form.windowTitle(), kTitle);
     EXPECT_FALSE(f.timer(QStringLiteral("autosave retry")).isActive());
 
@@ -233,7 +233,7 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
     form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 2);
     ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
 }
@@ -243,14 +243,14 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
     Autosave f;
     MainWindow &first = f.startWithFiles();
     first.bodyEdit(1)->setPlainText(QStringLiteral("un"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
     const QByteArray savedSettings = f.readFile(kSettings);
     // Later saves of the run leave the backup alone.
     first.bodyEdit(1)->setPlainText(QStringLiteral("un puis deux"));
     first.titleEdit(1)->setText(QStringLiteral("Autre"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     ASSERT_TRUE(first.saveForClosing());
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     EXPECT_EQ(f.readFile(kSettingsBackup), kStartSettings);
@@ -268,7 +268,7 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
     EXPECT_NE(secondSettings, savedSettings);
     MainWindow &third = f.start();
     third.bodyEdit(6)->setPlainText(QStringLiteral("six"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotesBackup), secondStart);
     EXPECT_EQ(f.readFile(kSettingsBackup), secondSettings);
 }
@@ -281,7 +281,7 @@ TEST(AutosaveBackup, ClearingAllNotesIsSavedAndTheBackupKeepsThem)
     MainWindow &form = f.startWithFiles();
     f.fakes.dialogs.answers = {true};
     form.clearAllNotes();
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 1=Note1\r\n"));
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
@@ -305,7 +305,7 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
         if (closing)
             EXPECT_TRUE(form.saveForClosing());
         else
-            f.advance(MainWindow::autosaveDelay);
+            f.advance(tavirel::Autosave::delay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n")) << closing;
         EXPECT_NE(f.readFile(kSettings), kStartSettings) << closing;
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")),
@@ -313,14 +313,14 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
                               f.path(kSettingsBackup) + QStringLiteral(".") + tryAgain})
             << closing;
         f.fakes.log.clear();
-        EXPECT_FALSE(form.isAutosaveFailing()) << closing;
+        EXPECT_FALSE(form.autosave().isFailing()) << closing;
         EXPECT_EQ(form.windowTitle(), kTitle) << closing;
         // The backup that could be made holds the file as the run found it.
         EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes) << closing;
 
         // Later saves of the run neither retry nor say it again.
         form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
-        f.advance(MainWindow::autosaveDelay);
+        f.advance(tavirel::Autosave::delay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!encore\r\nN2!deux\r\n")) << closing;
         ASSERT_TRUE(form.saveForClosing());
         EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
@@ -331,7 +331,7 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
         const QByteArray settingsAtSecondStart = f.readFile(kSettings);
         MainWindow &second = f.start();
         second.titleEdit(3)->setText(QStringLiteral("Trois"));
-        f.advance(MainWindow::autosaveDelay);
+        f.advance(tavirel::Autosave::delay);
         EXPECT_EQ(f.readFile(kSettingsBackup), settingsAtSecondStart) << closing;
         EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
     }
@@ -345,7 +345,7 @@ TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
     form.titleEdit(1)->setText(QStringLiteral("Nouveau"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).contains(QStringLiteral("Impossible de créer le fichier ") +
@@ -393,15 +393,15 @@ TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
             << yes;
         EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Un")) << yes;
         if (yes) {
-            EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
-            EXPECT_EQ(form.bodyLines(3), QStringList{QStringLiteral("trois")});
+            EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+            EXPECT_EQ(form.model().bodyLines(3), QStringList{QStringLiteral("trois")});
             // Written back as the notes file by the next save, which comes by itself.
-            f.advance(MainWindow::autosaveDelay);
+            f.advance(tavirel::Autosave::delay);
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             for (int k = 1; k <= noteCount; ++k)
-                EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
-            f.advance(MainWindow::autosaveDelay);
+                EXPECT_TRUE(form.model().bodyLines(k).isEmpty()) << k;
+            f.advance(tavirel::Autosave::delay);
             EXPECT_FALSE(f.exists(kNotes));
             ASSERT_TRUE(form.saveForClosing());
             EXPECT_EQ(f.readFile(kNotes), QByteArray());
@@ -418,9 +418,9 @@ TEST(AutosaveRecovery, WithoutEitherFileTheSettingsBackupComesWithTheNotes)
     f.writeFile(kSettingsBackup, kStartSettings);
     f.fakes.dialogs.answers = {true};
     MainWindow &form = f.start();
-    EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+    EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
     EXPECT_EQ(form.titleEdit(2)->text(), QStringLiteral("Deux"));
-    f.advance(MainWindow::autosaveDelay);
+    f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 2=Deux\r\n"));
 }
@@ -455,7 +455,7 @@ TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
                                                  "le nom ") +
                                   f.path(aside)});
             EXPECT_EQ(f.readFile(aside), damaged);
-            f.advance(MainWindow::autosaveDelay);
+            f.advance(tavirel::Autosave::delay);
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             EXPECT_FALSE(f.exists(aside));
@@ -512,7 +512,7 @@ TEST(AutosaveRecovery, ARestoreQuestionNobodyAnsweredLeavesBothFilesAndIsAskedAg
         f.fakes.dialogs.answers = {true};
         MainWindow &second = f.start();
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
-        EXPECT_EQ(second.bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+        EXPECT_EQ(second.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
         EXPECT_EQ(second.titleEdit(2)->text(), QStringLiteral("Deux")) << withSettings;
         ASSERT_TRUE(second.saveForClosing());
         EXPECT_EQ(f.readFile(kNotes), kBackupNotes) << withSettings;

@@ -113,7 +113,7 @@ TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
         // The days-left cell keeps its value until the next evaluation.
         const SlotState cleared{QString(), title, title, kClearedDate, before.at(k - 1).daysLeft};
         EXPECT_EQ(slotState(*form, k), cleared) << k;
-        EXPECT_TRUE(form->bodyLines(k).isEmpty()) << k;
+        EXPECT_TRUE(form->model().bodyLines(k).isEmpty()) << k;
         for (int other = 1; other <= noteCount; ++other) {
             if (other != k) {
                 EXPECT_EQ(slotState(*form, other), before.at(other - 1)) << k << " " << other;
@@ -319,13 +319,13 @@ TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
     clickSwatch(ui.colourSwatch);
 
     EXPECT_EQ(f.fakes.dialogs.colourInitials, (QList<QColor>{Qt::black, blue, blue}));
-    EXPECT_EQ(form->noteColour(), 0xFF0000);
+    EXPECT_EQ(form->model().appearance().noteColour, 0xFF0000);
     EXPECT_EQ(ui.colourSwatch->palette().color(QPalette::Window), blue);
     Look blueLook = stored;
     blueLook.background = blue;
     expectAllMemos(*form, blueLook);
     // The font is not touched by a colour.
-    EXPECT_EQ(form->noteFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(form->model().appearance().fontName, QStringLiteral("Arial"));
     EXPECT_EQ(f.fakes.log.events(), QStringList(3, QStringLiteral("color dialog")));
 }
 
@@ -363,8 +363,8 @@ TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
     EXPECT_EQ(ui.fontSwatch->font().pointSize(), 14);
     EXPECT_FALSE(ui.fontSwatch->font().italic());
     EXPECT_EQ(ui.fontSwatch->palette().color(QPalette::WindowText), darkRed);
-    EXPECT_EQ(form->noteFontColour(), 128);
-    EXPECT_EQ(form->noteFontSize(), 14);
+    EXPECT_EQ(form->model().appearance().fontColour, 128);
+    EXPECT_EQ(form->model().appearance().fontSize, 14);
 }
 
 TEST_F(AppearanceTest, CancellingEitherDialogChangesNothingShownOrStored)
@@ -374,10 +374,10 @@ TEST_F(AppearanceTest, CancellingEitherDialogChangesNothingShownOrStored)
     form->chooseNoteColour();
     form->chooseNoteFont();
     expectAllMemos(*form, stored);
-    EXPECT_EQ(form->noteColour(), 255);
-    EXPECT_EQ(form->noteFontName(), QStringLiteral("Arial"));
-    EXPECT_EQ(form->noteFontColour(), 32768);
-    EXPECT_EQ(form->noteFontSize(), 12);
+    EXPECT_EQ(form->model().appearance().noteColour, 255);
+    EXPECT_EQ(form->model().appearance().fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(form->model().appearance().fontColour, 32768);
+    EXPECT_EQ(form->model().appearance().fontSize, 12);
     ASSERT_TRUE(form->saveForClosing());
     EXPECT_TRUE(f.readFile(kSettings).contains(kRedArialOptions));
 }
@@ -416,8 +416,8 @@ TEST_F(AppearanceTest, AFontGivenInPixelsIsStoredInPoints)
     pixels.setPixelSize(20);
     f.fakes.dialogs.fonts.push_back(FontChoice{pixels, Qt::black});
     form->chooseNoteFont();
-    EXPECT_GT(form->noteFontSize(), 8);
-    EXPECT_EQ(form->bodyEdit(1)->font().pointSize(), form->noteFontSize());
+    EXPECT_GT(form->model().appearance().fontSize, 8);
+    EXPECT_EQ(form->bodyEdit(1)->font().pointSize(), form->model().appearance().fontSize);
 }
 
 // The box wraps a long paragraph at its width in its font; the notes file keeps the one
@@ -434,7 +434,7 @@ TEST_F(AppearanceTest, ALongParagraphIsSavedAndReadBackAsOneLineAtAnyFont)
 
     f.fakes.dialogs.fonts.push_back(FontChoice{QFont(QStringLiteral("Arial"), 24), Qt::black});
     form->chooseNoteFont();
-    EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
+    EXPECT_EQ(form->model().bodyLines(5), QStringList{longLine});
     ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 
@@ -442,7 +442,7 @@ TEST_F(AppearanceTest, ALongParagraphIsSavedAndReadBackAsOneLineAtAnyFont)
     f.stop();
     form = &f.start();
     ASSERT_EQ(form->bodyEdit(5)->font().pointSize(), 24);
-    EXPECT_EQ(form->bodyLines(5), QStringList{longLine});
+    EXPECT_EQ(form->model().bodyLines(5), QStringList{longLine});
     ASSERT_TRUE(form->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 }

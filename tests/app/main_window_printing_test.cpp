@@ -211,7 +211,7 @@ TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 {
     form->titleEdit(5)->setText(QStringLiteral("  espaces  "));
     form->dueDateEdit(5)->setText(QStringLiteral("31/02/2004"));
-    form->setBodyLines(5, {QString(), QStringLiteral("fin")});
+    form->model().setBodyLines(5, {QString(), QStringLiteral("fin")});
     printing().answers.push_back(1);
     choose(4);
     ASSERT_EQ(printing().jobs.size(), 1);
@@ -246,7 +246,7 @@ TEST_F(PrintingTest, OverviewIsASnapshotRebuiltOnEachCommand)
 {
     Ui::MainWindow &ui = form->ui();
     ui.allNotesButton->click();
-    form->setBodyLines(7, {QStringLiteral("ajout")});
+    form->model().setBodyLines(7, {QStringLiteral("ajout")});
     form->titleEdit(1)->setText(QStringLiteral("Nouveau"));
     EXPECT_EQ(overviewLines(*form), expectedAllNotes());
 

@@ -1303,7 +1303,7 @@ TEST_F(NewDay, TheDayTimerWaitsForTheStartOfTheNextDay)
          QTime(22, 0), -1},
     };
     MainWindow &form = start();
-    const QTimer *dayTimer = form.findChild<QTimer *>(QStringLiteral("midnightTimer"));
+    const FakeTimer *dayTimer = f.fakes.timers.find(QStringLiteral("new day"));
     ASSERT_NE(dayTimer, nullptr);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -590,7 +590,7 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
     f.writeFile(QStringLiteral("Notes.not"), "N1!d\xE9j\xE0 l\xE0\r\n");
     MainWindow &form = f.start();
     form.titleEdit(3)->setText(QStringLiteral("Urgent"));
-    form.setBodyLines(3, {QStringLiteral("tapé")});
+    form.model().setBodyLines(3, {QStringLiteral("tapé")});
     // A folder where the notes file should be: the save cannot replace it.
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
@@ -615,10 +615,10 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
     // Later runs that end the same way keep the earlier copies: theirs take the time.
     const QDir copies(recoveryFolder());
     form.titleEdit(3)->setText(QStringLiteral("Plus tard"));
-    EXPECT_EQ(form.writeRecoveryCopies(recoveryFolder()).written,
+    EXPECT_EQ(form.storage().writeRecoveryCopies(recoveryFolder()).written,
               (QStringList{copies.filePath(QStringLiteral("Notes-2004-06-15-103000.not")),
                            copies.filePath(QStringLiteral("Tavirel-2004-06-15-103000.ini"))}));
-    EXPECT_EQ(form.writeRecoveryCopies(recoveryFolder()).written,
+    EXPECT_EQ(form.storage().writeRecoveryCopies(recoveryFolder()).written,
               (QStringList{copies.filePath(QStringLiteral("Notes-2004-06-15-103000-2.not")),
                            copies.filePath(QStringLiteral("Tavirel-2004-06-15-103000-2.ini"))}));
     EXPECT_EQ(readCopy(QStringLiteral("Notes.not")), notes);

@@ -93,11 +93,11 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     EXPECT_EQ(form.dueDateEdit(4)->text(), QStringLiteral("05/07/2004"));
     EXPECT_EQ(ui.todayEdit->text(), QStringLiteral("01/06/2004"));
 
-    EXPECT_EQ(form.bodyLines(1),
+    EXPECT_EQ(form.model().bodyLines(1),
               (QStringList{QStringLiteral("première"), QStringLiteral("troisième ! avec")}));
-    EXPECT_EQ(form.bodyLines(2), QStringList{QStringLiteral("deux")});
-    EXPECT_EQ(form.bodyLines(3), QStringList{QString()});
-    EXPECT_TRUE(form.bodyLines(4).isEmpty());
+    EXPECT_EQ(form.model().bodyLines(2), QStringList{QStringLiteral("deux")});
+    EXPECT_EQ(form.model().bodyLines(3), QStringList{QString()});
+    EXPECT_TRUE(form.model().bodyLines(4).isEmpty());
 
     // The print choice shows the titles; item 7 stays.
     EXPECT_EQ(ui.printChoice->items().at(0), QStringLiteral("Café"));
@@ -129,7 +129,7 @@ TEST(MainWindowStart, ColourValuesReadInEveryIntegerForm)
         f.writeFile(kNotes, {});
         f.writeFile(kSettings, settingsFile(colour));
         MainWindow &form = f.start();
-        EXPECT_EQ(form.noteColour(), 255) << colour.constData();
+        EXPECT_EQ(form.model().appearance().noteColour, 255) << colour.constData();
         EXPECT_EQ(form.bodyEdit(5)->palette().color(QPalette::Base), QColor(255, 0, 0))
             << colour.constData();
     }
@@ -184,7 +184,7 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
     EXPECT_EQ(ui.leadChoice->itemIndex(), 1);
     EXPECT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
     EXPECT_EQ(ui.leadCaption->text(), QStringLiteral(" Rappel d'écheance 2 jours avant"));
-    EXPECT_EQ(form.bodyLines(1), QStringList{QStringLiteral("une note")});
+    EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("une note")});
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
 }
 
@@ -196,7 +196,7 @@ TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
     EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
     EXPECT_EQ(form.ui().leadChoice->itemIndex(), 1);
     for (int k = 1; k <= noteCount; ++k) {
-        EXPECT_TRUE(form.bodyLines(k).isEmpty()) << k;
+        EXPECT_TRUE(form.model().bodyLines(k).isEmpty()) << k;
         EXPECT_TRUE(form.dueDateEdit(k)->text().isEmpty()) << k;
     }
     form.bodyEdit(2)->setPlainText(QStringLiteral("première"));
@@ -224,7 +224,7 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
     EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Café"));
     EXPECT_EQ(form.ui().leadChoice->itemIndex(), 4);
     for (int k = 1; k <= noteCount; ++k)
-        EXPECT_TRUE(form.bodyLines(k).isEmpty());
+        EXPECT_TRUE(form.model().bodyLines(k).isEmpty());
 
     ASSERT_TRUE(form.saveForClosing());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
@@ -337,7 +337,7 @@ TEST(MainWindowStart, ANotePageGetsItsLinesWhenItFirstShows)
     };
     EXPECT_TRUE(box(3)->document()->isEmpty());
     EXPECT_TRUE(box(5)->document()->isEmpty());
-    EXPECT_EQ(form.bodyLines(3),
+    EXPECT_EQ(form.model().bodyLines(3),
               (QStringList{QStringLiteral("trois"), QStringLiteral("lignes"), QString()}));
 
     form.ui().pages->setActivePage(form.notePage(3));
@@ -390,14 +390,14 @@ TEST(MainWindowSave, TypedBodiesAreSavedLineByLineAsTyped)
     QTest::keyClicks(form.bodyEdit(7), QStringLiteral("seul"));
     QTest::keyClick(form.bodyEdit(7), Qt::Key_Return);
 
-    EXPECT_EQ(form.bodyLines(6), QStringList{longLine});
+    EXPECT_EQ(form.model().bodyLines(6), QStringList{longLine});
     ASSERT_TRUE(form.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), "N4!mot\r\nN4!\r\nN6!" + longLine.toLatin1() + "\r\nN7!seul\r\n");
 
     f.stop();
     MainWindow &again = f.start();
-    EXPECT_EQ(again.bodyLines(6), QStringList{longLine});
-    EXPECT_EQ(again.bodyLines(4), (QStringList{QStringLiteral("mot"), QString()}));
+    EXPECT_EQ(again.model().bodyLines(6), QStringList{longLine});
+    EXPECT_EQ(again.model().bodyLines(4), (QStringList{QStringLiteral("mot"), QString()}));
 }
 
 TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)

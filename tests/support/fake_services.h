@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/platform/services.h"
+#include "support/fake_time.h"
 
 #include <QStringList>
 #include <deque>
@@ -24,17 +25,6 @@ public:
 
 private:
     QStringList m_events;
-};
-
-class FakeClock final : public Clock
-{
-public:
-    QDateTime now() const override { return m_now; }
-    void set(const QDateTime &now) { m_now = now; }
-    void setDate(const QDate &date) { m_now = QDateTime(date, QTime(10, 30)); }
-
-private:
-    QDateTime m_now{QDate(2004, 6, 15), QTime(10, 30)};
 };
 
 class FakeDialogs final : public Dialogs
@@ -144,53 +134,6 @@ public:
 private:
     friend class FakePrintJob;
     EventLog &m_log;
-};
-
-class FakeTimers;
-
-// A timer that times out only when the test says so: through FakeTimers::advance, which moves
-// the fake clock on, or by fire().
-class FakeTimer final : public Timer
-{
-public:
-    FakeTimer(FakeTimers &timers, QString name, std::function<void()> action);
-    ~FakeTimer() override;
-    void start(int milliseconds) override;
-    void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
-
-    const QString &name() const { return m_name; }
-    // The wait asked at the last start, and when it ends on the fake clock.
-    int interval() const { return m_interval; }
-    const QDateTime &deadline() const { return m_deadline; }
-    // Times out now, whatever the clock says, if it is running.
-    void fire();
-
-private:
-    FakeTimers &m_timers;
-    QString m_name;
-    std::function<void()> m_action;
-    bool m_active = false;
-    int m_interval = 0;
-    QDateTime m_deadline;
-};
-
-class FakeTimers final : public Timers
-{
-public:
-    explicit FakeTimers(FakeClock &clock) : m_clock(clock) {}
-    std::unique_ptr<Timer> create(const QString &name, std::function<void()> action) override;
-
-    // The living timer of that name, or nullptr.
-    FakeTimer *find(const QString &name) const;
-    // Moves the clock on by milliseconds, timing out every running timer whose wait ends on
-    // the way, in the order they end, with the clock at that moment.
-    void advance(qint64 milliseconds);
-
-private:
-    friend class FakeTimer;
-    FakeClock &m_clock;
-    QList<FakeTimer *> m_timers;
 };
 
 // Every fake and the Services that point at them, on a temporary data folder given by the test.

@@ -21,4 +21,18 @@ Error combinedError(const QStringList &messages)
     return Error(lines.join(QLatin1Char('\r')));
 }
 
+QString failureOf(const std::function<void()> &handler) noexcept
+{
+    try {
+        handler();
+        return {};
+    } catch (const Error &error) {
+        return error.message().isEmpty() ? QStringLiteral("Erreur inattendue") : error.message();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Erreur inattendue");
+    }
+}
+
 } // namespace tavirel

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace tavirel {
@@ -26,5 +27,10 @@ QString errorBoxText(const QString &message);
 // Several failures reported in one box, one line each, every line with the full-stop rule.
 // Lines are separated by a carriage return, as in the program's other multi-line messages.
 Error combinedError(const QStringList &messages);
+
+// Runs a handler and gives back the message of what it raised (a tavirel::Error's, or
+// another exception's), or an empty text when it ran to its end. Nothing is reported: for
+// callers that tell a failure their own way.
+QString failureOf(const std::function<void()> &handler) noexcept;
 
 } // namespace tavirel

@@ -29,20 +29,6 @@ void reportError(const QString &message)
         qWarning().noquote() << text;
 }
 
-QString failureOf(const std::function<void()> &handler) noexcept
-{
-    try {
-        handler();
-        return {};
-    } catch (const Error &error) {
-        return error.message().isEmpty() ? QStringLiteral("Erreur inattendue") : error.message();
-    } catch (const std::exception &error) {
-        return QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        return QStringLiteral("Erreur inattendue");
-    }
-}
-
 bool guarded(const std::function<void()> &handler) noexcept
 {
     const QString failure = failureOf(handler);

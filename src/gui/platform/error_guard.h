@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/error.h"
+
 #include <QString>
 #include <functional>
 
@@ -14,11 +16,6 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 // Shows a failure message in the error box, with the full-stop rule applied.
 void reportError(const QString &message);
-
-// Runs a handler and gives back the message of what it raised (a tavirel::Error's, or
-// another exception's), or an empty text when it ran to its end. Nothing is reported: for
-// callers that tell a failure their own way.
-QString failureOf(const std::function<void()> &handler) noexcept;
 
 // Runs a handler; a tavirel::Error (or any other exception) it raises ends it and is reported.
 // Returns true when the handler ran to its end.

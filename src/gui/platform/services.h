@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/time_services.h"
+#include "core/notes/messages.h"
 #include "core/dates/date_locale.h"
 
 #include <QColor>
@@ -26,16 +27,6 @@ struct FontChoice
 {
     QFont font;
     QColor colour;
-};
-
-// What a question got: the user's Yes or No, or nothing when the run ended while it was up
-// (a logout, a termination signal). A question nobody answered must not be taken for a No
-// when the answer decides what gets overwritten.
-enum class Answer
-{
-    Yes,
-    No,
-    Unanswered
 };
 
 class Dialogs

@@ -1,0 +1,212 @@
+#include "core/notes/notes_model.h"
+
+#include "core/dates/date_conversions.h"
+#include "core/reminders/due_dates.h"
+
+#include <utility>
+
+namespace tavirel {
+
+NotesModel::NotesModel(QObject *parent) : QObject(parent) {}
+
+NotesModel::~NotesModel() = default;
+
+NotesModel::Note &NotesModel::note(int k)
+{
+    return m_notes.at(k - 1);
+}
+
+const NotesModel::Note &NotesModel::note(int k) const
+{
+    return m_notes.at(k - 1);
+}
+
+QString NotesModel::title(int k) const
+{
+    return note(k).title;
+}
+
+void NotesModel::setTitle(int k, const QString &title)
+{
+    if (note(k).title == title)
+        return;
+    note(k).title = title;
+    Q_EMIT titleChanged(k);
+    Q_EMIT changed();
+}
+
+QString NotesModel::dueDateText(int k) const
+{
+    return note(k).dueDateText;
+}
+
+void NotesModel::setDueDateText(int k, const QString &text)
+{
+    if (note(k).dueDateText == text)
+        return;
+    note(k).dueDateText = text;
+    Q_EMIT dueDateChanged(k);
+    Q_EMIT changed();
+}
+
+QByteArray NotesModel::storedBody(int k) const
+{
+    // A body nobody opened is still as the file had it: no need to go through its lines.
+    const Note &n = note(k);
+    return n.lines ? storeNote(k - 1, n.lines()) : n.storedBody;
+}
+
+StoredNotes NotesModel::storedNotes() const
+{
+    StoredNotes notes;
+    for (int k = 1; k <= noteCount; ++k)
+        notes.at(k - 1) = storedBody(k);
+    return notes;
+}
+
+QStringList NotesModel::bodyLines(int k) const
+{
+    const Note &n = note(k);
+    return n.lines ? n.lines() : storedNoteLines(n.storedBody);
+}
+
+bool NotesModel::isBodyEmpty(int k) const
+{
+    // Each line ends in a line break, an empty one too: only a body without lines is empty.
+    const Note &n = note(k);
+    return n.lines ? n.lines().isEmpty() : n.storedBody.isEmpty();
+}
+
+void NotesModel::setStoredBody(int k, QByteArray stored)
+{
+    Note &n = note(k);
+    n.lines = nullptr;
+    n.storedBody = std::move(stored);
+    Q_EMIT bodyReplaced(k);
+    Q_EMIT changed();
+}
+
+void NotesModel::setBodyLines(int k, const QStringList &lines)
+{
+    setStoredBody(k, storeNote(k - 1, lines));
+}
+
+bool NotesModel::isBodyOpen(int k) const
+{
+    return bool(note(k).lines);
+}
+
+QByteArray NotesModel::openBody(int k, LinesSource lines)
+{
+    Note &n = note(k);
+    n.lines = std::move(lines);
+    return std::exchange(n.storedBody, {});
+}
+
+void NotesModel::bodyEdited(int /*k*/)
+{
+    Q_EMIT changed();
+}
+
+void NotesModel::chooseLead(int index)
+{
+    const std::optional<ReminderLead> choice = reminderLead(index);
+    if (!choice)
+        return;
+    m_leadIndex = index;
+    m_leadText = choice->days;
+    Q_EMIT leadChanged();
+    // Choosing again what was chosen counts as a change too; the save finds nothing new.
+    Q_EMIT changed();
+}
+
+void NotesModel::setLeadText(const QString &days)
+{
+    if (m_leadText == days)
+        return;
+    m_leadText = days;
+    Q_EMIT leadChanged();
+    Q_EMIT changed();
+}
+
+void NotesModel::setAppearance(const NoteAppearance &appearance)
+{
+    m_appearance = appearance;
+    Q_EMIT appearanceChanged();
+    Q_EMIT changed();
+}
+
+void NotesModel::setTodayText(const QString &text)
+{
+    if (m_todayText == text)
+        return;
+    m_todayText = text;
+    Q_EMIT todayChanged();
+}
+
+Settings NotesModel::settings() const
+{
+    Settings settings;
+    settings.todayText = m_todayText;
+    settings.leadText = m_leadText;
+    settings.noteColour = m_appearance.noteColour;
+    settings.fontName = m_appearance.fontName;
+    settings.fontColour = m_appearance.fontColour;
+    settings.fontSize = m_appearance.fontSize;
+    for (int k = 1; k <= noteCount; ++k) {
+        settings.dueDates.at(k - 1) = dueDateText(k);
+        settings.titles.at(k - 1) = title(k);
+    }
+    settings.leadIndex = m_leadIndex >= 0 && m_leadIndex <= 4 ? m_leadIndex : defaultLeadIndex;
+    return settings;
+}
+
+void NotesModel::setSettings(const Settings &settings)
+{
+    setTodayText(settings.todayText);
+    setLeadText(settings.leadText);
+    m_appearance = NoteAppearance{settings.noteColour, settings.fontName, settings.fontColour,
+                                  settings.fontSize};
+    Q_EMIT appearanceChanged();
+    // The due dates first: each one's tab is marked by the lead already read.
+    for (int k = 1; k <= noteCount; ++k)
+        setDueDateText(k, settings.dueDates.at(k - 1));
+    for (int k = 1; k <= noteCount; ++k)
+        setTitle(k, settings.titles.at(k - 1));
+    const int lead = settings.leadIndex >= 0 && settings.leadIndex <= 4 ? settings.leadIndex : -1;
+    if (lead != m_leadIndex) {
+        m_leadIndex = lead;
+        Q_EMIT leadChanged();
+    }
+    Q_EMIT settingsReplaced();
+}
+
+namespace {
+
+constexpr int daysAheadAfterClearing = 31;
+
+QString dateAfterClearing(const Clock &clock, const DateLocale &locale)
+{
+    return textFromDate(clock.now().date().addDays(daysAheadAfterClearing), locale);
+}
+
+} // namespace
+
+void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale)
+{
+    model.setStoredBody(k, {});
+    model.setTitle(k, QStringLiteral("Note") + QString::number(k));
+    model.setDueDateText(k, dateAfterClearing(clock, locale));
+}
+
+void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &locale)
+{
+    for (int k = 1; k <= noteCount; ++k) {
+        model.setStoredBody(k, {});
+        model.setTitle(k, QStringLiteral("Note") + QString::number(k));
+    }
+    for (int k = 1; k <= noteCount; ++k)
+        model.setDueDateText(k, dateAfterClearing(clock, locale));
+}
+
+} // namespace tavirel

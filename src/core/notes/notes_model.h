@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/common/note_slots.h"
+#include "core/common/time_services.h"
+#include "core/dates/date_locale.h"
+#include "core/storage/notes_file.h"
+#include "core/storage/settings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace tavirel {
+
+// How the note boxes look: their colour, and the face, colour and size of their text, as the
+// settings file stores them.
+struct NoteAppearance
+{
+    qint32 noteColour = defaultNoteColour;
+    QString fontName = defaultFontName;
+    qint32 fontColour = defaultFontColour;
+    qint32 fontSize = defaultFontSize;
+    friend bool operator==(const NoteAppearance &, const NoteAppearance &) = default;
+};
+
+// Everything the program keeps: the seven notes (numbered k = 1 to 7), each with its title,
+// its due date as typed and its body; the reminder lead; the note appearance; today's date as
+// last shown. The files are read into it and saved from it, the due dates are evaluated on
+// it, and the window shows it and writes the user's edits into it. Each setter signals only
+// an actual change.
+//
+// A body stays as the notes file stores it (storeNote) until someone opens it: laying out a
+// big note nobody looks at costs time and memory for nothing. An opened body lives in the
+// view's box, which hands its lines over on demand and tells each edit (bodyEdited), so
+// that typing never copies a whole note.
+class NotesModel final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NotesModel)
+public:
+    explicit NotesModel(QObject *parent = nullptr);
+    ~NotesModel() override;
+
+    QString title(int k) const;
+    void setTitle(int k, const QString &title);
+    QString dueDateText(int k) const;
+    void setDueDateText(int k, const QString &text);
+
+    // The body as the notes file stores it; seven of them make the file.
+    QByteArray storedBody(int k) const;
+    StoredNotes storedNotes() const;
+    // The body's lines as typed, one per paragraph.
+    QStringList bodyLines(int k) const;
+    // Whether the body is empty: no text at all (a body of blanks or of one line break is not).
+    bool isBodyEmpty(int k) const;
+    // Replaces the body, open or not: an open one is given back to its view (bodyReplaced).
+    void setStoredBody(int k, QByteArray stored);
+    void setBodyLines(int k, const QStringList &lines);
+
+    // The view that shows body k takes it: the stored body comes out of the model, and from
+    // then on `lines` gives the body's lines whenever they are needed.
+    using LinesSource = std::function<QStringList()>;
+    bool isBodyOpen(int k) const;
+    QByteArray openBody(int k, LinesSource lines);
+    // The open body k changed in its view.
+    void bodyEdited(int k);
+
+    // The reminder lead: which of the five choices is chosen (0 to 4, or -1 for none) and the
+    // lead in days as the settings file keeps it. Choosing one takes its days.
+    int leadIndex() const { return m_leadIndex; }
+    QString leadText() const { return m_leadText; }
+    void chooseLead(int index);
+    void setLeadText(const QString &days);
+
+    NoteAppearance appearance() const { return m_appearance; }
+    void setAppearance(const NoteAppearance &appearance);
+
+    // Today's date as the last evaluation wrote it (the settings file keeps it).
+    QString todayText() const { return m_todayText; }
+    void setTodayText(const QString &text);
+
+    // The settings file's keys as the model holds them now; no lead chosen is stored as the
+    // second choice.
+    Settings settings() const;
+    // Takes what a settings file gave: every key but the notes' bodies. A lead index outside
+    // the five choices leaves none chosen.
+    void setSettings(const Settings &settings);
+
+Q_SIGNALS:
+    void titleChanged(int k);
+    void dueDateChanged(int k);
+    // Body k was replaced from outside its view (a file read, a note cleared).
+    void bodyReplaced(int k);
+    void leadChanged();
+    void appearanceChanged();
+    void todayChanged();
+    // setSettings has taken a whole settings file.
+    void settingsReplaced();
+    // Anything a save stores changed: a title, a due date, a body, the lead or the appearance.
+    void changed();
+
+private:
+    struct Note
+    {
+        QString title;
+        QString dueDateText;
+        QByteArray storedBody;
+        LinesSource lines; // set once the body is open
+    };
+    Note &note(int k);
+    const Note &note(int k) const;
+
+    std::array<Note, noteCount> m_notes;
+    int m_leadIndex = -1;
+    QString m_leadText;
+    NoteAppearance m_appearance;
+    QString m_todayText;
+};
+
+// Clearing: a cleared note has no body, the title "Note<k>" and a due date 31 days after the
+// clock's date as it reads for that note (the calendar date, whatever the hour and whatever
+// clock change lies between).
+void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale);
+void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &locale);
+
+} // namespace tavirel
