@@ -79,8 +79,8 @@ void MainWindow::connectModel()
     // The tab follows a newly typed or picked date at once, as the evaluation would mark it.
     connect(model, &NotesModel::dueDateChanged, this, [this](int k) {
         showText(*dueDateEdit(k), m_model.dueDateText(k));
-        if (const std::optional<bool> due = isDueAfterEdit(
-                m_model, k, m_services.clock.now().date(), m_services.dateLocale))
+        if (const std::optional<bool> due =
+                isDueAfterEdit(m_model, k, m_services.clock.now().date(), m_services.dateLocale))
             setHighlighted(k, *due);
     });
     connect(model, &NotesModel::todayChanged, this,

@@ -68,8 +68,7 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
 
     const QDate clockToday = m_services.clock.now().date();
     m_dayWatch->setEvaluatedDay(clockToday);
-    const DueEvaluation evaluation =
-        evaluateShowing(m_model, clockToday, m_services.dateLocale);
+    const DueEvaluation evaluation = evaluateShowing(m_model, clockToday, m_services.dateLocale);
     m_ui->dueList->clear();
     showDaysLeft(evaluation);
     unreadable << evaluation.unreadable;

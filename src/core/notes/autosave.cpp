@@ -93,8 +93,7 @@ void Autosave::run()
 
     // This runs from a timer: nothing may leave it.
     m_saving = true;
-    const QString failure =
-        failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
+    const QString failure = failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
     m_saving = false;
     if (failure.isEmpty()) {
         m_lastSaved = std::move(state);

@@ -98,8 +98,7 @@ QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDat
     return due;
 }
 
-DayWatch::DayWatch(Clock &clock, Timers &timers, QObject *parent)
-    : QObject(parent), m_clock(clock)
+DayWatch::DayWatch(Clock &clock, Timers &timers, QObject *parent) : QObject(parent), m_clock(clock)
 {
     m_dayTimer = timers.create(QStringLiteral("new day"), [this] { check(); });
     m_minuteTimer = timers.create(QStringLiteral("minute"), [this] { check(); });

@@ -42,8 +42,7 @@ struct DueEvaluation
 // The evaluation at a showing (or at a new day in a visible window): today's date, as the
 // clock gives it, goes into the model first, then every note is evaluated against it with the
 // lead in days the model holds. Throws the conversion error when that lead is not a number.
-DueEvaluation evaluateShowing(NotesModel &model, const QDate &clockToday,
-                              const DateLocale &locale);
+DueEvaluation evaluateShowing(NotesModel &model, const QDate &clockToday, const DateLocale &locale);
 
 // The evaluation when the user confirms the due dates: against today's date as the model
 // shows it. Throws the conversion error when the lead or that date does not read.

@@ -84,8 +84,8 @@ void tellStandardError(QString text)
     std::fflush(stderr);
 }
 
-NotesStorage::NotesStorage(NotesModel &model, QString dataFolder, Clock &clock,
-                           Messages &messages, QObject *parent)
+NotesStorage::NotesStorage(NotesModel &model, QString dataFolder, Clock &clock, Messages &messages,
+                           QObject *parent)
     : QObject(parent), m_model(model), m_dataFolder(std::move(dataFolder)), m_clock(clock),
       m_messages(messages)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/time_services.h"
-#include "core/notes/messages.h"
 #include "core/dates/date_locale.h"
+#include "core/notes/messages.h"
 
 #include <QColor>
 #include <QDateTime>
