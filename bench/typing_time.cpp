@@ -35,9 +35,9 @@ public:
 
 struct Window
 {
-    explicit Window(const QString &folder) : fakes(folder), form(fakes.services) {}
+    explicit Window(const QString &folder) : fakes(folder), mainWindow(fakes.services) {}
     test::FakeServices fakes;
-    MainWindow form;
+    MainWindow mainWindow;
     QPlainTextEdit *box = nullptr;
     PaintWatch watch;
     std::vector<double> times;
@@ -45,10 +45,10 @@ struct Window
 
 void openFirstNote(Window &window)
 {
-    window.form.show();
-    QWidget *page = window.form.findChild<QWidget *>(QStringLiteral("notePage1"));
+    window.mainWindow.show();
+    QWidget *page = window.mainWindow.findChild<QWidget *>(QStringLiteral("notePage1"));
     // The first note's page, as its tab shows it.
-    window.form.findChild<QWidget *>(QStringLiteral("pages"))
+    window.mainWindow.findChild<QWidget *>(QStringLiteral("pages"))
         ->setProperty("activePageName", QStringLiteral("notePage1"));
     window.box = page->findChild<QPlainTextEdit *>(QStringLiteral("bodyEdit1"));
     window.box->setFocus();

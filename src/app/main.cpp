@@ -184,20 +184,20 @@ int main(int argc, char **argv)
         QCoreApplication::exit(*endStatus);
     });
 
-    MainWindow form(services);
-    form.setSplash(&splash);
-    window = &form;
+    MainWindow mainWindow(services);
+    mainWindow.setSplash(&splash);
+    window = &mainWindow;
     if (endRequested)
-        return form.endForTermination(recoveryFolder);
+        return mainWindow.endForTermination(recoveryFolder);
 
-    QObject::connect(&instance, &SingleInstance::showRequested, &form,
-                     [&form] { guarded([&form] { form.showFromTray(); }); });
+    QObject::connect(&instance, &SingleInstance::showRequested, &mainWindow,
+                     [&mainWindow] { guarded([&mainWindow] { mainWindow.showFromTray(); }); });
     // The session manager asks for a save before a logout, which may still be cancelled: the
     // program saves and goes on.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.saveBeforeQuitting(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow,
+                     [&mainWindow](QSessionManager &) { mainWindow.saveBeforeQuitting(); });
 
-    form.show();
+    mainWindow.show();
     // The first showing runs before the loop does: an end that came while its box was up
     // must not be followed by the loop.
     if (endStatus)

@@ -114,10 +114,10 @@ protected:
 
     Ui::MainWindow &shownWindow()
     {
-        MainWindow &form = m_window.start();
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        return form.ui();
+        MainWindow &mainWindow = m_window.start();
+        mainWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+        return mainWindow.ui();
     }
 
     QString name(const char *what) const

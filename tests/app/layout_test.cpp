@@ -146,25 +146,25 @@ const QList<Place> &places()
 
 TEST(MainWindowLayout, WindowIsFixedGreenAndTitled)
 {
-    MainForm form;
-    EXPECT_EQ(form.window.objectName(), "MainWindow"_q);
-    EXPECT_EQ(form.window.windowTitle(), "Tavirel v1.1"_q);
-    EXPECT_EQ(form.window.size(), QSize(351, 314));
-    EXPECT_EQ(form.window.minimumSize(), QSize(351, 314));
-    EXPECT_EQ(form.window.maximumSize(), QSize(351, 314));
-    EXPECT_TRUE(form.window.autoFillBackground());
-    EXPECT_EQ(hex(form.window.palette().color(QPalette::Window)), "#00FF00"_q);
-    EXPECT_EQ(form.window.font().family(), "MS Sans Serif"_q);
-    EXPECT_EQ(form.window.font().pointSize(), 8);
-    EXPECT_FALSE(form.window.windowIcon().isNull());
+    MainForm mainWindow;
+    EXPECT_EQ(mainWindow.window.objectName(), "MainWindow"_q);
+    EXPECT_EQ(mainWindow.window.windowTitle(), "Tavirel v1.1"_q);
+    EXPECT_EQ(mainWindow.window.size(), QSize(351, 314));
+    EXPECT_EQ(mainWindow.window.minimumSize(), QSize(351, 314));
+    EXPECT_EQ(mainWindow.window.maximumSize(), QSize(351, 314));
+    EXPECT_TRUE(mainWindow.window.autoFillBackground());
+    EXPECT_EQ(hex(mainWindow.window.palette().color(QPalette::Window)), "#00FF00"_q);
+    EXPECT_EQ(mainWindow.window.font().family(), "MS Sans Serif"_q);
+    EXPECT_EQ(mainWindow.window.font().pointSize(), 8);
+    EXPECT_FALSE(mainWindow.window.windowIcon().isNull());
 }
 
 TEST(MainWindowLayout, EveryControlIsInItsPlace)
 {
-    MainForm form;
+    MainForm mainWindow;
     for (const Place &place : places()) {
         SCOPED_TRACE(place.name);
-        QWidget *control = form.find(QString::fromLatin1(place.name));
+        QWidget *control = mainWindow.find(QString::fromLatin1(place.name));
         ASSERT_NE(control, nullptr);
         if (place.parent != nullptr) {
             ASSERT_NE(control->parentWidget(), nullptr);
@@ -179,8 +179,8 @@ TEST(MainWindowLayout, EveryControlIsInItsPlace)
 
 TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
 {
-    MainForm form;
-    PageControl *pages = form.ui.pages;
+    MainForm mainWindow;
+    PageControl *pages = mainWindow.ui.pages;
     const QStringList order{"notePage1"_q, "notePage2"_q,   "notePage3"_q,   "notePage4"_q,
                             "notePage5"_q, "notePage6"_q,   "notePage7"_q,   "leadPage"_q,
                             "aboutPage"_q, "buffersPage"_q, "optionsPage"_q, "allNotesPage"_q};
@@ -194,26 +194,26 @@ TEST(MainWindowLayout, PagesComeInOrderAndOnlyNotesHaveTabs)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(pages->tabBar()->tabText(i), QStringLiteral("Note%1").arg(i + 1));
     // The about page is the one shown at start-up.
-    EXPECT_EQ(pages->activePage(), form.ui.aboutPage);
+    EXPECT_EQ(pages->activePage(), mainWindow.ui.aboutPage);
     // The pages leave the in-page places the layouts are drawn for: 337 x 197 under the tabs.
     EXPECT_EQ(describe(pages->pageRect()), "4,24 337x197"_q);
-    form.window.show();
-    EXPECT_EQ(form.ui.aboutPage->size(), QSize(337, 197));
+    mainWindow.window.show();
+    EXPECT_EQ(mainWindow.ui.aboutPage->size(), QSize(337, 197));
 }
 
 TEST(MainWindowLayout, DueListPanelLiesBeneathTheDateLineAndThePages)
 {
-    MainForm form;
-    const QObjectList &children = form.window.children();
+    MainForm mainWindow;
+    const QObjectList &children = mainWindow.window.children();
     const auto order = [&](QWidget *widget) { return children.indexOf(widget); };
-    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.todayEdit));
-    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.leadCaption));
-    EXPECT_LT(order(form.ui.dueListPanel), order(form.ui.pages));
-    EXPECT_FALSE(form.ui.dueListPanel->isHidden());
+    EXPECT_LT(order(mainWindow.ui.dueListPanel), order(mainWindow.ui.todayEdit));
+    EXPECT_LT(order(mainWindow.ui.dueListPanel), order(mainWindow.ui.leadCaption));
+    EXPECT_LT(order(mainWindow.ui.dueListPanel), order(mainWindow.ui.pages));
+    EXPECT_FALSE(mainWindow.ui.dueListPanel->isHidden());
 
     // Where nothing covers it, its upper strip shows: the desktop colour beside the date.
-    form.window.show();
-    const QImage shot = form.window.grab().toImage();
+    mainWindow.window.show();
+    const QImage shot = mainWindow.window.grab().toImage();
     EXPECT_EQ(hex(shot.pixelColor(10, 42)), "#3A6EA5"_q);
     EXPECT_EQ(hex(shot.pixelColor(2, 2)), "#00FF00"_q);
 }
@@ -245,18 +245,19 @@ TEST(MainWindowLayout, TooltipsReadAsTheirHints)
         {"leadCaption", QString()},
         {"bodyEdit4", QString()},
     };
-    MainForm form;
+    MainForm mainWindow;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        QWidget *control = form.find(QString::fromLatin1(row.name));
+        QWidget *control = mainWindow.find(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->toolTip(), row.tooltip);
     }
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(form.find(QStringLiteral("titleEdit%1").arg(k))->toolTip(), "Titre de la note"_q);
-        EXPECT_EQ(form.find(QStringLiteral("clearButton%1").arg(k))->toolTip(),
+        EXPECT_EQ(mainWindow.find(QStringLiteral("titleEdit%1").arg(k))->toolTip(),
+                  "Titre de la note"_q);
+        EXPECT_EQ(mainWindow.find(QStringLiteral("clearButton%1").arg(k))->toolTip(),
                   "Effacer la note"_q);
-        EXPECT_EQ(form.find(QStringLiteral("dueDateEdit%1").arg(k))->toolTip(),
+        EXPECT_EQ(mainWindow.find(QStringLiteral("dueDateEdit%1").arg(k))->toolTip(),
                   "Date d'échéance de la note"_q);
     }
 }
@@ -291,21 +292,21 @@ TEST(MainWindowLayout, FontsAreTheLayoutsFaces)
         {"dueListTitle", "Gill Sans MT", 14, true, false},
         {"dueList", "Tahoma", 14, true, false},
     };
-    MainForm form;
+    MainForm mainWindow;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const QFont font = form.find(QString::fromLatin1(row.name))->font();
+        const QFont font = mainWindow.find(QString::fromLatin1(row.name))->font();
         EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
         EXPECT_EQ(font.pointSize(), row.points);
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
     }
     for (int k = 1; k <= 7; ++k) {
-        const QFont memo = form.find(QStringLiteral("bodyEdit%1").arg(k))->font();
+        const QFont memo = mainWindow.find(QStringLiteral("bodyEdit%1").arg(k))->font();
         EXPECT_EQ(memo.family(), "Courier New"_q);
         EXPECT_EQ(memo.pointSize(), 11);
         EXPECT_TRUE(memo.bold());
-        EXPECT_TRUE(form.find(QStringLiteral("dueDateEdit%1").arg(k))->font().bold());
+        EXPECT_TRUE(mainWindow.find(QStringLiteral("dueDateEdit%1").arg(k))->font().bold());
     }
 }
 
@@ -344,22 +345,22 @@ TEST(MainWindowLayout, ColoursAreTheClassicWindowsOnes)
         {"freeUsePanel", QPalette::Window, "#FFFFE1"},
         {"printChoice", QPalette::Window, "#FFFFE1"},
     };
-    MainForm form;
+    MainForm mainWindow;
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.name) + " " + std::to_string(int(row.role)));
-        const QWidget *control = form.find(QString::fromLatin1(row.name));
+        const QWidget *control = mainWindow.find(QString::fromLatin1(row.name));
         EXPECT_EQ(hex(control->palette().color(row.role)), QString::fromLatin1(row.colour));
     }
     // Those whose own colour fills their background, not their parent's.
     for (const char *name :
          {"toolBar", "descriptionLabel", "leadChoice", "printChoice", "notePage1"})
-        EXPECT_TRUE(form.find(QString::fromLatin1(name))->autoFillBackground()) << name;
+        EXPECT_TRUE(mainWindow.find(QString::fromLatin1(name))->autoFillBackground()) << name;
 }
 
 TEST(MainWindowLayout, CaptionsAndTexts)
 {
-    MainForm form;
-    const Ui::MainWindow &ui = form.ui;
+    MainForm mainWindow;
+    const Ui::MainWindow &ui = mainWindow.ui;
     EXPECT_EQ(ui.leadCaption->text(), "Rappel d'écheance : "_q);
     EXPECT_EQ(ui.colourLabel->text(), "Choisir la couleur du fond des Notes"_q);
     EXPECT_EQ(ui.fontLabel->text(), "Choisir la police de caractéres des Notes"_q);
@@ -386,8 +387,8 @@ TEST(MainWindowLayout, CaptionsAndTexts)
     EXPECT_EQ(ui.printChoice->columns(), 2);
     EXPECT_EQ(ui.leadChoice->itemIndex(), -1);
     EXPECT_EQ(ui.printChoice->itemIndex(), -1);
-    for (QWidget *text : {form.find("bodyEdit1"_q), form.find("titleEdit1"_q),
-                          form.find("dueDateEdit1"_q), static_cast<QWidget *>(ui.dueList)})
+    for (QWidget *text : {mainWindow.find("bodyEdit1"_q), mainWindow.find("titleEdit1"_q),
+                          mainWindow.find("dueDateEdit1"_q), static_cast<QWidget *>(ui.dueList)})
         EXPECT_TRUE(text->property("plainText").toString().isEmpty() &&
                     text->property("text").toString().isEmpty())
             << text->objectName().toStdString();
@@ -395,25 +396,27 @@ TEST(MainWindowLayout, CaptionsAndTexts)
 
 TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
 {
-    MainForm form;
-    const Ui::MainWindow &ui = form.ui;
+    MainForm mainWindow;
+    const Ui::MainWindow &ui = mainWindow.ui;
     EXPECT_TRUE(ui.leadDaysEdit->isHidden());
     EXPECT_TRUE(ui.todayEdit->isReadOnly());
     EXPECT_TRUE(ui.leadCaption->isReadOnly());
     EXPECT_FALSE(ui.leadCaption->hasFrame());
     for (int k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_TRUE(form.find(QStringLiteral("daysLeftEdit%1").arg(k))->isHidden());
+        EXPECT_TRUE(mainWindow.find(QStringLiteral("daysLeftEdit%1").arg(k))->isHidden());
         // The title's 12-character limit is for typing only, so the edit keeps no limit.
-        EXPECT_EQ(form.find(QStringLiteral("titleEdit%1").arg(k))->property("maxLength").toInt(),
-                  32767);
-        auto *memo = qobject_cast<QPlainTextEdit *>(form.find(QStringLiteral("bodyEdit%1").arg(k)));
+        EXPECT_EQ(
+            mainWindow.find(QStringLiteral("titleEdit%1").arg(k))->property("maxLength").toInt(),
+            32767);
+        auto *memo =
+            qobject_cast<QPlainTextEdit *>(mainWindow.find(QStringLiteral("bodyEdit%1").arg(k)));
         ASSERT_NE(memo, nullptr);
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_FALSE(memo->isReadOnly());
-        EXPECT_EQ(form.find(QStringLiteral("dueDateEdit%1").arg(k))->cursor().shape(),
+        EXPECT_EQ(mainWindow.find(QStringLiteral("dueDateEdit%1").arg(k))->cursor().shape(),
                   Qt::PointingHandCursor);
     }
     for (QPlainTextEdit *buffer : {ui.notesBuffer, ui.printBuffer, ui.allNotesView}) {
@@ -424,7 +427,7 @@ TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
          {"leadPageButton", "optionsPageButton", "aboutPageButton", "hideButton", "allNotesButton",
           "confirmButton", "helpButton", "clearButton1", "clearButton7"}) {
         SCOPED_TRACE(name);
-        auto *button = qobject_cast<QToolButton *>(form.find(QString::fromLatin1(name)));
+        auto *button = qobject_cast<QToolButton *>(mainWindow.find(QString::fromLatin1(name)));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->autoRaise());
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -443,11 +446,11 @@ TEST(MainWindowLayout, EditsAndButtonsBehaveAsLaidOut)
 
 TEST(MainWindowLayout, PicturesAreLoadedFromTheResources)
 {
-    MainForm form;
+    MainForm mainWindow;
     // The program's picture is drawn unscaled from the top-left corner of its 49 x 49 box.
-    const QPixmap picture = form.ui.programPicture->pixmap();
+    const QPixmap picture = mainWindow.ui.programPicture->pixmap();
     EXPECT_EQ(picture.size(), QSize(52, 46));
-    EXPECT_FALSE(form.ui.programPicture->hasScaledContents());
+    EXPECT_FALSE(mainWindow.ui.programPicture->hasScaledContents());
     for (int size : {16, 32, 48}) {
         const QString path = QStringLiteral(":/icons/tavirel-%1.png").arg(size);
         EXPECT_EQ(QImage(path).size(), QSize(size, size)) << path.toStdString();
@@ -462,33 +465,33 @@ TEST(MainWindowLayout, PicturesAreLoadedFromTheResources)
 
 TEST(MainWindowLayout, RendersEveryPage)
 {
-    MainForm form;
-    form.window.show();
-    keepShot(form.window, "main"_q);
-    PageControl *pages = form.ui.pages;
+    MainForm mainWindow;
+    mainWindow.window.show();
+    keepShot(mainWindow.window, "main"_q);
+    PageControl *pages = mainWindow.ui.pages;
     QImage previous;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setActivePage(pages->page(i));
-        const QImage shot = form.window.grab().toImage();
+        const QImage shot = mainWindow.window.grab().toImage();
         EXPECT_NE(shot, previous) << "page " << i + 1;
         previous = shot;
-        keepShot(form.window, QStringLiteral("page%1").arg(i + 1));
+        keepShot(mainWindow.window, QStringLiteral("page%1").arg(i + 1));
     }
     // The about page: the red panel with the picture in its corner.
-    pages->setActivePage(form.ui.aboutPage);
-    const QImage about = form.window.grab().toImage();
-    const QPoint panel = form.ui.aboutPanel->mapTo(&form.window, QPoint(0, 0));
+    pages->setActivePage(mainWindow.ui.aboutPage);
+    const QImage about = mainWindow.window.grab().toImage();
+    const QPoint panel = mainWindow.ui.aboutPanel->mapTo(&mainWindow.window, QPoint(0, 0));
     EXPECT_EQ(hex(about.pixelColor(panel + QPoint(5, 100))), "#FF0000"_q);
     EXPECT_NE(hex(about.pixelColor(panel + QPoint(30, 45))), "#FF0000"_q);
-    form.ui.dueListPanel->raise();
-    keepShot(form.window, "panliste"_q);
+    mainWindow.ui.dueListPanel->raise();
+    keepShot(mainWindow.window, "due-list"_q);
 }
 
 TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
 {
-    MainForm form;
-    form.window.show();
-    PageControl *pages = form.ui.pages;
+    MainForm mainWindow;
+    mainWindow.window.show();
+    PageControl *pages = mainWindow.ui.pages;
     QTabBar *tabs = pages->tabBar();
     QSignalSpy changes(pages, &PageControl::activePageChanged);
     const auto clickTab = [&](int index) {
@@ -496,67 +499,67 @@ TEST(PageControl, TablessPagesMarkNoTabAndAnyTabBringsItsNoteBack)
     };
 
     clickTab(2);
-    EXPECT_EQ(pages->activePage(), form.ui.notePage3);
+    EXPECT_EQ(pages->activePage(), mainWindow.ui.notePage3);
     ASSERT_EQ(changes.count(), 1);
-    EXPECT_EQ(changes.takeFirst().at(0).value<QWidget *>(), form.ui.notePage3);
+    EXPECT_EQ(changes.takeFirst().at(0).value<QWidget *>(), mainWindow.ui.notePage3);
     clickTab(2); // the page in front already: no change
     EXPECT_EQ(changes.count(), 0);
 
     const QImage noteTabs = tabs->grab().toImage();
-    pages->setActivePage(form.ui.leadPage);
+    pages->setActivePage(mainWindow.ui.leadPage);
     EXPECT_EQ(changes.count(), 1);
     const QImage noneAfterThree = tabs->grab().toImage();
     EXPECT_NE(noneAfterThree, noteTabs);
 
     // The tab that was current before the tabless page came forward brings its note back.
     clickTab(2);
-    EXPECT_EQ(pages->activePage(), form.ui.notePage3);
+    EXPECT_EQ(pages->activePage(), mainWindow.ui.notePage3);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(tabs->grab().toImage(), noteTabs);
 
     // No tab is drawn as current, whichever was current before.
     clickTab(5);
-    pages->setActivePage(form.ui.allNotesPage);
+    pages->setActivePage(mainWindow.ui.allNotesPage);
     EXPECT_EQ(tabs->grab().toImage(), noneAfterThree);
     clickTab(0);
-    EXPECT_EQ(pages->activePage(), form.ui.notePage1);
+    EXPECT_EQ(pages->activePage(), mainWindow.ui.notePage1);
 }
 
 TEST(PageControl, ADeletedPageLeavesWithItsTab)
 {
-    MainForm form;
-    PageControl *pages = form.ui.pages;
-    pages->setHighlighted(form.ui.notePage2, true);
-    delete form.ui.notePage2;
+    MainForm mainWindow;
+    PageControl *pages = mainWindow.ui.pages;
+    pages->setHighlighted(mainWindow.ui.notePage2, true);
+    delete mainWindow.ui.notePage2;
     EXPECT_EQ(pages->count(), 11);
     ASSERT_EQ(pages->tabBar()->count(), 6);
     EXPECT_EQ(pages->tabBar()->tabText(1), "Note3"_q);
-    EXPECT_EQ(pages->activePage(), form.ui.aboutPage);
+    EXPECT_EQ(pages->activePage(), mainWindow.ui.aboutPage);
 }
 
 TEST(PageControl, TabCaptionFollowsThePageTitle)
 {
-    MainForm form;
-    form.ui.notePage4->setWindowTitle("Courses"_q);
-    EXPECT_EQ(form.ui.pages->tabBar()->tabText(3), "Courses"_q);
-    form.ui.notePage4->setWindowTitle(QString());
-    EXPECT_EQ(form.ui.pages->tabBar()->tabText(3), QString());
+    MainForm mainWindow;
+    mainWindow.ui.notePage4->setWindowTitle("Courses"_q);
+    EXPECT_EQ(mainWindow.ui.pages->tabBar()->tabText(3), "Courses"_q);
+    mainWindow.ui.notePage4->setWindowTitle(QString());
+    EXPECT_EQ(mainWindow.ui.pages->tabBar()->tabText(3), QString());
     // A tabless page's title shows nowhere.
-    form.ui.aboutPage->setWindowTitle("Infos"_q);
-    EXPECT_EQ(form.ui.pages->tabBar()->count(), 7);
+    mainWindow.ui.aboutPage->setWindowTitle("Infos"_q);
+    EXPECT_EQ(mainWindow.ui.pages->tabBar()->count(), 7);
 }
 
 TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
 {
-    MainForm form;
-    form.window.show();
-    PageControl *pages = form.ui.pages;
+    MainForm mainWindow;
+    mainWindow.window.show();
+    PageControl *pages = mainWindow.ui.pages;
     QTabBar *tabs = pages->tabBar();
     const QImage plain = tabs->grab().toImage();
-    pages->setHighlighted(form.ui.notePage3, true);
-    pages->setHighlighted(form.ui.notePage6, true);
-    EXPECT_TRUE(pages->isHighlighted(form.ui.notePage3));
-    EXPECT_FALSE(pages->isHighlighted(form.ui.notePage2));
+    pages->setHighlighted(mainWindow.ui.notePage3, true);
+    pages->setHighlighted(mainWindow.ui.notePage6, true);
+    EXPECT_TRUE(pages->isHighlighted(mainWindow.ui.notePage3));
+    EXPECT_FALSE(pages->isHighlighted(mainWindow.ui.notePage2));
     const QImage marked = tabs->grab().toImage();
     const auto fillAt = [&](const QImage &image, int tab) {
         const QRect r = tabs->tabRect(tab);
@@ -565,22 +568,22 @@ TEST(PageControl, HighlightedTabsAreFilledBehindTheirCaptions)
     EXPECT_EQ(fillAt(marked, 2), "#316AC5"_q);
     EXPECT_EQ(fillAt(marked, 5), "#316AC5"_q);
     EXPECT_NE(fillAt(marked, 1), "#316AC5"_q);
-    keepShot(form.window, "highlighted"_q);
+    keepShot(mainWindow.window, "highlighted"_q);
     // Also when its page is in front.
-    pages->setActivePage(form.ui.notePage3);
-    keepShot(form.window, "highlighted-current"_q);
+    pages->setActivePage(mainWindow.ui.notePage3);
+    keepShot(mainWindow.window, "highlighted-current"_q);
     EXPECT_EQ(fillAt(tabs->grab().toImage(), 2), "#316AC5"_q);
 
-    pages->setHighlighted(form.ui.notePage3, false);
-    pages->setHighlighted(form.ui.notePage6, false);
-    pages->setActivePage(form.ui.aboutPage);
+    pages->setHighlighted(mainWindow.ui.notePage3, false);
+    pages->setHighlighted(mainWindow.ui.notePage6, false);
+    pages->setActivePage(mainWindow.ui.aboutPage);
     EXPECT_EQ(tabs->grab().toImage(), plain);
 }
 
 TEST(RadioGroup, ClickedTellsEveryChangeOfTheChosenItem)
 {
-    MainForm form;
-    RadioGroup *group = form.ui.leadChoice;
+    MainForm mainWindow;
+    RadioGroup *group = mainWindow.ui.leadChoice;
     QSignalSpy clicked(group, &RadioGroup::clicked);
     struct Step
     {
@@ -605,10 +608,10 @@ TEST(RadioGroup, ClickedTellsEveryChangeOfTheChosenItem)
 
 TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
 {
-    MainForm form;
-    form.window.show();
-    form.ui.pages->setActivePage(form.ui.optionsPage);
-    RadioGroup *group = form.ui.printChoice;
+    MainForm mainWindow;
+    mainWindow.window.show();
+    mainWindow.ui.pages->setActivePage(mainWindow.ui.optionsPage);
+    RadioGroup *group = mainWindow.ui.printChoice;
     QSignalSpy clicked(group, &RadioGroup::clicked);
     const auto click = [&](int item) {
         QRadioButton *button = group->button(item);
@@ -635,8 +638,8 @@ TEST(RadioGroup, UserClicksChooseOnceAndRenamingKeepsTheChoice)
 
 TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
 {
-    MainForm form;
-    RadioGroup *two = form.ui.printChoice;
+    MainForm mainWindow;
+    RadioGroup *two = mainWindow.ui.printChoice;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(two->button(i)->x(), 8);
@@ -647,7 +650,7 @@ TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
         }
     }
     // Every item lies under the caption and inside the group.
-    for (RadioGroup *group : {form.ui.leadChoice, two}) {
+    for (RadioGroup *group : {mainWindow.ui.leadChoice, two}) {
         for (int i = 0; i < group->count(); ++i) {
             EXPECT_GE(group->button(i)->y(), QFontMetrics(group->font()).height());
             EXPECT_LE(group->button(i)->geometry().bottom(), group->height());
@@ -657,31 +660,31 @@ TEST(RadioGroup, ItemsFillTheirColumnsTopDown)
 
 TEST(ClickableControls, SwatchesAndMailLinkTellALeftClick)
 {
-    MainForm form;
-    form.window.show();
-    form.ui.pages->setActivePage(form.ui.leadPage);
-    QSignalSpy colour(form.ui.colourSwatch, &tavirel::Panel::clicked);
-    QSignalSpy font(form.ui.fontSwatch, &tavirel::Panel::clicked);
-    QTest::mouseClick(form.ui.colourSwatch, Qt::LeftButton);
-    QTest::mouseClick(form.ui.colourSwatch, Qt::RightButton);
-    QTest::mouseClick(form.ui.fontSwatch, Qt::LeftButton);
+    MainForm mainWindow;
+    mainWindow.window.show();
+    mainWindow.ui.pages->setActivePage(mainWindow.ui.leadPage);
+    QSignalSpy colour(mainWindow.ui.colourSwatch, &tavirel::Panel::clicked);
+    QSignalSpy font(mainWindow.ui.fontSwatch, &tavirel::Panel::clicked);
+    QTest::mouseClick(mainWindow.ui.colourSwatch, Qt::LeftButton);
+    QTest::mouseClick(mainWindow.ui.colourSwatch, Qt::RightButton);
+    QTest::mouseClick(mainWindow.ui.fontSwatch, Qt::LeftButton);
     EXPECT_EQ(colour.count(), 1);
     EXPECT_EQ(font.count(), 1);
     // A press that is released outside is no click.
-    QTest::mousePress(form.ui.fontSwatch, Qt::LeftButton);
-    QTest::mouseRelease(form.ui.fontSwatch, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mousePress(mainWindow.ui.fontSwatch, Qt::LeftButton);
+    QTest::mouseRelease(mainWindow.ui.fontSwatch, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(font.count(), 1);
 
-    form.ui.pages->setActivePage(form.ui.aboutPage);
-    QSignalSpy mail(form.ui.mailLink, &tavirel::ClickLabel::clicked);
-    QTest::mouseClick(form.ui.mailLink, Qt::LeftButton);
+    mainWindow.ui.pages->setActivePage(mainWindow.ui.aboutPage);
+    QSignalSpy mail(mainWindow.ui.mailLink, &tavirel::ClickLabel::clicked);
+    QTest::mouseClick(mainWindow.ui.mailLink, Qt::LeftButton);
     EXPECT_EQ(mail.count(), 1);
 }
 
 TEST(ClickableControls, MailLinkWidthFollowsItsText)
 {
-    MainForm form;
-    tavirel::ClickLabel *mailto = form.ui.mailLink;
+    MainForm mainWindow;
+    tavirel::ClickLabel *mailto = mainWindow.ui.mailLink;
     mailto->setText("Mailto : a@b.fr"_q);
     const int shortWidth = mailto->width();
     mailto->setText("Mailto : quelqu.un.de.tres.loin@exemple.fr"_q);

@@ -38,9 +38,9 @@ public:
     {
         writeFile(kNotes, kStartNotes);
         writeFile(kSettings, kStartSettings);
-        MainWindow &form = start();
+        MainWindow &mainWindow = start();
         fakes.log.clear();
-        return form;
+        return mainWindow;
     }
     void advance(qint64 milliseconds) { fakes.timers.advance(milliseconds); }
     FakeTimer &timer(const QString &name)
@@ -57,10 +57,10 @@ public:
 TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     f.markNotes();
     for (const QString &text : {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}) {
-        form.bodyEdit(3)->setPlainText(text);
+        mainWindow.bodyEdit(3)->setPlainText(text);
         f.advance(tavirel::Autosave::delay - 1);
         EXPECT_FALSE(f.notesSaved()) << "saved during the burst, at " << text.toStdString();
     }
@@ -71,7 +71,7 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
 
     // A change after the save is saved in its turn, the same way as closing saves.
     f.markNotes();
-    form.titleEdit(2)->setText(QStringLiteral("Modifié"));
+    mainWindow.titleEdit(2)->setText(QStringLiteral("Modifié"));
     f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
@@ -85,35 +85,41 @@ TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
 {
     const std::pair<const char *, std::function<void(Autosave &, MainWindow &)>> changes[] = {
         {"body",
-         [](Autosave &, MainWindow &form) { form.bodyEdit(7)->setPlainText(QStringLiteral("x")); }},
+         [](Autosave &, MainWindow &mainWindow) {
+             mainWindow.bodyEdit(7)->setPlainText(QStringLiteral("x"));
+         }},
         {"title",
-         [](Autosave &, MainWindow &form) { form.titleEdit(5)->setText(QStringLiteral("T")); }},
+         [](Autosave &, MainWindow &mainWindow) {
+             mainWindow.titleEdit(5)->setText(QStringLiteral("T"));
+         }},
         {"due date",
-         [](Autosave &, MainWindow &form) {
-             form.dueDateEdit(4)->setText(QStringLiteral("01/01/2005"));
+         [](Autosave &, MainWindow &mainWindow) {
+             mainWindow.dueDateEdit(4)->setText(QStringLiteral("01/01/2005"));
          }},
         {"reminder lead",
-         [](Autosave &, MainWindow &form) { form.ui().leadChoice->button(4)->click(); }},
+         [](Autosave &, MainWindow &mainWindow) {
+             mainWindow.ui().leadChoice->button(4)->click();
+         }},
         {"colour",
-         [](Autosave &f, MainWindow &form) {
+         [](Autosave &f, MainWindow &mainWindow) {
              f.fakes.dialogs.colours.push_back(QColor(Qt::red));
-             form.chooseNoteColour();
+             mainWindow.chooseNoteColour();
          }},
         {"font",
-         [](Autosave &f, MainWindow &form) {
+         [](Autosave &f, MainWindow &mainWindow) {
              f.fakes.dialogs.fonts.push_back(
                  FontChoice{QFont(QStringLiteral("Arial"), 12), QColor(Qt::blue)});
-             form.chooseNoteFont();
+             mainWindow.chooseNoteFont();
          }},
     };
     for (const auto &[what, change] : changes) {
         Autosave f;
-        MainWindow &form = f.startWithFiles();
+        MainWindow &mainWindow = f.startWithFiles();
         const QByteArray before = f.readFile(kSettings);
-        change(f, form);
+        change(f, mainWindow);
         EXPECT_TRUE(f.timer(QStringLiteral("autosave")).isActive()) << what;
         f.advance(tavirel::Autosave::delay);
-        EXPECT_FALSE(form.autosave().hasUnsavedChanges()) << what;
+        EXPECT_FALSE(mainWindow.autosave().hasUnsavedChanges()) << what;
         EXPECT_NE(f.readFile(kSettings) + f.readFile(kNotes), before + kStartNotes) << what;
     }
 }
@@ -122,13 +128,13 @@ TEST(AutosaveDebounce, EveryStoredValueStartsTheWait)
 TEST(AutosaveDebounce, TypingWithoutAPauseIsSavedAfterTheLongestWait)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     f.markNotes();
     QString text;
     int savedAt = -1;
     for (int second = 1; second <= 40 && savedAt < 0; ++second) {
         text += QLatin1Char('x');
-        form.bodyEdit(1)->setPlainText(text);
+        mainWindow.bodyEdit(1)->setPlainText(text);
         f.advance(1000);
         if (f.notesSaved())
             savedAt = second;
@@ -140,12 +146,12 @@ TEST(AutosaveDebounce, TypingWithoutAPauseIsSavedAfterTheLongestWait)
 TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     f.markNotes();
-    form.bodyEdit(2)->setPlainText(QStringLiteral("deux et plus"));
-    form.bodyEdit(2)->setPlainText(QStringLiteral("deux"));
-    form.ui().todayEdit->setText(QStringLiteral("15/06/2004"));
-    EXPECT_FALSE(form.autosave().hasUnsavedChanges());
+    mainWindow.bodyEdit(2)->setPlainText(QStringLiteral("deux et plus"));
+    mainWindow.bodyEdit(2)->setPlainText(QStringLiteral("deux"));
+    mainWindow.ui().todayEdit->setText(QStringLiteral("15/06/2004"));
+    EXPECT_FALSE(mainWindow.autosave().hasUnsavedChanges());
     f.advance(tavirel::Autosave::delay);
     EXPECT_FALSE(f.notesSaved());
 }
@@ -154,27 +160,28 @@ TEST(AutosaveDebounce, NothingChangedSinceTheLastSaveSavesNothing)
 TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
 {
     const std::pair<const char *, std::function<void(Autosave &, MainWindow &)>> paths[] = {
-        {"hide", [](Autosave &, MainWindow &form) { form.hideToTray(); }},
+        {"hide", [](Autosave &, MainWindow &mainWindow) { mainWindow.hideToTray(); }},
         {"hide without tray",
-         [](Autosave &f, MainWindow &form) {
+         [](Autosave &f, MainWindow &mainWindow) {
              f.fakes.tray.available = false;
-             form.hideToTray();
+             mainWindow.hideToTray();
          }},
-        {"close", [](Autosave &, MainWindow &form) { EXPECT_TRUE(form.saveForClosing()); }},
+        {"close",
+         [](Autosave &, MainWindow &mainWindow) { EXPECT_TRUE(mainWindow.saveForClosing()); }},
         {"tray Quitter", [](Autosave &f, MainWindow &) { f.fakes.tray.chooseQuit(); }},
         {"session save",
-         [](Autosave &, MainWindow &form) { EXPECT_TRUE(form.saveBeforeQuitting()); }},
+         [](Autosave &, MainWindow &mainWindow) { EXPECT_TRUE(mainWindow.saveBeforeQuitting()); }},
         {"termination",
-         [](Autosave &f, MainWindow &form) {
-             EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("copies"))), 0);
+         [](Autosave &f, MainWindow &mainWindow) {
+             EXPECT_EQ(mainWindow.endForTermination(f.path(QStringLiteral("copies"))), 0);
          }},
     };
     for (const auto &[what, leave] : paths) {
         Autosave f;
-        MainWindow &form = f.startWithFiles();
+        MainWindow &mainWindow = f.startWithFiles();
         f.markNotes();
-        form.bodyEdit(4)->setPlainText(QStringLiteral("en attente"));
-        leave(f, form);
+        mainWindow.bodyEdit(4)->setPlainText(QStringLiteral("en attente"));
+        leave(f, mainWindow);
         EXPECT_TRUE(f.readFile(kNotes).contains("N4!en attente\r\n")) << what;
         EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive()) << what;
         // Nothing is saved again once the wait would have ended.
@@ -187,15 +194,15 @@ TEST(AutosaveFlush, HidingAndEveryExitPathSaveWhatWaits)
 TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
-    form.titleEdit(1)->setText(QStringLiteral("Sauvé"));
+    MainWindow &mainWindow = f.startWithFiles();
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Sauvé"));
     f.advance(tavirel::Autosave::delay);
     const QByteArray savedSettings = f.readFile(kSettings);
     // Then a folder where the notes file was: it cannot be replaced.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
 
-    form.bodyEdit(1)->setPlainText(QStringLiteral("important"));
+    mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("important"));
     f.advance(tavirel::Autosave::delay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
@@ -204,13 +211,13 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
                        "Impossible de créer le fichier ") +
         f.path(kNotes) + QStringLiteral(".\r")))
         << errors.at(0).toStdString();
-    EXPECT_TRUE(form.autosave().isFailing());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("* ") + kTitle);
+    EXPECT_TRUE(mainWindow.autosave().isFailing());
+    EXPECT_EQ(mainWindow.windowTitle(), QStringLiteral("* ") + kTitle);
     // The settings file was not touched either: a save is whole or nothing.
     EXPECT_EQ(f.readFile(kSettings), savedSettings);
 
     // Tried again at the next change and every minute, without a box.
-    form.bodyEdit(1)->setPlainText(QStringLiteral("important !"));
+    mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("important !"));
     f.advance(tavirel::Autosave::delay);
     EXPECT_TRUE(f.timer(QStringLiteral("autosave retry")).isActive());
     EXPECT_EQ(f.timer(QStringLiteral("autosave retry")).interval(), tavirel::Autosave::retryDelay);
@@ -225,14 +232,14 @@ TEST(AutosaveFailure, ReportedOnceTriedAgainAndToldWhenSavingWorksAgain)
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")),
               QStringList{QStringLiteral("message: L'enregistrement automatique fonctionne de "
                                          "nouveau : les notes sont enregistrées.")});
-    EXPECT_FALSE(form.autosave().isFailing());
-    EXPECT_EQ(form.windowTitle(), kTitle);
+    EXPECT_FALSE(mainWindow.autosave().isFailing());
+    EXPECT_EQ(mainWindow.windowTitle(), kTitle);
     EXPECT_FALSE(f.timer(QStringLiteral("autosave retry")).isActive());
 
     // A later failure is reported again.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
-    form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
+    mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
     f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error: ")).size(), 2);
     ASSERT_TRUE(QDir(f.dir.path()).rmdir(kNotes));
@@ -258,7 +265,7 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
 
     // A run that changes nothing keeps the step back its files hold.
     f.start();
-    ASSERT_TRUE(f.form().saveForClosing());
+    ASSERT_TRUE(f.mainWindow().saveForClosing());
     EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes);
     f.stop();
 
@@ -278,9 +285,9 @@ TEST(AutosaveBackup, RotatedOncePerRunAndHoldingTheFilesAsTheRunFoundThem)
 TEST(AutosaveBackup, ClearingAllNotesIsSavedAndTheBackupKeepsThem)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     f.fakes.dialogs.answers = {true};
-    form.clearAllNotes();
+    mainWindow.clearAllNotes();
     f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 1=Note1\r\n"));
@@ -299,11 +306,11 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
     const QString tryAgain = QStringLiteral("\rTavirel réessaiera au prochain démarrage.");
     for (const bool closing : {false, true}) {
         Autosave f;
-        MainWindow &form = f.startWithFiles();
+        MainWindow &mainWindow = f.startWithFiles();
         ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
-        form.bodyEdit(1)->setPlainText(QStringLiteral("nouveau"));
+        mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("nouveau"));
         if (closing)
-            EXPECT_TRUE(form.saveForClosing());
+            EXPECT_TRUE(mainWindow.saveForClosing());
         else
             f.advance(tavirel::Autosave::delay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!nouveau\r\nN2!deux\r\n")) << closing;
@@ -313,16 +320,16 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
                               f.path(kSettingsBackup) + QStringLiteral(".") + tryAgain})
             << closing;
         f.fakes.log.clear();
-        EXPECT_FALSE(form.autosave().isFailing()) << closing;
-        EXPECT_EQ(form.windowTitle(), kTitle) << closing;
+        EXPECT_FALSE(mainWindow.autosave().isFailing()) << closing;
+        EXPECT_EQ(mainWindow.windowTitle(), kTitle) << closing;
         // The backup that could be made holds the file as the run found it.
         EXPECT_EQ(f.readFile(kNotesBackup), kStartNotes) << closing;
 
         // Later saves of the run neither retry nor say it again.
-        form.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
+        mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("encore"));
         f.advance(tavirel::Autosave::delay);
         EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!encore\r\nN2!deux\r\n")) << closing;
-        ASSERT_TRUE(form.saveForClosing());
+        ASSERT_TRUE(mainWindow.saveForClosing());
         EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error: ")).isEmpty()) << closing;
         f.stop();
 
@@ -341,10 +348,10 @@ TEST(AutosaveBackup, ABackupThatCannotBeMadeNeverStopsTheSave)
 TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kSettingsBackup));
-    form.titleEdit(1)->setText(QStringLiteral("Nouveau"));
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Nouveau"));
     f.advance(tavirel::Autosave::delay);
     const QStringList errors = f.fakes.log.matching(QStringLiteral("error: "));
     ASSERT_EQ(errors.size(), 1);
@@ -361,11 +368,11 @@ TEST(AutosaveBackup, EveryBackupThatCannotBeMadeIsNamed)
 TEST(AutosaveBackup, ABackupFailureAtATerminationIsToldOnStandardError)
 {
     Autosave f;
-    MainWindow &form = f.startWithFiles();
+    MainWindow &mainWindow = f.startWithFiles();
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotesBackup));
-    form.bodyEdit(2)->setPlainText(QStringLiteral("fin"));
+    mainWindow.bodyEdit(2)->setPlainText(QStringLiteral("fin"));
     testing::internal::CaptureStderr();
-    const int status = form.endForTermination(f.path(QStringLiteral("secours")));
+    const int status = mainWindow.endForTermination(f.path(QStringLiteral("secours")));
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
@@ -383,7 +390,7 @@ TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
         f.writeFile(kSettings, kStartSettings);
         f.writeFile(kNotesBackup, kBackupNotes);
         f.fakes.dialogs.answers = {yes};
-        MainWindow &form = f.start();
+        MainWindow &mainWindow = f.start();
         EXPECT_EQ(f.fakes.log.take(),
                   (QStringList{QStringLiteral("question: Impossible d'ouvrir le fichier ") +
                                    f.path(kNotes) +
@@ -391,19 +398,19 @@ TEST(AutosaveRecovery, AMissingNotesFileCanBeTakenBackFromItsBackup)
                                    f.path(kNotesBackup) + QStringLiteral(" ?"),
                                QStringLiteral("tray: add")}))
             << yes;
-        EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Un")) << yes;
+        EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("Un")) << yes;
         if (yes) {
-            EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
-            EXPECT_EQ(form.model().bodyLines(3), QStringList{QStringLiteral("trois")});
+            EXPECT_EQ(mainWindow.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+            EXPECT_EQ(mainWindow.model().bodyLines(3), QStringList{QStringLiteral("trois")});
             // Written back as the notes file by the next save, which comes by itself.
             f.advance(tavirel::Autosave::delay);
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             for (int k = 1; k <= noteCount; ++k)
-                EXPECT_TRUE(form.model().bodyLines(k).isEmpty()) << k;
+                EXPECT_TRUE(mainWindow.model().bodyLines(k).isEmpty()) << k;
             f.advance(tavirel::Autosave::delay);
             EXPECT_FALSE(f.exists(kNotes));
-            ASSERT_TRUE(form.saveForClosing());
+            ASSERT_TRUE(mainWindow.saveForClosing());
             EXPECT_EQ(f.readFile(kNotes), QByteArray());
         }
         EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
@@ -417,9 +424,9 @@ TEST(AutosaveRecovery, WithoutEitherFileTheSettingsBackupComesWithTheNotes)
     f.writeFile(kNotesBackup, kBackupNotes);
     f.writeFile(kSettingsBackup, kStartSettings);
     f.fakes.dialogs.answers = {true};
-    MainWindow &form = f.start();
-    EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
-    EXPECT_EQ(form.titleEdit(2)->text(), QStringLiteral("Deux"));
+    MainWindow &mainWindow = f.start();
+    EXPECT_EQ(mainWindow.model().bodyLines(1), QStringList{QStringLiteral("sauvegardé")});
+    EXPECT_EQ(mainWindow.titleEdit(2)->text(), QStringLiteral("Deux"));
     f.advance(tavirel::Autosave::delay);
     EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 2=Deux\r\n"));
@@ -440,7 +447,7 @@ TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
         f.writeFile(kSettings, kStartSettings);
         f.writeFile(kNotesBackup, kBackupNotes);
         f.fakes.dialogs.answers = {yes};
-        MainWindow &form = f.start();
+        MainWindow &mainWindow = f.start();
         const QStringList questions = f.fakes.log.matching(QStringLiteral("question: "));
         ASSERT_EQ(questions.size(), 1) << yes;
         EXPECT_TRUE(questions.at(0).startsWith(QStringLiteral("question: Le fichier ") +
@@ -459,8 +466,8 @@ TEST(AutosaveRecovery, ANotesFileNotUnderstoodIsSetAsideWhenTheBackupIsTaken)
             EXPECT_EQ(f.readFile(kNotes), kBackupNotes);
         } else {
             EXPECT_FALSE(f.exists(aside));
-            form.bodyEdit(1)->setPlainText(QStringLiteral("tapé"));
-            ASSERT_TRUE(form.saveForClosing());
+            mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("tapé"));
+            ASSERT_TRUE(mainWindow.saveForClosing());
             EXPECT_EQ(f.readFile(kNotes), damaged);
         }
         EXPECT_EQ(f.readFile(kNotesBackup), kBackupNotes) << yes;
@@ -493,9 +500,10 @@ TEST(AutosaveRecovery, ARestoreQuestionNobodyAnsweredLeavesBothFilesAndIsAskedAg
         f.writeFile(kSettingsBackup, kStartSettings);
         // The end comes while the question is on screen.
         f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
-        MainWindow &form = f.start();
+        MainWindow &mainWindow = f.start();
         ASSERT_EQ(f.fakes.log.matching(QStringLiteral("question: ")).size(), 1) << withSettings;
-        EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0) << withSettings;
+        EXPECT_EQ(mainWindow.endForTermination(f.path(QStringLiteral("secours"))), 0)
+            << withSettings;
         EXPECT_FALSE(f.exists(kNotes)) << withSettings;
         if (withSettings)
             EXPECT_EQ(f.readFile(kSettings), kStartSettings);
@@ -527,10 +535,10 @@ TEST(AutosaveRecovery, NotesTypedBeforeAnUnansweredQuestionGoToARecoveryFile)
     f.writeFile(kSettings, kStartSettings);
     f.writeFile(kNotesBackup, kBackupNotes);
     f.fakes.dialogs.whileAsked = [&f](const QString &) { f.fakes.dialogs.ending = true; };
-    MainWindow &form = f.start();
-    form.bodyEdit(4)->setPlainText(QStringLiteral("quatre"));
+    MainWindow &mainWindow = f.start();
+    mainWindow.bodyEdit(4)->setPlainText(QStringLiteral("quatre"));
     testing::internal::CaptureStderr();
-    EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("secours"))), 0);
+    EXPECT_EQ(mainWindow.endForTermination(f.path(QStringLiteral("secours"))), 0);
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(f.exists(kNotes));
     EXPECT_EQ(f.readFile(QStringLiteral("Notes-secours-2004-06-15.not")),

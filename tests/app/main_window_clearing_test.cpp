@@ -44,9 +44,9 @@ QByteArray settingsFile(const QByteArray &options = {})
            "cheance=4\r\n";
 }
 
-QToolButton *clearButton(MainWindow &form, int k)
+QToolButton *clearButton(MainWindow &mainWindow, int k)
 {
-    return form.findChild<QToolButton *>(QStringLiteral("clearButton%1").arg(k));
+    return mainWindow.findChild<QToolButton *>(QStringLiteral("clearButton%1").arg(k));
 }
 
 struct SlotState
@@ -59,18 +59,18 @@ struct SlotState
     friend bool operator==(const SlotState &, const SlotState &) = default;
 };
 
-SlotState slotState(MainWindow &form, int k)
+SlotState slotState(MainWindow &mainWindow, int k)
 {
-    return {form.bodyEdit(k)->toPlainText(), form.titleEdit(k)->text(),
-            form.notePage(k)->windowTitle(), form.dueDateEdit(k)->text(),
-            form.daysLeftEdit(k)->text()};
+    return {mainWindow.bodyEdit(k)->toPlainText(), mainWindow.titleEdit(k)->text(),
+            mainWindow.notePage(k)->windowTitle(), mainWindow.dueDateEdit(k)->text(),
+            mainWindow.daysLeftEdit(k)->text()};
 }
 
-std::vector<SlotState> allSlots(MainWindow &form)
+std::vector<SlotState> allSlots(MainWindow &mainWindow)
 {
     std::vector<SlotState> states;
     for (int k = 1; k <= noteCount; ++k)
-        states.push_back(slotState(form, k));
+        states.push_back(slotState(mainWindow, k));
     return states;
 }
 
@@ -81,42 +81,42 @@ protected:
     {
         f.writeFile(kNotes, kNotesFile);
         f.writeFile(kSettings, settingsFile());
-        form = &f.start();
-        form->evaluateAtShowing();
+        mainWindow = &f.start();
+        mainWindow->evaluateAtShowing();
         f.fakes.log.clear();
     }
 
     MainWindowFixture f;
-    MainWindow *form = nullptr;
+    MainWindow *mainWindow = nullptr;
 };
 
 TEST_F(ClearingTest, ANoteWithoutBodyCannotBeClearedOnItsOwn)
 {
-    const std::vector<SlotState> before = allSlots(*form);
+    const std::vector<SlotState> before = allSlots(*mainWindow);
     f.fakes.dialogs.answers.push_back(true);
-    clearButton(*form, 4)->click();
+    clearButton(*mainWindow, 4)->click();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kNothingToClear});
-    EXPECT_EQ(allSlots(*form), before);
-    EXPECT_EQ(form->titleEdit(4)->text(), QStringLiteral("Quatre"));
+    EXPECT_EQ(allSlots(*mainWindow), before);
+    EXPECT_EQ(mainWindow->titleEdit(4)->text(), QStringLiteral("Quatre"));
 }
 
 TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
 {
     for (int k : {1, 2, 3}) {
-        ASSERT_FALSE(form->bodyEdit(k)->toPlainText().isEmpty()) << k;
-        const std::vector<SlotState> before = allSlots(*form);
+        ASSERT_FALSE(mainWindow->bodyEdit(k)->toPlainText().isEmpty()) << k;
+        const std::vector<SlotState> before = allSlots(*mainWindow);
         f.fakes.dialogs.answers.push_back(true);
-        clearButton(*form, k)->click();
+        clearButton(*mainWindow, k)->click();
         EXPECT_EQ(f.fakes.log.take(), QStringList{kClearOneQuestion}) << k;
 
         const QString title = QStringLiteral("Note%1").arg(k);
         // The days-left cell keeps its value until the next evaluation.
         const SlotState cleared{QString(), title, title, kClearedDate, before.at(k - 1).daysLeft};
-        EXPECT_EQ(slotState(*form, k), cleared) << k;
-        EXPECT_TRUE(form->model().bodyLines(k).isEmpty()) << k;
+        EXPECT_EQ(slotState(*mainWindow, k), cleared) << k;
+        EXPECT_TRUE(mainWindow->model().bodyLines(k).isEmpty()) << k;
         for (int other = 1; other <= noteCount; ++other) {
             if (other != k) {
-                EXPECT_EQ(slotState(*form, other), before.at(other - 1)) << k << " " << other;
+                EXPECT_EQ(slotState(*mainWindow, other), before.at(other - 1)) << k << " " << other;
             }
         }
     }
@@ -127,33 +127,33 @@ TEST_F(ClearingTest, ABodyOfTextALineBreakOrBlanksIsClearedAfterYes)
 
 TEST_F(ClearingTest, AnyAnswerButYesChangesNothing)
 {
-    const std::vector<SlotState> before = allSlots(*form);
+    const std::vector<SlotState> before = allSlots(*mainWindow);
     f.fakes.dialogs.answers.push_back(false);
-    form->clearNote(1);
-    form->clearNote(2); // no answer scripted: the question is dismissed
+    mainWindow->clearNote(1);
+    mainWindow->clearNote(2); // no answer scripted: the question is dismissed
     f.fakes.dialogs.answers.push_back(false);
-    form->clearAllNotes();
+    mainWindow->clearAllNotes();
     EXPECT_EQ(f.fakes.log.events(),
               (QStringList{kClearOneQuestion, kClearOneQuestion, kClearAllQuestion}));
-    EXPECT_EQ(allSlots(*form), before);
+    EXPECT_EQ(allSlots(*mainWindow), before);
 }
 
 TEST_F(ClearingTest, HighlightFollowsTheNewDateWhileTheDueListKeepsItsRows)
 {
-    Ui::MainWindow &ui = form->ui();
-    ASSERT_TRUE(form->isHighlighted(1));
+    Ui::MainWindow &ui = mainWindow->ui();
+    ASSERT_TRUE(mainWindow->isHighlighted(1));
     ASSERT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
     f.fakes.dialogs.answers.push_back(true);
-    form->clearNote(1);
+    mainWindow->clearNote(1);
     // 31 days ahead is past the longest lead.
-    EXPECT_FALSE(form->isHighlighted(1));
-    EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
+    EXPECT_FALSE(mainWindow->isHighlighted(1));
+    EXPECT_EQ(mainWindow->daysLeftEdit(1)->text(), QStringLiteral("5"));
     EXPECT_EQ(ui.dueList->item(0)->text(), QStringLiteral("Un"));
 }
 
 TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
 {
-    Ui::MainWindow &ui = form->ui();
+    Ui::MainWindow &ui = mainWindow->ui();
     ui.optionsPageButton->click();
     ui.printChoice->button(3)->click(); // the print dialog is cancelled: item 3 stays chosen
     f.fakes.log.clear();
@@ -163,19 +163,19 @@ TEST_F(ClearingTest, ClearAllBlanksEverySlotAndRefreshesThePrintChoice)
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
     for (int k = 1; k <= noteCount; ++k) {
         const QString title = QStringLiteral("Note%1").arg(k);
-        EXPECT_EQ(form->bodyEdit(k)->toPlainText(), QString()) << k;
-        EXPECT_EQ(form->titleEdit(k)->text(), title) << k;
-        EXPECT_EQ(form->notePage(k)->windowTitle(), title) << k;
-        EXPECT_EQ(form->dueDateEdit(k)->text(), kClearedDate) << k;
-        EXPECT_FALSE(form->isHighlighted(k)) << k;
+        EXPECT_EQ(mainWindow->bodyEdit(k)->toPlainText(), QString()) << k;
+        EXPECT_EQ(mainWindow->titleEdit(k)->text(), title) << k;
+        EXPECT_EQ(mainWindow->notePage(k)->windowTitle(), title) << k;
+        EXPECT_EQ(mainWindow->dueDateEdit(k)->text(), kClearedDate) << k;
+        EXPECT_FALSE(mainWindow->isHighlighted(k)) << k;
         EXPECT_EQ(ui.printChoice->items().at(k - 1), title) << k;
     }
     EXPECT_EQ(ui.printChoice->items().at(7), QStringLiteral("Toutes les Notes"));
     EXPECT_EQ(ui.printChoice->itemIndex(), 3);
-    EXPECT_EQ(form->daysLeftEdit(1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(mainWindow->daysLeftEdit(1)->text(), QStringLiteral("5"));
 
     // Closing writes the blank state: no body line, the new titles and dates.
-    ASSERT_TRUE(form->saveForClosing());
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     const QByteArray settings = f.readFile(kSettings);
     EXPECT_TRUE(settings.contains("Titre 1=Note1\r\n"));
@@ -188,14 +188,14 @@ TEST(Clearing, ClearAllOnBlankSlotsStillAsksAndMovesEveryDate)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     f.fakes.log.clear();
     f.fakes.dialogs.answers.push_back(true);
-    form.clearAllNotes();
+    mainWindow.clearAllNotes();
     EXPECT_EQ(f.fakes.log.events(), QStringList{kClearAllQuestion});
     for (int k = 1; k <= noteCount; ++k) {
-        EXPECT_EQ(form.dueDateEdit(k)->text(), kClearedDate) << k;
-        EXPECT_EQ(form.notePage(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
+        EXPECT_EQ(mainWindow.dueDateEdit(k)->text(), kClearedDate) << k;
+        EXPECT_EQ(mainWindow.notePage(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
     }
 }
 
@@ -216,10 +216,10 @@ TEST(Clearing, TheDateIsThirtyOneCalendarDaysOnWhateverTheHour)
         MainWindowFixture f;
         f.writeFile(kNotes, kNotesFile);
         f.fakes.clock.set(c.now);
-        MainWindow &form = f.start();
+        MainWindow &mainWindow = f.start();
         f.fakes.dialogs.answers.push_back(true);
-        form.clearNote(1);
-        EXPECT_EQ(form.dueDateEdit(1)->text(), QString::fromLatin1(c.expected)) << c.expected;
+        mainWindow.clearNote(1);
+        EXPECT_EQ(mainWindow.dueDateEdit(1)->text(), QString::fromLatin1(c.expected)) << c.expected;
     }
 }
 
@@ -228,18 +228,18 @@ TEST(Clearing, ClearAllReadsTheClockAgainForEachSlot)
     MainWindowFixture f;
     f.writeFile(kNotes, {});
     f.fakes.clock.set(QDateTime(QDate(2004, 6, 30), QTime(23, 59, 59)));
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     // Midnight strikes once slot 3 has its date.
-    QObject::connect(form.dueDateEdit(3), &QLineEdit::textChanged, form.dueDateEdit(3),
+    QObject::connect(mainWindow.dueDateEdit(3), &QLineEdit::textChanged, mainWindow.dueDateEdit(3),
                      [&f] { f.fakes.clock.set(QDateTime(QDate(2004, 7, 1), QTime(0, 0))); });
     f.fakes.dialogs.answers.push_back(true);
-    form.clearAllNotes();
+    mainWindow.clearAllNotes();
     const QStringList expected = {QStringLiteral("31/07/2004"), QStringLiteral("31/07/2004"),
                                   QStringLiteral("31/07/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004"), QStringLiteral("01/08/2004"),
                                   QStringLiteral("01/08/2004")};
     for (int k = 1; k <= noteCount; ++k)
-        EXPECT_EQ(form.dueDateEdit(k)->text(), expected.at(k - 1)) << k;
+        EXPECT_EQ(mainWindow.dueDateEdit(k)->text(), expected.at(k - 1)) << k;
 }
 
 // Colour and font of the notes.
@@ -268,9 +268,9 @@ void PrintTo(const Look &look, std::ostream *out)
          << (look.underline ? " underline" : "") << " " << look.text.name().toStdString();
 }
 
-Look memoLook(MainWindow &form, int k)
+Look memoLook(MainWindow &mainWindow, int k)
 {
-    const QPlainTextEdit *memo = form.bodyEdit(k);
+    const QPlainTextEdit *memo = mainWindow.bodyEdit(k);
     const QFont font = memo->font();
     return {memo->palette().color(QPalette::Base),
             font.family(),
@@ -281,10 +281,10 @@ Look memoLook(MainWindow &form, int k)
             memo->palette().color(QPalette::Text)};
 }
 
-void expectAllMemos(MainWindow &form, const Look &look)
+void expectAllMemos(MainWindow &mainWindow, const Look &look)
 {
     for (int k = 1; k <= noteCount; ++k)
-        EXPECT_EQ(memoLook(form, k), look) << k;
+        EXPECT_EQ(memoLook(mainWindow, k), look) << k;
 }
 
 class AppearanceTest : public ::testing::Test
@@ -294,22 +294,22 @@ protected:
     {
         f.writeFile(kNotes, kNotesFile);
         f.writeFile(kSettings, settingsFile(kRedArialOptions));
-        form = &f.start();
+        mainWindow = &f.start();
         f.fakes.log.clear();
     }
 
     void clickSwatch(QWidget *swatch) { QTest::mouseClick(swatch, Qt::LeftButton); }
 
     MainWindowFixture f;
-    MainWindow *form = nullptr;
+    MainWindow *mainWindow = nullptr;
     const Look stored{QColor(255, 0, 0), QStringLiteral("Arial"), 12, true, false, false,
                       QColor(0, 128, 0)};
 };
 
 TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
 {
-    Ui::MainWindow &ui = form->ui();
-    expectAllMemos(*form, stored);
+    Ui::MainWindow &ui = mainWindow->ui();
+    expectAllMemos(*mainWindow, stored);
 
     const QColor blue(0, 0, 255);
     f.fakes.dialogs.colours.push_back(blue);
@@ -319,19 +319,19 @@ TEST_F(AppearanceTest, ColourDialogOpensOnBlackThenOnTheLastConfirmedColour)
     clickSwatch(ui.colourSwatch);
 
     EXPECT_EQ(f.fakes.dialogs.colourInitials, (QList<QColor>{Qt::black, blue, blue}));
-    EXPECT_EQ(form->model().appearance().noteColour, 0xFF0000);
+    EXPECT_EQ(mainWindow->model().appearance().noteColour, 0xFF0000);
     EXPECT_EQ(ui.colourSwatch->palette().color(QPalette::Window), blue);
     Look blueLook = stored;
     blueLook.background = blue;
-    expectAllMemos(*form, blueLook);
+    expectAllMemos(*mainWindow, blueLook);
     // The font is not touched by a colour.
-    EXPECT_EQ(form->model().appearance().fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(mainWindow->model().appearance().fontName, QStringLiteral("Arial"));
     EXPECT_EQ(f.fakes.log.events(), QStringList(3, QStringLiteral("color dialog")));
 }
 
 TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
 {
-    Ui::MainWindow &ui = form->ui();
+    Ui::MainWindow &ui = mainWindow->ui();
     QFont chosen(QStringLiteral("Courier New"), 14);
     chosen.setItalic(true);
     chosen.setUnderline(true);
@@ -350,35 +350,35 @@ TEST_F(AppearanceTest, FontDialogOpensOnItsOwnFontThenOnTheLastConfirmedChoice)
     EXPECT_EQ(initials.at(0).font.pointSize(), 8);
     EXPECT_FALSE(initials.at(0).font.bold());
     EXPECT_FALSE(initials.at(0).font.italic());
-    EXPECT_EQ(initials.at(0).colour, form->palette().color(QPalette::WindowText));
+    EXPECT_EQ(initials.at(0).colour, mainWindow->palette().color(QPalette::WindowText));
     for (int i : {1, 2}) {
         EXPECT_EQ(initials.at(i).font, chosen) << i;
         EXPECT_EQ(initials.at(i).colour, darkRed) << i;
     }
 
     // Face, colour and size only: the boxes stay bold and take neither italic nor underline.
-    expectAllMemos(
-        *form, {QColor(255, 0, 0), QStringLiteral("Courier New"), 14, true, false, false, darkRed});
+    expectAllMemos(*mainWindow, {QColor(255, 0, 0), QStringLiteral("Courier New"), 14, true, false,
+                                 false, darkRed});
     EXPECT_EQ(ui.fontSwatch->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(ui.fontSwatch->font().pointSize(), 14);
     EXPECT_FALSE(ui.fontSwatch->font().italic());
     EXPECT_EQ(ui.fontSwatch->palette().color(QPalette::WindowText), darkRed);
-    EXPECT_EQ(form->model().appearance().fontColour, 128);
-    EXPECT_EQ(form->model().appearance().fontSize, 14);
+    EXPECT_EQ(mainWindow->model().appearance().fontColour, 128);
+    EXPECT_EQ(mainWindow->model().appearance().fontSize, 14);
 }
 
 TEST_F(AppearanceTest, CancellingEitherDialogChangesNothingShownOrStored)
 {
     f.fakes.dialogs.colours.push_back(std::nullopt);
     f.fakes.dialogs.fonts.push_back(std::nullopt);
-    form->chooseNoteColour();
-    form->chooseNoteFont();
-    expectAllMemos(*form, stored);
-    EXPECT_EQ(form->model().appearance().noteColour, 255);
-    EXPECT_EQ(form->model().appearance().fontName, QStringLiteral("Arial"));
-    EXPECT_EQ(form->model().appearance().fontColour, 32768);
-    EXPECT_EQ(form->model().appearance().fontSize, 12);
-    ASSERT_TRUE(form->saveForClosing());
+    mainWindow->chooseNoteColour();
+    mainWindow->chooseNoteFont();
+    expectAllMemos(*mainWindow, stored);
+    EXPECT_EQ(mainWindow->model().appearance().noteColour, 255);
+    EXPECT_EQ(mainWindow->model().appearance().fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(mainWindow->model().appearance().fontColour, 32768);
+    EXPECT_EQ(mainWindow->model().appearance().fontSize, 12);
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_TRUE(f.readFile(kSettings).contains(kRedArialOptions));
 }
 
@@ -389,12 +389,12 @@ TEST_F(AppearanceTest, AChoiceSurvivesARestartWithItsSizeInPoints)
     const QColor darkRed(128, 0, 0);
     f.fakes.dialogs.fonts.push_back(FontChoice{arial, darkRed});
     f.fakes.dialogs.colours.push_back(QColor(255, 255, 0));
-    form->chooseNoteFont();
-    form->chooseNoteColour();
+    mainWindow->chooseNoteFont();
+    mainWindow->chooseNoteColour();
     const Look chosen{
         QColor(255, 255, 0), QStringLiteral("Arial"), 12, true, false, false, darkRed};
-    expectAllMemos(*form, chosen);
-    ASSERT_TRUE(form->saveForClosing());
+    expectAllMemos(*mainWindow, chosen);
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_TRUE(f.readFile(kSettings).contains("[OPTIONS NOTES]\r\nCouleur du Fond=65535\r\n"
                                                "Police de caract\xE9res=Arial\r\n"
                                                "Couleur de la Police de caract\xE9res=128\r\n"
@@ -415,9 +415,10 @@ TEST_F(AppearanceTest, AFontGivenInPixelsIsStoredInPoints)
     QFont pixels(QStringLiteral("Arial"));
     pixels.setPixelSize(20);
     f.fakes.dialogs.fonts.push_back(FontChoice{pixels, Qt::black});
-    form->chooseNoteFont();
-    EXPECT_GT(form->model().appearance().fontSize, 8);
-    EXPECT_EQ(form->bodyEdit(1)->font().pointSize(), form->model().appearance().fontSize);
+    mainWindow->chooseNoteFont();
+    EXPECT_GT(mainWindow->model().appearance().fontSize, 8);
+    EXPECT_EQ(mainWindow->bodyEdit(1)->font().pointSize(),
+              mainWindow->model().appearance().fontSize);
 }
 
 // The box wraps a long paragraph at its width in its font; the notes file keeps the one
@@ -427,23 +428,23 @@ TEST_F(AppearanceTest, ALongParagraphIsSavedAndReadBackAsOneLineAtAnyFont)
     const QString longLine =
         QStringLiteral("Une ligne assez longue pour passer sur plusieurs lignes de la boite, "
                        "et plus encore quand la police devient grande");
-    form->bodyEdit(5)->setPlainText(longLine);
+    mainWindow->bodyEdit(5)->setPlainText(longLine);
     const QByteArray expected = kNotesFile + "N5!" + longLine.toLatin1() + "\r\n";
-    ASSERT_TRUE(form->saveForClosing());
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 
     f.fakes.dialogs.fonts.push_back(FontChoice{QFont(QStringLiteral("Arial"), 24), Qt::black});
-    form->chooseNoteFont();
-    EXPECT_EQ(form->model().bodyLines(5), QStringList{longLine});
-    ASSERT_TRUE(form->saveForClosing());
+    mainWindow->chooseNoteFont();
+    EXPECT_EQ(mainWindow->model().bodyLines(5), QStringList{longLine});
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 
     // Read back at the large font, and saved again unchanged.
     f.stop();
-    form = &f.start();
-    ASSERT_EQ(form->bodyEdit(5)->font().pointSize(), 24);
-    EXPECT_EQ(form->model().bodyLines(5), QStringList{longLine});
-    ASSERT_TRUE(form->saveForClosing());
+    mainWindow = &f.start();
+    ASSERT_EQ(mainWindow->bodyEdit(5)->font().pointSize(), 24);
+    EXPECT_EQ(mainWindow->model().bodyLines(5), QStringList{longLine});
+    ASSERT_TRUE(mainWindow->saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), expected);
 }
 

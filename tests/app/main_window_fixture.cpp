@@ -15,7 +15,7 @@ MainWindowFixture::MainWindowFixture() : fakes(dir.path())
 
 MainWindowFixture::~MainWindowFixture()
 {
-    m_form.reset();
+    m_window.reset();
     setErrorReporter({});
 }
 
@@ -55,8 +55,8 @@ void MainWindowFixture::writeQuietFiles(const QByteArray &moreSettings) const
 
 MainWindow &MainWindowFixture::start()
 {
-    m_form = std::make_unique<MainWindow>(fakes.services);
-    return *m_form;
+    m_window = std::make_unique<MainWindow>(fakes.services);
+    return *m_window;
 }
 
 } // namespace tavirel::test

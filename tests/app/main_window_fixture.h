@@ -26,14 +26,14 @@ public:
 
     // Builds the window (reading both files) as the program's start does.
     MainWindow &start();
-    MainWindow &form() { return *m_form; }
-    void stop() { m_form.reset(); }
+    MainWindow &mainWindow() { return *m_window; }
+    void stop() { m_window.reset(); }
 
     QTemporaryDir dir;
     FakeServices fakes;
 
 private:
-    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tavirel::test

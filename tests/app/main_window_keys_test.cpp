@@ -30,12 +30,12 @@ MainWindow &shownForm(MainWindowFixture &f)
 {
     // Every note far ahead, note 3 titled: no box at the showing.
     f.writeQuietFiles("[Titre Note]\r\nTitre 3=Courses\r\n");
-    MainWindow &form = f.start();
-    form.show();
-    form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     f.fakes.log.clear();
-    return form;
+    return mainWindow;
 }
 
 void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -47,8 +47,8 @@ void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = shownForm(f);
+    Ui::MainWindow &ui = mainWindow.ui();
     PageControl &pages = *ui.pages;
 
     struct Case
@@ -61,41 +61,47 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
         QWidget *expectedPage;
         QStringList expectedEvents;
     };
-    const auto body = [&](int k) -> QWidget * { return form.bodyEdit(k); };
-    const auto title = [&](int k) -> QWidget * { return form.titleEdit(k); };
-    const auto date = [&](int k) -> QWidget * { return form.dueDateEdit(k); };
+    const auto body = [&](int k) -> QWidget * { return mainWindow.bodyEdit(k); };
+    const auto title = [&](int k) -> QWidget * { return mainWindow.titleEdit(k); };
+    const auto date = [&](int k) -> QWidget * { return mainWindow.dueDateEdit(k); };
     const Case cases[] = {
-        {"Ctrl+Tab", 2, body, Qt::Key_Tab, Qt::ControlModifier, form.notePage(3), {}},
+        {"Ctrl+Tab", 2, body, Qt::Key_Tab, Qt::ControlModifier, mainWindow.notePage(3), {}},
         {"Ctrl+Shift+Tab",
          2,
          body,
          Qt::Key_Backtab,
          Qt::ControlModifier | Qt::ShiftModifier,
-         form.notePage(1),
+         mainWindow.notePage(1),
          {}},
-        {"Ctrl+PgDown", 2, title, Qt::Key_PageDown, Qt::ControlModifier, form.notePage(3), {}},
-        {"Ctrl+PgUp", 2, body, Qt::Key_PageUp, Qt::ControlModifier, form.notePage(1), {}},
+        {"Ctrl+PgDown",
+         2,
+         title,
+         Qt::Key_PageDown,
+         Qt::ControlModifier,
+         mainWindow.notePage(3),
+         {}},
+        {"Ctrl+PgUp", 2, body, Qt::Key_PageUp, Qt::ControlModifier, mainWindow.notePage(1), {}},
         {"Ctrl+PgDown from the last note",
          7,
          date,
          Qt::Key_PageDown,
          Qt::ControlModifier,
-         form.notePage(1),
+         mainWindow.notePage(1),
          {}},
         {"Ctrl+PgUp from the first note",
          1,
          body,
          Qt::Key_PageUp,
          Qt::ControlModifier,
-         form.notePage(7),
+         mainWindow.notePage(7),
          {}},
         {"Ctrl+P", 4, body, Qt::Key_P, Qt::ControlModifier, ui.optionsPage, {}},
-        {"F1 in a body", 5, body, Qt::Key_F1, Qt::NoModifier, form.notePage(5), {"help"}},
-        {"F1 in a due date", 5, date, Qt::Key_F1, Qt::NoModifier, form.notePage(5), {"help"}},
+        {"F1 in a body", 5, body, Qt::Key_F1, Qt::NoModifier, mainWindow.notePage(5), {"help"}},
+        {"F1 in a due date", 5, date, Qt::Key_F1, Qt::NoModifier, mainWindow.notePage(5), {"help"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pages.setActivePage(form.notePage(c.startNote)));
+        ASSERT_TRUE(pages.setActivePage(mainWindow.notePage(c.startNote)));
         QWidget *field = c.field(c.startNote);
         field->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), field);
@@ -109,7 +115,7 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
     EXPECT_EQ(ui.printChoice->items().at(2), QStringLiteral("Courses"));
     // F1 opens the help file beside the program when there is one.
     f.writeFile(QStringLiteral("Tavirel.hlp"), "aide");
-    press(form.bodyEdit(5), Qt::Key_F1);
+    press(mainWindow.bodyEdit(5), Qt::Key_F1);
     EXPECT_EQ(f.fakes.shell.opened,
               QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.hlp")))});
 }
@@ -117,9 +123,9 @@ TEST(MainWindowKeys, KeysOfTheWindowWorkFromTheNoteFields)
 TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    QuickDateEdit *date = form.dueDateEdit(2);
-    ASSERT_TRUE(form.ui().pages->setActivePage(form.notePage(2)));
+    MainWindow &mainWindow = shownForm(f);
+    QuickDateEdit *date = mainWindow.dueDateEdit(2);
+    ASSERT_TRUE(mainWindow.ui().pages->setActivePage(mainWindow.notePage(2)));
     date->setText(QStringLiteral("14/07/2031"));
     for (const auto &[key, modifiers] :
          {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
@@ -137,7 +143,7 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
         EXPECT_TRUE(opened);
         EXPECT_EQ(shown, QDate(2031, 7, 14)); // the field's date, validated on the way
         EXPECT_EQ(date->text(), QStringLiteral("15/07/2031"));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
         EXPECT_EQ(QApplication::focusWidget(), date);
         date->setText(QStringLiteral("14/07/2031"));
     }
@@ -159,8 +165,8 @@ TEST(MainWindowKeys, AltDownAndF4OpenTheCalendarOfTheFocusedDate)
 TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = shownForm(f);
+    Ui::MainWindow &ui = mainWindow.ui();
     const QList<QWidget *> toolbar = {ui.leadPageButton, ui.optionsPageButton, ui.aboutPageButton,
                                       ui.hideButton,     ui.allNotesButton,    ui.confirmButton,
                                       ui.helpButton};
@@ -182,11 +188,11 @@ TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
     press(ui.helpButton, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 1);
 
-    ASSERT_TRUE(ui.pages->setActivePage(form.notePage(1)));
-    form.titleEdit(1)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(ui.pages->setActivePage(mainWindow.notePage(1)));
+    mainWindow.titleEdit(1)->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(ui.helpButton, Qt::LeftButton);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), form.titleEdit(1));
+    EXPECT_EQ(QApplication::focusWidget(), mainWindow.titleEdit(1));
 }
 
 // The swatches and the mail link: reached with Tab, pressed with Space or Enter, buttons to
@@ -194,8 +200,8 @@ TEST(MainWindowKeys, TheToolbarIsReachedWithTabAndPressedWithEnterOrSpace)
 TEST(MainWindowKeys, SwatchesAndTheMailLinkAreButtons)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = shownForm(f);
+    Ui::MainWindow &ui = mainWindow.ui();
     const QString mail = QStringLiteral("open: mailto:") + QString::fromUtf8(about::contactAddress);
 
     ui.leadPageButton->click();
@@ -246,8 +252,8 @@ TEST(MainWindowKeys, SwatchesAndTheMailLinkAreButtons)
 TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = shownForm(f);
+    Ui::MainWindow &ui = mainWindow.ui();
     const auto name = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
@@ -256,17 +262,17 @@ TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
     QTabBar *tabs = ui.pages->tabBar();
     EXPECT_EQ(tabs->accessibleTabName(0), QStringLiteral("Note 1"));
     EXPECT_EQ(tabs->accessibleTabName(2), QStringLiteral("Note 3 : Courses"));
-    form.titleEdit(1)->setText(QStringLiteral("Pain"));
-    form.titleEdit(3)->clear();
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Pain"));
+    mainWindow.titleEdit(3)->clear();
     EXPECT_EQ(tabs->accessibleTabName(0), QStringLiteral("Note 1 : Pain"));
     EXPECT_EQ(tabs->accessibleTabName(2), QStringLiteral("Note 3"));
     EXPECT_EQ(name(ui.printChoice->button(0)), QStringLiteral("Imprimer : Note 1 : Pain"));
     EXPECT_EQ(name(ui.printChoice->button(2)), QStringLiteral("Imprimer : Note 3"));
 
     // The due list's rows, blank ones included.
-    form.titleEdit(3)->setText(QStringLiteral("Courses"));
-    form.dueDateEdit(3)->setText(form.ui().todayEdit->text());
-    form.evaluateAtShowing();
+    mainWindow.titleEdit(3)->setText(QStringLiteral("Courses"));
+    mainWindow.dueDateEdit(3)->setText(mainWindow.ui().todayEdit->text());
+    mainWindow.evaluateAtShowing();
     ASSERT_EQ(ui.dueList->count(), 7);
     EXPECT_EQ(ui.dueList->item(2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Note 3 : Courses, à échéance"));
@@ -276,7 +282,7 @@ TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
     // The hidden cells offer no text, and no focus.
     QList<QWidget *> cells = {ui.leadDaysEdit, ui.notesBuffer, ui.printBuffer};
     for (int k = 1; k <= 7; ++k)
-        cells << form.daysLeftEdit(k);
+        cells << mainWindow.daysLeftEdit(k);
     for (QWidget *cell : cells) {
         SCOPED_TRACE(cell->objectName().toStdString());
         QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(cell);
@@ -286,21 +292,23 @@ TEST(MainWindowKeys, AssistiveTechnologyReadsNotesTheirRowsAndNoHiddenCell)
         EXPECT_EQ(cell->focusPolicy(), Qt::NoFocus);
     }
     // The note fields themselves still are text.
-    EXPECT_NE(QAccessible::queryAccessibleInterface(form.bodyEdit(1))->editableTextInterface(),
-              nullptr);
-    EXPECT_NE(QAccessible::queryAccessibleInterface(form.titleEdit(1))->editableTextInterface(),
-              nullptr);
+    EXPECT_NE(
+        QAccessible::queryAccessibleInterface(mainWindow.bodyEdit(1))->editableTextInterface(),
+        nullptr);
+    EXPECT_NE(
+        QAccessible::queryAccessibleInterface(mainWindow.titleEdit(1))->editableTextInterface(),
+        nullptr);
 }
 
 TEST(MainWindowKeys, TooltipsShowTheKeys)
 {
     MainWindowFixture f;
-    MainWindow &form = shownForm(f);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = shownForm(f);
+    Ui::MainWindow &ui = mainWindow.ui();
     EXPECT_EQ(ui.optionsPageButton->toolTip(), QStringLiteral("Options (Ctrl+P)"));
     EXPECT_EQ(ui.helpButton->toolTip(), QStringLiteral("Aide du programme (F1)"));
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(form.dueDateEdit(k)->toolTip(),
+        EXPECT_EQ(mainWindow.dueDateEdit(k)->toolTip(),
                   QStringLiteral("Date d'échéance de la note (Alt+Bas ou F4 : calendrier)"));
     EXPECT_TRUE(ui.pages->tabBar()->tabToolTip(0).contains(QStringLiteral("Ctrl+Tab")));
 }

@@ -71,18 +71,18 @@ protected:
     {
         f.writeFile(kNotes, kNotesFile);
         f.writeFile(kSettings, kSettingsFile);
-        form = &f.start();
-        form->showOptionsPage();
+        mainWindow = &f.start();
+        mainWindow->showOptionsPage();
         f.fakes.log.clear();
     }
 
-    RadioGroup &choice() { return *form->ui().printChoice; }
+    RadioGroup &choice() { return *mainWindow->ui().printChoice; }
     // A user's click on item i of the print choice.
     void choose(int i) { choice().button(i)->click(); }
     FakePrinting &printing() { return f.fakes.printing; }
 
     MainWindowFixture f;
-    MainWindow *form = nullptr;
+    MainWindow *mainWindow = nullptr;
 };
 
 TEST_F(PrintingTest, EachItemPrintsItsNoteAndTheLastAllNotes)
@@ -118,7 +118,7 @@ TEST(Printing, SevenEmptyNotesPrintTwentySevenLines)
 
 TEST_F(PrintingTest, NoItemChosenPrintsNothing)
 {
-    form->printChosen();
+    mainWindow->printChosen();
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
 
@@ -209,9 +209,9 @@ TEST_F(PrintingTest, AFailureStopsThePrintShowsItsMessageAndKeepsTheChoice)
 
 TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 {
-    form->titleEdit(5)->setText(QStringLiteral("  espaces  "));
-    form->dueDateEdit(5)->setText(QStringLiteral("31/02/2004"));
-    form->model().setBodyLines(5, {QString(), QStringLiteral("fin")});
+    mainWindow->titleEdit(5)->setText(QStringLiteral("  espaces  "));
+    mainWindow->dueDateEdit(5)->setText(QStringLiteral("31/02/2004"));
+    mainWindow->model().setBodyLines(5, {QString(), QStringLiteral("fin")});
     printing().answers.push_back(1);
     choose(4);
     ASSERT_EQ(printing().jobs.size(), 1);
@@ -222,16 +222,16 @@ TEST_F(PrintingTest, TheTextIsTakenAsTheControlsShowItAtPrintTime)
 
 // The overview.
 
-QStringList overviewLines(MainWindow &form)
+QStringList overviewLines(MainWindow &mainWindow)
 {
-    return form.ui().allNotesView->toPlainText().split(QLatin1Char('\n'));
+    return mainWindow.ui().allNotesView->toPlainText().split(QLatin1Char('\n'));
 }
 
 TEST_F(PrintingTest, OverviewShowsTheAllNotesTextReadOnlyOnItsPage)
 {
-    Ui::MainWindow &ui = form->ui();
+    Ui::MainWindow &ui = mainWindow->ui();
     ui.allNotesButton->click();
-    EXPECT_EQ(overviewLines(*form), expectedAllNotes());
+    EXPECT_EQ(overviewLines(*mainWindow), expectedAllNotes());
     EXPECT_EQ(ui.pages->activePage(), ui.allNotesPage);
     EXPECT_TRUE(ui.allNotesView->isReadOnly());
     EXPECT_EQ(ui.allNotesView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -244,18 +244,18 @@ TEST_F(PrintingTest, OverviewShowsTheAllNotesTextReadOnlyOnItsPage)
 
 TEST_F(PrintingTest, OverviewIsASnapshotRebuiltOnEachCommand)
 {
-    Ui::MainWindow &ui = form->ui();
+    Ui::MainWindow &ui = mainWindow->ui();
     ui.allNotesButton->click();
-    form->model().setBodyLines(7, {QStringLiteral("ajout")});
-    form->titleEdit(1)->setText(QStringLiteral("Nouveau"));
-    EXPECT_EQ(overviewLines(*form), expectedAllNotes());
+    mainWindow->model().setBodyLines(7, {QStringLiteral("ajout")});
+    mainWindow->titleEdit(1)->setText(QStringLiteral("Nouveau"));
+    EXPECT_EQ(overviewLines(*mainWindow), expectedAllNotes());
 
     ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected[0] = QStringLiteral("Notes : Nouveau");
     expected << QStringLiteral("ajout");
     // Shown once, not appended to the first text; the last line is note 7's body.
-    EXPECT_EQ(overviewLines(*form), expected);
+    EXPECT_EQ(overviewLines(*mainWindow), expected);
 }
 
 // A paragraph typed as one long line is one line of the print (the printer breaks it at the
@@ -265,7 +265,7 @@ TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
 {
     const QString paragraph =
         QStringList(12, QStringLiteral("une phrase assez longue")).join(QLatin1Char(' '));
-    form->bodyEdit(2)->setPlainText(paragraph);
+    mainWindow->bodyEdit(2)->setPlainText(paragraph);
     QStringList block = expectedBlock(2);
     block << paragraph;
 
@@ -274,18 +274,18 @@ TEST_F(PrintingTest, ALongBodyLineIsPrintedAndShownAsOneLine)
     ASSERT_EQ(printing().jobs.size(), 1);
     EXPECT_EQ(printing().jobs.front(), block);
 
-    Ui::MainWindow &ui = form->ui();
-    form->show();
+    Ui::MainWindow &ui = mainWindow->ui();
+    mainWindow->show();
     ui.allNotesButton->click();
     QStringList expected = expectedAllNotes();
     expected.insert(9, paragraph); // note 1's five lines, a separator, note 2's three lines
     ASSERT_EQ(expected.at(6), QStringLiteral("Notes : "));
-    EXPECT_EQ(overviewLines(*form), expected);
+    EXPECT_EQ(overviewLines(*mainWindow), expected);
     const QTextBlock shown =
         ui.allNotesView->document()->findBlockByNumber(int(expected.indexOf(paragraph)));
     ASSERT_EQ(shown.text(), paragraph);
     // Laid out once on screen.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     ui.allNotesView->viewport()->repaint();
     EXPECT_GT(shown.layout()->lineCount(), 2);
     EXPECT_EQ(ui.allNotesView->horizontalScrollBar()->maximum(), 0);
@@ -295,10 +295,10 @@ TEST(Overview, SevenEmptyNotesShowTwentySevenLinesEndingWithNoteSevensEmptyLine)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
-    form.showAllNotes();
-    form.showAllNotes();
-    const QStringList lines = overviewLines(form);
+    MainWindow &mainWindow = f.start();
+    mainWindow.showAllNotes();
+    mainWindow.showAllNotes();
+    const QStringList lines = overviewLines(mainWindow);
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines.at(24), QStringLiteral("Notes : "));
     EXPECT_EQ(lines.at(25), QStringLiteral("Date d'écheance : "));

@@ -107,30 +107,30 @@ QByteArray settingsFile(const Stored &stored)
     return toCp1252(text);
 }
 
-QStringList rows(MainWindow &form)
+QStringList rows(MainWindow &mainWindow)
 {
     QStringList texts;
-    const QListWidget *list = form.ui().dueList;
+    const QListWidget *list = mainWindow.ui().dueList;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
 }
 
-std::array<bool, noteCount> highlights(const MainWindow &form)
+std::array<bool, noteCount> highlights(const MainWindow &mainWindow)
 {
     std::array<bool, noteCount> marked{};
     for (int k = 1; k <= noteCount; ++k)
-        marked.at(k - 1) = form.isHighlighted(k);
+        marked.at(k - 1) = mainWindow.isHighlighted(k);
     return marked;
 }
 
 using Marks = std::array<bool, noteCount>;
 
-QStringList daysLeftTexts(const MainWindow &form)
+QStringList daysLeftTexts(const MainWindow &mainWindow)
 {
     QStringList texts;
     for (int k = 1; k <= noteCount; ++k)
-        texts << form.daysLeftEdit(k)->text();
+        texts << mainWindow.daysLeftEdit(k)->text();
     return texts;
 }
 
@@ -180,13 +180,13 @@ MainWindow &startForm(MainWindowFixture &fixture, const Stored &stored, Splash &
 {
     fixture.writeFile(QStringLiteral("Notes.not"), {});
     fixture.writeFile(QStringLiteral("Tavirel.ini"), settingsFile(stored));
-    MainWindow &form = fixture.start();
+    MainWindow &mainWindow = fixture.start();
     splash.show();
-    form.setSplash(&splash);
+    mainWindow.setSplash(&splash);
     for (int k = 1; k <= noteCount; ++k)
-        form.setHighlighted(k, false);
+        mainWindow.setHighlighted(k, false);
     fixture.fakes.log.clear();
-    return form;
+    return mainWindow;
 }
 
 class Reminders : public testing::Test
@@ -195,12 +195,12 @@ protected:
     MainWindow &start(const Stored &stored = {}) { return startForm(f, stored, splash); }
 
     // Hides the window to the notification area and brings it back: a new evaluation.
-    void restore(MainWindow &form)
+    void restore(MainWindow &mainWindow)
     {
-        form.hideToTray();
-        ASSERT_FALSE(form.isVisible());
+        mainWindow.hideToTray();
+        ASSERT_FALSE(mainWindow.isVisible());
         f.fakes.tray.pressLeft();
-        ASSERT_TRUE(form.isVisible());
+        ASSERT_TRUE(mainWindow.isVisible());
     }
 
     MainWindowFixture f;
@@ -216,18 +216,18 @@ TEST_F(Reminders, LeadIsInclusiveAndTodayAndPastNotesAreDue)
     stored.dates.at(1) = in(3);  // one day beyond it
     stored.dates.at(2) = in(0);  // today
     stored.dates.at(3) = in(-4); // past
-    MainWindow &form = start(stored);
-    form.show();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
 
-    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
-    EXPECT_EQ(daysLeftTexts(form),
+    EXPECT_EQ(mainWindow.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
+    EXPECT_EQ(daysLeftTexts(mainWindow),
               (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0"),
                            QStringLiteral("-4"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("400")}));
-    EXPECT_EQ(rows(form),
+    EXPECT_EQ(rows(mainWindow),
               (QStringList{QStringLiteral("Banque"), QString(), QStringLiteral("Médecin"),
                            QStringLiteral("Impôts"), QString(), QString(), QString()}));
-    EXPECT_EQ(highlights(form), (Marks{true, false, true, true, false, false, false}));
+    EXPECT_EQ(highlights(mainWindow), (Marks{true, false, true, true, false, false, false}));
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
 
@@ -235,9 +235,9 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
 {
     Stored stored;
     stored.dates.at(2) = in(1);
-    MainWindow &form = start(stored);
-    Ui::MainWindow &ui = form.ui();
-    form.setHighlighted(5, true); // from an earlier run: left as it is
+    MainWindow &mainWindow = start(stored);
+    Ui::MainWindow &ui = mainWindow.ui();
+    mainWindow.setHighlighted(5, true); // from an earlier run: left as it is
     // Shown beneath the pages from the window's creation.
     ASSERT_FALSE(ui.dueListPanel->isHidden());
     ASSERT_FALSE(isOnTop(ui.dueListPanel));
@@ -247,19 +247,19 @@ TEST_F(Reminders, OnlySlotThreeDueGivesSevenRowsThenBoxPanelAndAlarmInThatOrder)
         checkedDuringBox = true;
         // The box comes before the window is drawn, with the list already filled and the
         // panel still beneath the pages; the splash window is gone, the alarm not started.
-        EXPECT_FALSE(isOnScreen(form));
+        EXPECT_FALSE(isOnScreen(mainWindow));
         EXPECT_FALSE(splash.isVisible());
         EXPECT_FALSE(isOnTop(ui.dueListPanel));
         EXPECT_EQ(ui.dueList->count(), 7);
-        EXPECT_TRUE(form.isHighlighted(3));
+        EXPECT_TRUE(mainWindow.isHighlighted(3));
         EXPECT_TRUE(f.fakes.log.matching(kAlarm).isEmpty());
     };
-    form.show();
+    mainWindow.show();
     EXPECT_TRUE(checkedDuringBox);
 
-    EXPECT_EQ(rows(form), (QStringList{QString(), QString(), QStringLiteral("Médecin"), QString(),
-                                       QString(), QString(), QString()}));
-    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, true, false, false}));
+    EXPECT_EQ(rows(mainWindow), (QStringList{QString(), QString(), QStringLiteral("Médecin"),
+                                             QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(highlights(mainWindow), (Marks{false, false, true, false, true, false, false}));
     EXPECT_TRUE(ui.dueListPanel->isVisible());
     EXPECT_TRUE(isOnTop(ui.dueListPanel));
     EXPECT_FALSE(splash.isVisible());
@@ -274,26 +274,27 @@ TEST_F(Reminders, ADueNoteWithoutTitleIsNamedInItsRowAsOnItsTab)
     stored.dates.at(1) = in(1);
     stored.dates.at(4) = in(-1);
     stored.titles.at(4).clear();
-    MainWindow &form = start(stored);
-    form.show();
-    const QTabBar *tabs = form.ui().pages->tabBar();
-    const auto heard = [&form](int row) {
-        return form.ui().dueList->item(row)->data(Qt::AccessibleTextRole).toString();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    const QTabBar *tabs = mainWindow.ui().pages->tabBar();
+    const auto heard = [&mainWindow](int row) {
+        return mainWindow.ui().dueList->item(row)->data(Qt::AccessibleTextRole).toString();
     };
     ASSERT_EQ(tabs->tabText(4), QStringLiteral("Note5"));
-    EXPECT_EQ(rows(form), (QStringList{QString(), QStringLiteral("Garage"), QString(), QString(),
-                                       QStringLiteral("Note5"), QString(), QString()}));
+    EXPECT_EQ(rows(mainWindow),
+              (QStringList{QString(), QStringLiteral("Garage"), QString(), QString(),
+                           QStringLiteral("Note5"), QString(), QString()}));
     EXPECT_EQ(heard(4), tabs->accessibleTabName(4) + QStringLiteral(", à échéance"));
     EXPECT_EQ(heard(4), QStringLiteral("Note 5, à échéance"));
     EXPECT_EQ(heard(1), QStringLiteral("Note 2 : Garage, à échéance"));
     EXPECT_EQ(heard(0), QStringLiteral("Note 1 : pas à échéance"));
-    EXPECT_TRUE(form.isHighlighted(5));
+    EXPECT_TRUE(mainWindow.isHighlighted(5));
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 
     // A title erased by the user leaves a blank tab; the row still says which note is due.
-    form.titleEdit(2)->clear();
-    restore(form);
-    EXPECT_EQ(rows(form).at(1), QStringLiteral("Note2"));
+    mainWindow.titleEdit(2)->clear();
+    restore(mainWindow);
+    EXPECT_EQ(rows(mainWindow).at(1), QStringLiteral("Note2"));
     EXPECT_EQ(heard(1), QStringLiteral("Note 2, à échéance"));
 }
 
@@ -302,19 +303,19 @@ TEST_F(Reminders, EverySlotDue)
     Stored stored;
     for (QString &date : stored.dates)
         date = in(-30);
-    MainWindow &form = start(stored);
-    form.show();
-    EXPECT_EQ(rows(form), QStringList(stored.titles.begin(), stored.titles.end()));
-    EXPECT_EQ(highlights(form), (Marks{true, true, true, true, true, true, true}));
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    EXPECT_EQ(rows(mainWindow), QStringList(stored.titles.begin(), stored.titles.end()));
+    EXPECT_EQ(highlights(mainWindow), (Marks{true, true, true, true, true, true, true}));
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
 
 TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEveryHighlight)
 {
-    MainWindow &form = start();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = start();
+    Ui::MainWindow &ui = mainWindow.ui();
     for (int k = 1; k <= noteCount; ++k)
-        form.setHighlighted(k, true);
+        mainWindow.setHighlighted(k, true);
 
     bool checkedDuringPause = false;
     f.fakes.pause.whilePaused = [&] {
@@ -322,14 +323,14 @@ TEST_F(Reminders, NothingDueShowsTheSplashOnScreenForTheWholePauseThenClearsEver
         EXPECT_TRUE(splashDrawn(splash));
         EXPECT_FALSE(ui.dueListPanel->isVisible());
         // Not yet cleared: that comes after the pause.
-        EXPECT_TRUE(form.isHighlighted(1));
+        EXPECT_TRUE(mainWindow.isHighlighted(1));
     };
-    form.show();
+    mainWindow.show();
     EXPECT_TRUE(checkedDuringPause);
 
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(ui.dueListPanel->isVisible());
-    EXPECT_EQ(highlights(form), Marks{});
+    EXPECT_EQ(highlights(mainWindow), Marks{});
     EXPECT_EQ(ui.dueList->count(), 0);
     EXPECT_EQ(f.fakes.log.events(), QStringList{kPause});
 }
@@ -338,21 +339,21 @@ TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
 {
     Stored stored;
     stored.dates.at(1) = in(10);
-    MainWindow &form = start(stored);
-    form.show();
-    EXPECT_EQ(form.daysLeftEdit(2)->text(), QStringLiteral("10"));
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    EXPECT_EQ(mainWindow.daysLeftEdit(2)->text(), QStringLiteral("10"));
     EXPECT_EQ(f.fakes.log.take(), QStringList{kPause});
 
     f.fakes.clock.setDate(kToday.addDays(9));
-    restore(form);
-    EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("24/06/2004"));
-    EXPECT_EQ(form.daysLeftEdit(2)->text(), QStringLiteral("1"));
-    EXPECT_EQ(rows(form).at(1), QStringLiteral("Garage"));
-    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
+    restore(mainWindow);
+    EXPECT_EQ(mainWindow.ui().todayEdit->text(), QStringLiteral("24/06/2004"));
+    EXPECT_EQ(mainWindow.daysLeftEdit(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(rows(mainWindow).at(1), QStringLiteral("Garage"));
+    EXPECT_TRUE(mainWindow.ui().dueListPanel->isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 
     // Still due at the next showing: the box and the alarm come again.
-    restore(form);
+    restore(mainWindow);
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
 }
 
@@ -360,12 +361,12 @@ TEST_F(Reminders, ARestoreOnALaterDayEvaluatesAgainWithTheNewDate)
 // again, which must be done and drawn before the pause, since the pause handles no events.
 TEST_F(Reminders, TheSplashIsOnScreenAtEveryShowingWithNothingDue)
 {
-    MainWindow &form = start();
+    MainWindow &mainWindow = start();
     int drawn = 0;
     f.fakes.pause.whilePaused = [&] { drawn += splashDrawn(splash) ? 1 : 0; };
-    form.show();
-    restore(form);
-    restore(form);
+    mainWindow.show();
+    restore(mainWindow);
+    restore(mainWindow);
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kPause, kPause, kPause}));
     EXPECT_FALSE(splash.isVisible());
@@ -439,19 +440,19 @@ TEST_F(Reminders, NotesWithoutADateOrWithAnUnreadableOneNeverSilenceTheOthers)
         Splash shownSplash;
         Stored stored;
         stored.dates = c.dates;
-        MainWindow &form = startForm(fixture, stored, shownSplash);
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
         for (int k = 1; k <= noteCount; ++k)
-            form.daysLeftEdit(k)->setText(QStringLiteral("avant"));
-        form.setHighlighted(6, true); // from an earlier run
+            mainWindow.daysLeftEdit(k)->setText(QStringLiteral("avant"));
+        mainWindow.setHighlighted(6, true); // from an earlier run
         fixture.fakes.log.clear();
 
-        form.show();
+        mainWindow.show();
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
-        EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
-        EXPECT_EQ(rows(form), c.rows);
-        EXPECT_EQ(highlights(form), c.after);
-        EXPECT_EQ(form.ui().dueListPanel->isVisible(), !c.rows.isEmpty());
+        EXPECT_EQ(daysLeftTexts(mainWindow), c.daysLeft);
+        EXPECT_EQ(rows(mainWindow), c.rows);
+        EXPECT_EQ(highlights(mainWindow), c.after);
+        EXPECT_EQ(mainWindow.ui().dueListPanel->isVisible(), !c.rows.isEmpty());
         EXPECT_FALSE(shownSplash.isVisible());
     }
 }
@@ -479,22 +480,23 @@ TEST_F(Reminders, ATerminationDuringTheShowingStopsIt)
         Stored stored;
         stored.dates.at(0) = c.due ? in(1) : kFar;
         stored.dates.at(5) = QStringLiteral("demain");
-        MainWindow &form = startForm(fixture, stored, shownSplash);
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
         const QString copies = fixture.path(QStringLiteral("copies"));
         int status = -1;
-        const auto terminate = [&] { status = form.endForTermination(copies); };
+        const auto terminate = [&] { status = mainWindow.endForTermination(copies); };
         if (c.due)
             fixture.fakes.dialogs.whileMessageShown = [&](const QString &) { terminate(); };
         else
-            QTimer::singleShot(0, &form, terminate);
+            QTimer::singleShot(0, &mainWindow, terminate);
 
-        form.show();
+        mainWindow.show();
 
         EXPECT_EQ(status, 0);
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_FALSE(shownSplash.isVisible());
-        EXPECT_FALSE(isOnTop(form.ui().dueListPanel));
-        EXPECT_FALSE(form.windowHandle() != nullptr && form.windowHandle()->isVisible());
+        EXPECT_FALSE(isOnTop(mainWindow.ui().dueListPanel));
+        EXPECT_FALSE(mainWindow.windowHandle() != nullptr &&
+                     mainWindow.windowHandle()->isVisible());
     }
 }
 
@@ -506,10 +508,10 @@ TEST_F(Reminders, WithoutALeadChosenAnUnreadableDateIsStillReported)
     stored.dates.at(0) = in(-2);
     stored.dates.at(3) = QStringLiteral("demain");
     stored.leadIndex = QStringLiteral("7");
-    MainWindow &form = start(stored);
-    form.show();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
     EXPECT_EQ(
-        daysLeftTexts(form),
+        daysLeftTexts(mainWindow),
         (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"), QString(),
                      QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400")}));
     EXPECT_EQ(f.fakes.log.events(),
@@ -527,21 +529,22 @@ TEST_F(Reminders, ALeadThatIsNoWholeNumberEndsTheRunAfterTodaysDate)
         stored.dates.at(0) = in(-2);
         stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
         stored.leadText = lead;
-        MainWindow &form = startForm(fixture, stored, shownSplash);
-        form.ui().dueList->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
-        form.daysLeftEdit(1)->setText(QStringLiteral("avant"));
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
+        mainWindow.ui().dueList->addItems({QStringLiteral("ancienne"), QStringLiteral("liste")});
+        mainWindow.daysLeftEdit(1)->setText(QStringLiteral("avant"));
         fixture.fakes.log.clear();
 
-        form.show();
+        mainWindow.show();
 
         EXPECT_EQ(
             fixture.fakes.log.events(),
             QStringList{
                 QStringLiteral("error: '%1' n'est pas une valeur entière correcte.").arg(lead)});
-        EXPECT_EQ(form.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
-        EXPECT_EQ(rows(form), (QStringList{QStringLiteral("ancienne"), QStringLiteral("liste")}));
-        EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("avant"));
-        EXPECT_FALSE(form.isHighlighted(1));
+        EXPECT_EQ(mainWindow.ui().todayEdit->text(), QStringLiteral("15/06/2004"));
+        EXPECT_EQ(rows(mainWindow),
+                  (QStringList{QStringLiteral("ancienne"), QStringLiteral("liste")}));
+        EXPECT_EQ(mainWindow.daysLeftEdit(1)->text(), QStringLiteral("avant"));
+        EXPECT_FALSE(mainWindow.isHighlighted(1));
         EXPECT_FALSE(shownSplash.isVisible());
     }
 }
@@ -552,19 +555,19 @@ TEST_F(Reminders, WithoutALeadChosenTheDaysLeftAreWrittenAndNothingElseHappens)
     stored.dates.at(0) = in(-2);
     stored.dates.at(6) = in(5);
     stored.leadIndex = QStringLiteral("7");
-    MainWindow &form = start(stored);
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = start(stored);
+    Ui::MainWindow &ui = mainWindow.ui();
     ASSERT_EQ(ui.leadChoice->itemIndex(), -1);
     ASSERT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
-    form.setHighlighted(3, true);
-    form.show();
+    mainWindow.setHighlighted(3, true);
+    mainWindow.show();
 
-    EXPECT_EQ(daysLeftTexts(form),
+    EXPECT_EQ(daysLeftTexts(mainWindow),
               (QStringList{QStringLiteral("-2"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("400"),
                            QStringLiteral("5")}));
     EXPECT_EQ(ui.dueList->count(), 0);
-    EXPECT_EQ(highlights(form), (Marks{false, false, true, false, false, false, false}));
+    EXPECT_EQ(highlights(mainWindow), (Marks{false, false, true, false, false, false, false}));
     EXPECT_FALSE(isOnTop(ui.dueListPanel));
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
     EXPECT_FALSE(splash.isVisible());
@@ -627,10 +630,10 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         EXPECT_EQ(decided, c.decided) << c.what;
 
         Splash caseSplash;
-        MainWindow &form = fixture.start();
-        form.setSplash(&caseSplash);
+        MainWindow &mainWindow = fixture.start();
+        mainWindow.setSplash(&caseSplash);
         fixture.fakes.log.clear();
-        form.show();
+        mainWindow.show();
         const bool warned = fixture.fakes.log.events().contains(kDueMessage);
         EXPECT_TRUE(warned || !decided) << c.what;
         EXPECT_TRUE(warned == decided || !c.notesFile || !c.settingsReadable) << c.what;
@@ -642,9 +645,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
 
 TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
 {
-    MainWindow &form = start();
-    form.show();
-    QTabBar *tabs = form.ui().pages->tabBar();
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    QTabBar *tabs = mainWindow.ui().pages->tabBar();
     QApplication::processEvents();
 
     int paints = 0;
@@ -660,15 +663,15 @@ TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
     } counter(paints);
     tabs->installEventFilter(&counter);
 
-    form.dueDateEdit(4)->setText(in(1));
+    mainWindow.dueDateEdit(4)->setText(in(1));
     QApplication::processEvents();
-    EXPECT_TRUE(form.isHighlighted(4));
+    EXPECT_TRUE(mainWindow.isHighlighted(4));
     EXPECT_GT(paints, 0);
 
     paints = 0;
-    form.dueDateEdit(4)->setText(in(30));
+    mainWindow.dueDateEdit(4)->setText(in(30));
     QApplication::processEvents();
-    EXPECT_FALSE(form.isHighlighted(4));
+    EXPECT_FALSE(mainWindow.isHighlighted(4));
     EXPECT_GT(paints, 0);
     tabs->removeEventFilter(&counter);
 }
@@ -676,9 +679,9 @@ TEST_F(Reminders, AHighlightChangeRedrawsTheTabStrip)
 // The fill of a highlighted tab is the same strong colour in every style.
 TEST_F(Reminders, AHighlightedTabStandsOutInEveryStyle)
 {
-    MainWindow &form = start();
-    form.show();
-    QTabBar *tabs = form.ui().pages->tabBar();
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    QTabBar *tabs = mainWindow.ui().pages->tabBar();
     const auto strongPixels = [tabs](int tab) {
         const QImage shot = tabs->grab().toImage().copy(tabs->tabRect(tab));
         int count = 0;
@@ -691,8 +694,8 @@ TEST_F(Reminders, AHighlightedTabStandsOutInEveryStyle)
         SCOPED_TRACE(name.toStdString());
         std::unique_ptr<QStyle> style(QStyleFactory::create(name));
         tabs->setStyle(style.get());
-        form.setHighlighted(3, true);
-        form.setHighlighted(4, false);
+        mainWindow.setHighlighted(3, true);
+        mainWindow.setHighlighted(4, false);
         EXPECT_GT(strongPixels(2), tabs->tabRect(2).width() * 5);
         EXPECT_EQ(strongPixels(3), 0);
         tabs->setStyle(nullptr);
@@ -766,16 +769,16 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.leadIndex;
-        MainWindow &form = startForm(fixture, stored, shownSplash);
-        form.show();
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
+        mainWindow.show();
         // The window stays shown while the user picks dates; the clock may move on meanwhile,
         // today is the date the window shows.
         fixture.fakes.clock.setDate(kToday.addDays(3));
         for (int k = 1; k <= noteCount; ++k)
-            form.dueDateEdit(k)->setText(in(c.days.at(k - 1)));
+            mainWindow.dueDateEdit(k)->setText(in(c.days.at(k - 1)));
         for (int k = 1; k <= noteCount; ++k)
-            form.setHighlighted(k, c.before.at(k - 1));
-        form.bodyEdit(2)->setPlainText(QStringLiteral("à garder"));
+            mainWindow.setHighlighted(k, c.before.at(k - 1));
+        mainWindow.bodyEdit(2)->setPlainText(QStringLiteral("à garder"));
         fixture.fakes.log.clear();
 
         bool savedBeforeTheBox = true;
@@ -784,14 +787,14 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
                 savedBeforeTheBox &&
                 fixture.readFile(QStringLiteral("Notes.not")) == QByteArray("N2!\xE0 garder\r\n");
         };
-        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
-        EXPECT_EQ(highlights(form), c.after);
+        EXPECT_EQ(highlights(mainWindow), c.after);
         for (int k = 1; k <= noteCount; ++k) {
-            EXPECT_EQ(form.daysLeftEdit(k)->text(), QString::number(c.days.at(k - 1))) << k;
+            EXPECT_EQ(mainWindow.daysLeftEdit(k)->text(), QString::number(c.days.at(k - 1))) << k;
             // Saved as set, a past date included, and left in its field.
-            EXPECT_EQ(form.dueDateEdit(k)->text(), in(c.days.at(k - 1))) << k;
+            EXPECT_EQ(mainWindow.dueDateEdit(k)->text(), in(c.days.at(k - 1))) << k;
             EXPECT_TRUE(fixture.readFile(QStringLiteral("Tavirel.ini"))
                             .contains(toCp1252(
                                 QStringLiteral("DatN%1=%2\r\n").arg(k).arg(in(c.days.at(k - 1))))))
@@ -800,8 +803,8 @@ TEST_F(Reminders, ConfirmingSavesThenWarnsThenRefusesAPastDate)
         EXPECT_EQ(fixture.readFile(QStringLiteral("Notes.not")), QByteArray("N2!\xE0 garder\r\n"));
         EXPECT_TRUE(savedBeforeTheBox);
         // The list and its panel keep what the showing put there.
-        EXPECT_EQ(form.ui().dueList->count(), 0);
-        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
+        EXPECT_EQ(mainWindow.ui().dueList->count(), 0);
+        EXPECT_FALSE(mainWindow.ui().dueListPanel->isVisible());
     }
 }
 
@@ -810,14 +813,14 @@ TEST_F(Reminders, ConfirmingWithoutALeadChosenUsesTheLeadText)
     Stored stored;
     stored.leadIndex = QStringLiteral("-3");
     stored.leadText = QStringLiteral("15");
-    MainWindow &form = start(stored);
-    form.show();
-    form.dueDateEdit(2)->setText(in(15));
-    form.setHighlighted(2, false);
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    mainWindow.dueDateEdit(2)->setText(in(15));
+    mainWindow.setHighlighted(2, false);
     f.fakes.log.clear();
-    form.confirmDueDates();
+    mainWindow.confirmDueDates();
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_TRUE(form.isHighlighted(2));
+    EXPECT_TRUE(mainWindow.isHighlighted(2));
 }
 
 // A confirmation with notes left without a date warns about the others; an unreadable date
@@ -865,19 +868,19 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
         SCOPED_TRACE(c.name);
         MainWindowFixture fixture;
         Splash shownSplash;
-        MainWindow &form = startForm(fixture, Stored{}, shownSplash);
-        form.show();
+        MainWindow &mainWindow = startForm(fixture, Stored{}, shownSplash);
+        mainWindow.show();
         for (int k = 1; k <= noteCount; ++k)
-            form.dueDateEdit(k)->setText(c.dates.at(k - 1));
+            mainWindow.dueDateEdit(k)->setText(c.dates.at(k - 1));
         for (int k = 1; k <= noteCount; ++k)
-            form.setHighlighted(k, c.before.at(k - 1));
+            mainWindow.setHighlighted(k, c.before.at(k - 1));
         fixture.fakes.log.clear();
 
-        QTest::mouseClick(form.ui().confirmButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow.ui().confirmButton, Qt::LeftButton);
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
-        EXPECT_EQ(daysLeftTexts(form), c.daysLeft);
-        EXPECT_EQ(highlights(form), c.after);
+        EXPECT_EQ(daysLeftTexts(mainWindow), c.daysLeft);
+        EXPECT_EQ(highlights(mainWindow), c.after);
         // Saved before anything else, the empty dates as empty keys.
         const QByteArray settings = fixture.readFile(QStringLiteral("Tavirel.ini"));
         for (int k = 1; k <= noteCount; ++k)
@@ -913,23 +916,23 @@ TEST_F(Reminders, ADueDateChangeMarksTheTabAsTheEvaluationWould)
         {QStringLiteral("x"), in(1), false, false},
         {QString(), in(1), true, true},
     };
-    MainWindow &form = start();
-    form.show();
+    MainWindow &mainWindow = start();
+    mainWindow.show();
     f.fakes.log.clear();
     for (const Case &c : cases) {
         SCOPED_TRACE((c.lead + QLatin1Char(' ') + c.text).toStdString());
-        form.ui().leadDaysEdit->setText(c.lead);
-        form.dueDateEdit(5)->setText(QStringLiteral("01/01/2000"));
-        form.setHighlighted(5, c.highlightedBefore);
-        form.setHighlighted(4, true);
-        form.daysLeftEdit(5)->setText(QStringLiteral("avant"));
+        mainWindow.ui().leadDaysEdit->setText(c.lead);
+        mainWindow.dueDateEdit(5)->setText(QStringLiteral("01/01/2000"));
+        mainWindow.setHighlighted(5, c.highlightedBefore);
+        mainWindow.setHighlighted(4, true);
+        mainWindow.daysLeftEdit(5)->setText(QStringLiteral("avant"));
 
-        form.dueDateEdit(5)->setText(c.text);
+        mainWindow.dueDateEdit(5)->setText(c.text);
 
-        EXPECT_EQ(form.isHighlighted(5), c.highlightedAfter);
+        EXPECT_EQ(mainWindow.isHighlighted(5), c.highlightedAfter);
         // Nothing else: not the other tabs, not the days left, no message.
-        EXPECT_TRUE(form.isHighlighted(4));
-        EXPECT_EQ(form.daysLeftEdit(5)->text(), QStringLiteral("avant"));
+        EXPECT_TRUE(mainWindow.isHighlighted(4));
+        EXPECT_EQ(mainWindow.daysLeftEdit(5)->text(), QStringLiteral("avant"));
     }
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
@@ -943,15 +946,15 @@ protected:
     {
         Stored stored;
         stored.dates.at(1) = in(1);
-        MainWindow &form = start(stored);
-        form.show();
-        form.ui().pages->setActivePage(form.notePage(7));
-        return form;
+        MainWindow &mainWindow = start(stored);
+        mainWindow.show();
+        mainWindow.ui().pages->setActivePage(mainWindow.notePage(7));
+        return mainWindow;
     }
 
-    static void doubleClickRow(MainWindow &form, int row)
+    static void doubleClickRow(MainWindow &mainWindow, int row)
     {
-        QListWidget *list = form.ui().dueList;
+        QListWidget *list = mainWindow.ui().dueList;
         const QPoint point = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
@@ -962,26 +965,26 @@ TEST_F(DuePanel, ADoubleClickOpensTheRowsNoteAndHidesThePanel)
 {
     for (const int row : {1, 0, 5}) { // the due note, and blank rows
         SCOPED_TRACE(row);
-        MainWindow &form = startWithOneDue();
-        ASSERT_TRUE(form.ui().dueListPanel->isVisible());
-        doubleClickRow(form, row);
-        EXPECT_EQ(form.ui().pages->activePage(), form.notePage(row + 1));
-        EXPECT_FALSE(form.ui().dueListPanel->isVisible());
+        MainWindow &mainWindow = startWithOneDue();
+        ASSERT_TRUE(mainWindow.ui().dueListPanel->isVisible());
+        doubleClickRow(mainWindow, row);
+        EXPECT_EQ(mainWindow.ui().pages->activePage(), mainWindow.notePage(row + 1));
+        EXPECT_FALSE(mainWindow.ui().dueListPanel->isVisible());
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")), QStringList());
-        form.hide();
+        mainWindow.hide();
         f.fakes.log.clear();
     }
 }
 
 TEST_F(DuePanel, ADoubleClickWithNothingSelectedOnlyHidesThePanel)
 {
-    MainWindow &form = startWithOneDue();
-    QListWidget *list = form.ui().dueList;
+    MainWindow &mainWindow = startWithOneDue();
+    QListWidget *list = mainWindow.ui().dueList;
     // Below the seven rows.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        QPoint(20, list->viewport()->height() - 3));
-    EXPECT_EQ(form.ui().pages->activePage(), form.notePage(7));
-    EXPECT_FALSE(form.ui().dueListPanel->isVisible());
+    EXPECT_EQ(mainWindow.ui().pages->activePage(), mainWindow.notePage(7));
+    EXPECT_FALSE(mainWindow.ui().dueListPanel->isVisible());
 }
 
 // After a failed evaluation the panel shows an empty list: a double click opens nothing,
@@ -991,9 +994,9 @@ TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
     Stored stored;
     stored.leadIndex = QStringLiteral("9"); // no choice: the stored lead text stays
     stored.leadText = QStringLiteral("deux");
-    MainWindow &form = start(stored);
-    form.show();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    Ui::MainWindow &ui = mainWindow.ui();
     ASSERT_EQ(ui.dueList->count(), 0);
     ASSERT_TRUE(ui.dueListPanel->isVisible());
     ui.dueListPanel->raise(); // as a user would see it once the pages are out of the way
@@ -1009,13 +1012,13 @@ TEST_F(DuePanel, ADoubleClickOnAnEmptyListHidesThePanelWithoutAnError)
 
 TEST_F(DuePanel, TheCloseButtonHidesThePanelAndKeepsThePageAndTheRows)
 {
-    MainWindow &form = startWithOneDue();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = startWithOneDue();
+    Ui::MainWindow &ui = mainWindow.ui();
     ui.dueList->setCurrentRow(1);
     EXPECT_EQ(ui.closeDueListButton->text(), QStringLiteral("&Fermer la fenetre"));
     QTest::mouseClick(ui.closeDueListButton, Qt::LeftButton);
     EXPECT_FALSE(ui.dueListPanel->isVisible());
-    EXPECT_EQ(ui.pages->activePage(), form.notePage(7));
+    EXPECT_EQ(ui.pages->activePage(), mainWindow.notePage(7));
     EXPECT_EQ(ui.dueList->count(), 7);
     EXPECT_TRUE(ui.dueList->item(1)->isSelected());
 }
@@ -1023,8 +1026,8 @@ TEST_F(DuePanel, TheCloseButtonHidesThePanelAndKeepsThePageAndTheRows)
 // The rows are drawn by the due-notes delegate: parity colours, the selected title in red.
 TEST_F(DuePanel, RowsAreDrawnInTheirParityColoursWithTheSelectedTitleInRed)
 {
-    MainWindow &form = startWithOneDue();
-    QListWidget *list = form.ui().dueList;
+    MainWindow &mainWindow = startWithOneDue();
+    QListWidget *list = mainWindow.ui().dueList;
     ASSERT_NE(dynamic_cast<DueListDelegate *>(list->itemDelegate()), nullptr);
     list->setCurrentRow(1);
     const QImage shot = list->viewport()->grab().toImage();
@@ -1070,9 +1073,9 @@ TEST_F(Reminders, EachLeadChoiceSetsItsCaptionAndLeadWithoutANewEvaluation)
     };
     Stored stored;
     stored.dates.at(0) = in(10);
-    MainWindow &form = start(stored);
-    form.show();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    Ui::MainWindow &ui = mainWindow.ui();
     QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
     f.fakes.log.clear();
     for (const Case &c : cases) {
@@ -1085,7 +1088,7 @@ TEST_F(Reminders, EachLeadChoiceSetsItsCaptionAndLeadWithoutANewEvaluation)
     // The 15- and 30-day leads made note 1 due, but only the next showing says so.
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
     EXPECT_EQ(ui.dueList->count(), 0);
-    EXPECT_EQ(form.daysLeftEdit(1)->text(), QStringLiteral("10"));
+    EXPECT_EQ(mainWindow.daysLeftEdit(1)->text(), QStringLiteral("10"));
 }
 
 TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
@@ -1106,12 +1109,12 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
         Splash shownSplash;
         Stored stored;
         stored.leadIndex = c.chosen < 0 ? QStringLiteral("12") : QStringLiteral("4");
-        MainWindow &form = startForm(fixture, stored, shownSplash);
-        form.show();
-        QTest::mouseClick(form.ui().leadPageButton, Qt::LeftButton);
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
+        mainWindow.show();
+        QTest::mouseClick(mainWindow.ui().leadPageButton, Qt::LeftButton);
         if (c.chosen >= 0)
-            clickItem(*form.ui().leadChoice, c.chosen);
-        ASSERT_TRUE(form.saveForClosing());
+            clickItem(*mainWindow.ui().leadChoice, c.chosen);
+        ASSERT_TRUE(mainWindow.saveForClosing());
         const QByteArray saved = fixture.readFile(QStringLiteral("Tavirel.ini"));
         EXPECT_TRUE(saved.contains(QByteArray("Rappel d'\xE9"
                                               "cheance=") +
@@ -1132,10 +1135,10 @@ protected:
     // The window shown at start on kToday, nothing due yet, then the clock moved on.
     MainWindow &startShown(const Stored &stored)
     {
-        MainWindow &form = start(stored);
-        form.show();
+        MainWindow &mainWindow = start(stored);
+        mainWindow.show();
         f.fakes.log.clear();
-        return form;
+        return mainWindow;
     }
     void moveTo(int days) { f.fakes.clock.setDate(kToday.addDays(days)); }
     static QString notified(const QString &lines)
@@ -1178,19 +1181,19 @@ TEST_F(NewDay, AHiddenWindowNamesTheDueNotesInANotification)
         stored.titles = c.titles;
         // Shown first on the day before the first due date can count.
         fixture.fakes.clock.setDate(kToday.addDays(-10));
-        MainWindow &form = startForm(fixture, stored, shownSplash);
-        form.show();
-        form.hideToTray();
+        MainWindow &mainWindow = startForm(fixture, stored, shownSplash);
+        mainWindow.show();
+        mainWindow.hideToTray();
         fixture.fakes.log.clear();
 
         fixture.fakes.clock.setDate(kToday);
-        form.checkNewDay();
+        mainWindow.checkNewDay();
 
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(mainWindow.isVisible());
         // Every minute checks again: the same day names nothing twice.
         fixture.fakes.log.clear();
-        form.checkNewDay();
+        mainWindow.checkNewDay();
         EXPECT_TRUE(fixture.fakes.log.events().isEmpty());
     }
 }
@@ -1199,15 +1202,15 @@ TEST_F(NewDay, EachNewDayNamesTheStillDueNotesAgain)
 {
     Stored stored;
     stored.dates.at(1) = in(5);
-    MainWindow &form = startShown(stored);
-    form.hideToTray();
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.hideToTray();
     f.fakes.log.clear();
     moveTo(2); // three days left: not yet
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     moveTo(3);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     moveTo(4);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     const QString garage = notified(QStringLiteral("Garage : ") + in(5));
     EXPECT_EQ(f.fakes.log.events(), (QStringList{garage, kAlarm, garage, kAlarm}));
 }
@@ -1216,11 +1219,11 @@ TEST_F(NewDay, AMinimisedWindowIsNotifiedAsAHiddenOne)
 {
     Stored stored;
     stored.dates.at(6) = in(9);
-    MainWindow &form = startShown(stored);
-    form.showMinimized();
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.showMinimized();
     f.fakes.log.clear();
     moveTo(8);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     EXPECT_EQ(f.fakes.log.events(),
               (QStringList{notified(QStringLiteral("École : ") + in(9)), kAlarm}));
 }
@@ -1230,18 +1233,18 @@ TEST_F(NewDay, ClickingTheNotificationRestoresTheWindowWithTheDueMessage)
 {
     Stored stored;
     stored.dates.at(2) = in(5);
-    MainWindow &form = startShown(stored);
-    form.hideToTray();
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.hideToTray();
     moveTo(4);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     f.fakes.log.clear();
 
     f.fakes.tray.clickMessage();
 
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_EQ(rows(form).at(2), QStringLiteral("Médecin"));
-    EXPECT_EQ(form.ui().todayEdit->text(), in(4));
+    EXPECT_EQ(rows(mainWindow).at(2), QStringLiteral("Médecin"));
+    EXPECT_EQ(mainWindow.ui().todayEdit->text(), in(4));
 }
 
 // Where there is no notification area the window minimises instead of hiding. Being restored
@@ -1252,25 +1255,25 @@ TEST_F(NewDay, AMinimisedWindowWithoutANotificationAreaComesBackAndWarns)
     Stored stored;
     stored.dates.at(3) = in(3);
     f.fakes.tray.available = false;
-    MainWindow &form = startShown(stored);
-    form.hideToTray();
-    ASSERT_TRUE(form.isMinimized());
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.hideToTray();
+    ASSERT_TRUE(mainWindow.isMinimized());
     f.fakes.log.clear();
 
     moveTo(1);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
 
-    EXPECT_FALSE(form.isMinimized());
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(mainWindow.isMinimized());
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_EQ(form.ui().todayEdit->text(), in(1));
-    EXPECT_EQ(form.daysLeftEdit(4)->text(), QStringLiteral("2"));
-    EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
-    EXPECT_TRUE(form.isHighlighted(4));
-    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
+    EXPECT_EQ(mainWindow.ui().todayEdit->text(), in(1));
+    EXPECT_EQ(mainWindow.daysLeftEdit(4)->text(), QStringLiteral("2"));
+    EXPECT_EQ(rows(mainWindow).at(3), QStringLiteral("Impôts"));
+    EXPECT_TRUE(mainWindow.isHighlighted(4));
+    EXPECT_TRUE(mainWindow.ui().dueListPanel->isVisible());
     EXPECT_FALSE(splash.isVisible());
 
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
 
@@ -1302,7 +1305,7 @@ TEST_F(NewDay, TheDayTimerWaitsForTheStartOfTheNextDay)
         {"the day before a day the zone skips", "Pacific/Apia", true, QDate(2011, 12, 29),
          QTime(22, 0), -1},
     };
-    MainWindow &form = start();
+    MainWindow &mainWindow = start();
     const FakeTimer *dayTimer = f.fakes.timers.find(QStringLiteral("new day"));
     ASSERT_NE(dayTimer, nullptr);
     for (const Case &c : cases) {
@@ -1315,7 +1318,7 @@ TEST_F(NewDay, TheDayTimerWaitsForTheStartOfTheNextDay)
         const ZoneForTest zone(c.zone);
         f.fakes.clock.set(QDateTime(c.date, c.time));
         ASSERT_TRUE(f.fakes.clock.now().isValid());
-        form.checkNewDay();
+        mainWindow.checkNewDay();
         if (c.wait < 0) {
             EXPECT_FALSE(dayTimer->isActive());
         } else {
@@ -1331,11 +1334,11 @@ TEST_F(NewDay, WithoutNotificationsTheWindowComesBackAndWarns)
     Stored stored;
     stored.dates.at(0) = in(1);
     f.fakes.tray.messages = false;
-    MainWindow &form = startShown(stored);
-    form.hideToTray();
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.hideToTray();
     moveTo(1);
-    form.checkNewDay();
-    EXPECT_TRUE(form.isVisible());
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(f.fakes.log.events(), (QStringList{kDueMessage, kAlarm}));
 }
 
@@ -1345,22 +1348,22 @@ TEST_F(NewDay, AVisibleWindowWarnsWithoutTheSplash)
 {
     Stored stored;
     stored.dates.at(3) = in(3);
-    MainWindow &form = startShown(stored);
-    form.setHighlighted(6, true);
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.setHighlighted(6, true);
 
     moveTo(1);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
-    EXPECT_EQ(rows(form).at(3), QStringLiteral("Impôts"));
-    EXPECT_EQ(highlights(form), (Marks{false, false, false, true, false, true, false}));
-    EXPECT_TRUE(form.ui().dueListPanel->isVisible());
+    EXPECT_EQ(rows(mainWindow).at(3), QStringLiteral("Impôts"));
+    EXPECT_EQ(highlights(mainWindow), (Marks{false, false, false, true, false, true, false}));
+    EXPECT_TRUE(mainWindow.ui().dueListPanel->isVisible());
 
-    form.dueDateEdit(4)->setText(kFar);
+    mainWindow.dueDateEdit(4)->setText(kFar);
     moveTo(2);
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     EXPECT_TRUE(f.fakes.log.events().isEmpty()); // no splash pause, no message
-    EXPECT_EQ(highlights(form), Marks{});
-    EXPECT_EQ(form.ui().todayEdit->text(), in(2));
+    EXPECT_EQ(highlights(mainWindow), Marks{});
+    EXPECT_EQ(mainWindow.ui().todayEdit->text(), in(2));
     EXPECT_FALSE(splash.isVisible());
 }
 
@@ -1368,12 +1371,12 @@ TEST_F(NewDay, TheSameDayChangesNothing)
 {
     Stored stored;
     stored.dates.at(0) = in(-1);
-    MainWindow &form = start(stored);
-    form.show();
-    form.hideToTray();
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    mainWindow.hideToTray();
     f.fakes.log.clear();
     f.fakes.clock.set(QDateTime(kToday, QTime(23, 59, 59)));
-    form.checkNewDay();
+    mainWindow.checkNewDay();
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
 }
 
@@ -1381,17 +1384,17 @@ TEST_F(NewDay, TheSameDayChangesNothing)
 
 TEST_F(Reminders, TheIconsMenuShowsTheWindowOrQuitsAsClosingDoes)
 {
-    MainWindow &form = start();
-    form.show();
-    form.hideToTray();
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    mainWindow.hideToTray();
     f.fakes.log.clear();
 
     f.fakes.tray.chooseShow();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(f.fakes.log.take(), QStringList{kPause}); // the showing's evaluation
 
-    form.bodyEdit(1)->setPlainText(QStringLiteral("à garder"));
-    form.hideToTray();
+    mainWindow.bodyEdit(1)->setPlainText(QStringLiteral("à garder"));
+    mainWindow.hideToTray();
     f.fakes.tray.chooseQuit();
     EXPECT_EQ(f.readFile(QStringLiteral("Notes.not")), QByteArray("N1!\xE0 garder\r\n"));
     EXPECT_FALSE(f.fakes.tray.shown);
@@ -1399,9 +1402,9 @@ TEST_F(Reminders, TheIconsMenuShowsTheWindowOrQuitsAsClosingDoes)
 
 TEST_F(Reminders, QuittingFromTheMenuWhenTheSaveFailsKeepsTheProgram)
 {
-    MainWindow &form = start();
-    form.show();
-    form.hideToTray();
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    mainWindow.hideToTray();
     // A folder where the notes file should be: it cannot be replaced.
     QFile::remove(f.path(QStringLiteral("Notes.not")));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));

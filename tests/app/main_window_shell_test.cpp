@@ -39,16 +39,16 @@ TEST(MainWindowTray, HidingAndALeftPressBringTheWindowBackWithANewEvaluation)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    form.show();
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("pause")).size(), 1);
 
-    form.hideToTray();
-    EXPECT_FALSE(form.isVisible());
+    mainWindow.hideToTray();
+    EXPECT_FALSE(mainWindow.isVisible());
     EXPECT_TRUE(f.fakes.tray.shown);
 
     f.fakes.tray.pressLeft();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("pause")).size(), 2);
 
     // A press while the window is shown changes nothing and evaluates nothing.
@@ -61,11 +61,11 @@ TEST(MainWindowTray, WithoutNotificationAreaTheWindowIsMinimisedInstead)
     MainWindowFixture f;
     f.writeQuietFiles();
     f.fakes.tray.available = false;
-    MainWindow &form = f.start();
-    form.show();
-    form.hideToTray();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.isMinimized());
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.hideToTray();
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_TRUE(mainWindow.isMinimized());
 }
 
 TEST(QtTrayIcon, OnlyALeftPressActs)
@@ -90,14 +90,14 @@ TEST(MainWindowPages, ToolbarButtonsBringTheirPagesForward)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = f.start();
+    Ui::MainWindow &ui = mainWindow.ui();
     EXPECT_EQ(ui.pages->activePage(), ui.aboutPage);
 
     QTest::mouseClick(ui.leadPageButton, Qt::LeftButton);
     EXPECT_EQ(ui.pages->activePage(), ui.leadPage);
-    form.titleEdit(2)->setText(QStringLiteral("Courses"));
-    form.titleEdit(5)->setText(QString());
+    mainWindow.titleEdit(2)->setText(QStringLiteral("Courses"));
+    mainWindow.titleEdit(5)->setText(QString());
     QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton);
     EXPECT_EQ(ui.pages->activePage(), ui.optionsPage);
     EXPECT_EQ(ui.printChoice->items().at(1), QStringLiteral("Courses"));
@@ -113,13 +113,13 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    Ui::MainWindow &ui = form.ui();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    MainWindow &mainWindow = f.start();
+    Ui::MainWindow &ui = mainWindow.ui();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     PageControl &pages = *ui.pages;
-    QuickDateEdit *date = form.dueDateEdit(3);
+    QuickDateEdit *date = mainWindow.dueDateEdit(3);
 
     struct Way
     {
@@ -132,16 +132,16 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
                           pages.tabBar()->tabRect(tab).center());
     };
     const Way ways[] = {
-        {"a click on another tab", [&] { clickTab(4); }, form.notePage(5)},
+        {"a click on another tab", [&] { clickTab(4); }, mainWindow.notePage(5)},
         {"Ctrl+Tab",
          [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); },
-         form.notePage(4)},
+         mainWindow.notePage(4)},
         {"Ctrl+Shift+Tab",
          [&] {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                              Qt::ControlModifier | Qt::ShiftModifier);
          },
-         form.notePage(2)},
+         mainWindow.notePage(2)},
         {"Configuration", [&] { QTest::mouseClick(ui.leadPageButton, Qt::LeftButton); },
          ui.leadPage},
         {"Options", [&] { QTest::mouseClick(ui.optionsPageButton, Qt::LeftButton); },
@@ -152,7 +152,7 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
-        ASSERT_TRUE(pages.setActivePage(form.notePage(3)));
+        ASSERT_TRUE(pages.setActivePage(mainWindow.notePage(3)));
         date->setFocus(Qt::OtherFocusReason);
         date->clear();
         QTest::keyClicks(date, QStringLiteral("45/12"));
@@ -160,7 +160,7 @@ TEST(MainWindowPages, AFaultyDueDateKeepsItsPageWhateverAsksForAnother)
 
         way.ask();
         EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("error: Invalid Day \"45\"")});
-        EXPECT_EQ(pages.activePage(), form.notePage(3));
+        EXPECT_EQ(pages.activePage(), mainWindow.notePage(3));
         EXPECT_EQ(pages.tabBar()->currentIndex(), 2);
         EXPECT_EQ(QApplication::focusWidget(), date);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("/2030"));
@@ -180,17 +180,17 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     // F1 is a key of the active window.
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
 
     // No help file: the book button and F1 show the guide over the window, and nothing else.
-    form.showHelp();
-    QTest::keyClick(&form, Qt::Key_F1);
+    mainWindow.showHelp();
+    QTest::keyClick(&mainWindow, Qt::Key_F1);
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("help")).size(), 2);
-    EXPECT_EQ(f.fakes.shell.guideOwners, (QList<QWidget *>{&form, &form}));
+    EXPECT_EQ(f.fakes.shell.guideOwners, (QList<QWidget *>{&mainWindow, &mainWindow}));
     EXPECT_TRUE(f.fakes.shell.opened.isEmpty());
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
 
@@ -198,8 +198,8 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
     f.fakes.log.clear();
     f.writeFile(QStringLiteral("Tavirel.HLP"), "aide");
     f.writeFile(QStringLiteral("Tavirel.hlp"), "aide");
-    form.showHelp();
-    QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
+    mainWindow.showHelp();
+    QTest::keyClick(&mainWindow, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(f.fakes.shell.opened,
               (QList<QUrl>{QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.HLP"))),
                            QUrl::fromLocalFile(f.path(QStringLiteral("Tavirel.hlp")))}));
@@ -211,8 +211,8 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
         QFile::remove(f.path(QStringLiteral("Tavirel.hlp")));
         f.writeFile(name, "aide");
         f.fakes.shell.opened.clear();
-        form.showHelp();
-        QTest::keyClick(&form, Qt::Key_F1);
+        mainWindow.showHelp();
+        QTest::keyClick(&mainWindow, Qt::Key_F1);
         const QUrl file = QUrl::fromLocalFile(f.path(name));
         EXPECT_EQ(f.fakes.shell.opened, (QList<QUrl>{file, file})) << name.toStdString();
     }
@@ -220,8 +220,8 @@ TEST(MainWindowHelp, OpensTheHelpFileBesideTheProgramElseTheGuide)
 
     // F1 is the window's wherever the focus is, a note box included.
     f.fakes.shell.opened.clear();
-    form.bodyEdit(1)->setFocus();
-    QTest::keyClick(form.bodyEdit(1), Qt::Key_F1);
+    mainWindow.bodyEdit(1)->setFocus();
+    QTest::keyClick(mainWindow.bodyEdit(1), Qt::Key_F1);
     EXPECT_EQ(f.fakes.shell.opened.size(), 1);
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("help")).isEmpty());
 }
@@ -230,10 +230,10 @@ TEST(MainWindowHelp, OneClickOnTheMailLabelOpensAMessage)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    EXPECT_EQ(form.ui().mailLink->text(),
+    MainWindow &mainWindow = f.start();
+    EXPECT_EQ(mainWindow.ui().mailLink->text(),
               QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    QTest::mouseClick(form.ui().mailLink, Qt::LeftButton);
+    QTest::mouseClick(mainWindow.ui().mailLink, Qt::LeftButton);
     EXPECT_EQ(f.fakes.shell.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
                                                      QString::fromUtf8(about::contactAddress))});
 }
@@ -494,20 +494,20 @@ TEST(MainWindowSession, TheSessionsSaveKeepsTheWindowAndItsIcon)
 {
     MainWindowFixture f;
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    form.show();
-    form.titleEdit(3)->setText(QStringLiteral("Urgent"));
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.titleEdit(3)->setText(QStringLiteral("Urgent"));
 
     // A logout that is then cancelled leaves the program running as it was.
-    EXPECT_TRUE(form.saveBeforeQuitting());
+    EXPECT_TRUE(mainWindow.saveBeforeQuitting());
     EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("Titre 3=Urgent\r\n"));
     EXPECT_TRUE(f.fakes.tray.shown);
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("tray: remove")).isEmpty());
     // It can still be hidden to the icon and brought back.
-    form.hideToTray();
+    mainWindow.hideToTray();
     f.fakes.tray.pressLeft();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
 }
 
 class MainWindowTermination : public ::testing::Test
@@ -527,19 +527,19 @@ protected:
 TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 {
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    form.show();
-    form.titleEdit(2)->setText(QStringLiteral("Lait"));
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.titleEdit(2)->setText(QStringLiteral("Lait"));
 
-    EXPECT_EQ(form.endForTermination(recoveryFolder()), 0);
+    EXPECT_EQ(mainWindow.endForTermination(recoveryFolder()), 0);
     EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("Titre 2=Lait\r\n"));
     EXPECT_FALSE(f.fakes.tray.shown);
 
     // What comes after (the window closing as the program ends, a second signal) writes
     // nothing and shows nothing.
     f.writeFile(QStringLiteral("Notes.not"), "N1!autre\r\n");
-    EXPECT_EQ(form.endForTermination(recoveryFolder()), 0);
-    EXPECT_TRUE(form.close());
+    EXPECT_EQ(mainWindow.endForTermination(recoveryFolder()), 0);
+    EXPECT_TRUE(mainWindow.close());
     EXPECT_EQ(f.readFile(QStringLiteral("Notes.not")), QByteArray("N1!autre\r\n"));
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("tray: remove")).size(), 1);
@@ -551,17 +551,18 @@ TEST_F(MainWindowTermination, SavesOnceAndTheWindowClosingAfterSavesNoMore)
 TEST_F(MainWindowTermination, ClosesTheBoxesAndDialogsOnScreen)
 {
     f.writeQuietFiles();
-    MainWindow &form = f.start();
-    form.show();
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
     int status = -1;
     bool boxReturned = false;
     bool dialogReturned = false;
-    QDialog dialog(&form);
+    QDialog dialog(&mainWindow);
     QTimer::singleShot(0, &dialog, [&] {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavirel"), QStringLiteral("Erreur"),
                         QMessageBox::NoButton, &dialog);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        QTimer::singleShot(0, &box, [&] { status = form.endForTermination(recoveryFolder()); });
+        QTimer::singleShot(0, &box,
+                           [&] { status = mainWindow.endForTermination(recoveryFolder()); });
         box.exec();
         boxReturned = true;
     });
@@ -588,16 +589,16 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 {
     f.writeFile(QStringLiteral("Tavirel.ini"), "[Autre]\r\nGard\xE9=oui\r\n");
     f.writeFile(QStringLiteral("Notes.not"), "N1!d\xE9j\xE0 l\xE0\r\n");
-    MainWindow &form = f.start();
-    form.titleEdit(3)->setText(QStringLiteral("Urgent"));
-    form.model().setBodyLines(3, {QStringLiteral("tapé")});
+    MainWindow &mainWindow = f.start();
+    mainWindow.titleEdit(3)->setText(QStringLiteral("Urgent"));
+    mainWindow.model().setBodyLines(3, {QStringLiteral("tapé")});
     // A folder where the notes file should be: the save cannot replace it.
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
     f.fakes.log.clear();
 
     ::testing::internal::CaptureStderr();
-    const int status = form.endForTermination(recoveryFolder());
+    const int status = mainWindow.endForTermination(recoveryFolder());
     const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
     EXPECT_EQ(status, 1);
     const QByteArray notes("N1!d\xE9j\xE0 l\xE0\r\nN3!tap\xE9\r\n");
@@ -614,11 +615,11 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 
     // Later runs that end the same way keep the earlier copies: theirs take the time.
     const QDir copies(recoveryFolder());
-    form.titleEdit(3)->setText(QStringLiteral("Plus tard"));
-    EXPECT_EQ(form.storage().writeRecoveryCopies(recoveryFolder()).written,
+    mainWindow.titleEdit(3)->setText(QStringLiteral("Plus tard"));
+    EXPECT_EQ(mainWindow.storage().writeRecoveryCopies(recoveryFolder()).written,
               (QStringList{copies.filePath(QStringLiteral("Notes-2004-06-15-103000.not")),
                            copies.filePath(QStringLiteral("Tavirel-2004-06-15-103000.ini"))}));
-    EXPECT_EQ(form.storage().writeRecoveryCopies(recoveryFolder()).written,
+    EXPECT_EQ(mainWindow.storage().writeRecoveryCopies(recoveryFolder()).written,
               (QStringList{copies.filePath(QStringLiteral("Notes-2004-06-15-103000-2.not")),
                            copies.filePath(QStringLiteral("Tavirel-2004-06-15-103000-2.ini"))}));
     EXPECT_EQ(readCopy(QStringLiteral("Notes.not")), notes);
@@ -632,7 +633,7 @@ TEST_F(MainWindowTermination, AFailedSaveGoesToRecoveryCopiesThatNothingReplaces
 TEST_F(MainWindowTermination, SaysSoWhenNoCopyCanBeWrittenEither)
 {
     f.writeQuietFiles();
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     ASSERT_TRUE(QFile::remove(f.path(QStringLiteral("Notes.not"))));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("Notes.not")));
     // A file where the recovery folder should be.
@@ -641,7 +642,7 @@ TEST_F(MainWindowTermination, SaysSoWhenNoCopyCanBeWrittenEither)
     blocker.close();
 
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(form.endForTermination(recoveryFolder()), 1);
+    EXPECT_EQ(mainWindow.endForTermination(recoveryFolder()), 1);
     const QString said = QString::fromLocal8Bit(::testing::internal::GetCapturedStderr());
     EXPECT_TRUE(said.contains(QStringLiteral("copie de secours impossible"))) << said.toStdString();
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());

@@ -80,24 +80,24 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     MainWindowFixture f;
     f.writeFile(kNotes, kInterleavedNotes);
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = f.start();
+    Ui::MainWindow &ui = mainWindow.ui();
 
-    EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Café"));
-    EXPECT_EQ(form.notePage(1)->windowTitle(), QStringLiteral("Café"));
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("Café"));
+    EXPECT_EQ(mainWindow.notePage(1)->windowTitle(), QStringLiteral("Café"));
     // A stored title longer than 12 characters is shown whole.
-    EXPECT_EQ(form.titleEdit(2)->text(), QStringLiteral("Un titre bien trop long"));
-    EXPECT_EQ(form.notePage(2)->windowTitle(), QStringLiteral("Un titre bien trop long"));
+    EXPECT_EQ(mainWindow.titleEdit(2)->text(), QStringLiteral("Un titre bien trop long"));
+    EXPECT_EQ(mainWindow.notePage(2)->windowTitle(), QStringLiteral("Un titre bien trop long"));
     // An empty stored title is no change: the tab keeps its layout caption.
-    EXPECT_EQ(form.notePage(3)->windowTitle(), QStringLiteral("Note3"));
-    EXPECT_EQ(form.dueDateEdit(4)->text(), QStringLiteral("05/07/2004"));
+    EXPECT_EQ(mainWindow.notePage(3)->windowTitle(), QStringLiteral("Note3"));
+    EXPECT_EQ(mainWindow.dueDateEdit(4)->text(), QStringLiteral("05/07/2004"));
     EXPECT_EQ(ui.todayEdit->text(), QStringLiteral("01/06/2004"));
 
-    EXPECT_EQ(form.model().bodyLines(1),
+    EXPECT_EQ(mainWindow.model().bodyLines(1),
               (QStringList{QStringLiteral("première"), QStringLiteral("troisième ! avec")}));
-    EXPECT_EQ(form.model().bodyLines(2), QStringList{QStringLiteral("deux")});
-    EXPECT_EQ(form.model().bodyLines(3), QStringList{QString()});
-    EXPECT_TRUE(form.model().bodyLines(4).isEmpty());
+    EXPECT_EQ(mainWindow.model().bodyLines(2), QStringList{QStringLiteral("deux")});
+    EXPECT_EQ(mainWindow.model().bodyLines(3), QStringList{QString()});
+    EXPECT_TRUE(mainWindow.model().bodyLines(4).isEmpty());
 
     // The print choice shows the titles; item 7 stays.
     EXPECT_EQ(ui.printChoice->items().at(0), QStringLiteral("Café"));
@@ -109,7 +109,7 @@ TEST(MainWindowStart, ReadsEveryStoredValueIntoItsControl)
     EXPECT_EQ(ui.leadCaption->text(), QStringLiteral(" Rappel d'écheance 30 jours avant"));
 
     for (int k = 1; k <= noteCount; ++k) {
-        const QPlainTextEdit *memo = form.bodyEdit(k);
+        const QPlainTextEdit *memo = mainWindow.bodyEdit(k);
         EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 0, 0)) << k;
         EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(128, 0, 0)) << k;
         EXPECT_EQ(memo->font().family(), QStringLiteral("Arial")) << k;
@@ -128,9 +128,9 @@ TEST(MainWindowStart, ColourValuesReadInEveryIntegerForm)
         MainWindowFixture f;
         f.writeFile(kNotes, {});
         f.writeFile(kSettings, settingsFile(colour));
-        MainWindow &form = f.start();
-        EXPECT_EQ(form.model().appearance().noteColour, 255) << colour.constData();
-        EXPECT_EQ(form.bodyEdit(5)->palette().color(QPalette::Base), QColor(255, 0, 0))
+        MainWindow &mainWindow = f.start();
+        EXPECT_EQ(mainWindow.model().appearance().noteColour, 255) << colour.constData();
+        EXPECT_EQ(mainWindow.bodyEdit(5)->palette().color(QPalette::Base), QColor(255, 0, 0))
             << colour.constData();
     }
 }
@@ -155,11 +155,11 @@ TEST(MainWindowStart, LeadIndexOutsideTheChoicesLeavesNoneChosen)
         MainWindowFixture f;
         f.writeFile(kNotes, {});
         f.writeFile(kSettings, settingsFile("255", c.stored));
-        MainWindow &form = f.start();
-        EXPECT_EQ(form.ui().leadChoice->itemIndex(), c.index) << c.stored.constData();
-        EXPECT_EQ(form.ui().leadDaysEdit->text(), QString::fromUtf8(c.leadDays))
+        MainWindow &mainWindow = f.start();
+        EXPECT_EQ(mainWindow.ui().leadChoice->itemIndex(), c.index) << c.stored.constData();
+        EXPECT_EQ(mainWindow.ui().leadDaysEdit->text(), QString::fromUtf8(c.leadDays))
             << c.stored.constData();
-        EXPECT_EQ(form.ui().leadCaption->text(), QString::fromUtf8(c.caption))
+        EXPECT_EQ(mainWindow.ui().leadCaption->text(), QString::fromUtf8(c.caption))
             << c.stored.constData();
     }
 }
@@ -168,23 +168,23 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, "N1!une note\r\n");
-    MainWindow &form = f.start();
-    Ui::MainWindow &ui = form.ui();
+    MainWindow &mainWindow = f.start();
+    Ui::MainWindow &ui = mainWindow.ui();
     for (int k = 1; k <= noteCount; ++k) {
-        EXPECT_EQ(form.titleEdit(k)->text(), QString()) << k;
-        EXPECT_EQ(form.notePage(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
-        EXPECT_EQ(form.dueDateEdit(k)->text(), QString()) << k;
-        EXPECT_EQ(form.bodyEdit(k)->font().family(), QStringLiteral("MS Sans Serif")) << k;
-        EXPECT_EQ(form.bodyEdit(k)->font().pointSize(), 8) << k;
-        EXPECT_TRUE(form.bodyEdit(k)->font().bold()) << k;
-        EXPECT_EQ(form.bodyEdit(k)->palette().color(QPalette::Base),
-                  form.palette().color(QPalette::Button))
+        EXPECT_EQ(mainWindow.titleEdit(k)->text(), QString()) << k;
+        EXPECT_EQ(mainWindow.notePage(k)->windowTitle(), QStringLiteral("Note%1").arg(k)) << k;
+        EXPECT_EQ(mainWindow.dueDateEdit(k)->text(), QString()) << k;
+        EXPECT_EQ(mainWindow.bodyEdit(k)->font().family(), QStringLiteral("MS Sans Serif")) << k;
+        EXPECT_EQ(mainWindow.bodyEdit(k)->font().pointSize(), 8) << k;
+        EXPECT_TRUE(mainWindow.bodyEdit(k)->font().bold()) << k;
+        EXPECT_EQ(mainWindow.bodyEdit(k)->palette().color(QPalette::Base),
+                  mainWindow.palette().color(QPalette::Button))
             << k;
     }
     EXPECT_EQ(ui.leadChoice->itemIndex(), 1);
     EXPECT_EQ(ui.leadDaysEdit->text(), QStringLiteral("2"));
     EXPECT_EQ(ui.leadCaption->text(), QStringLiteral(" Rappel d'écheance 2 jours avant"));
-    EXPECT_EQ(form.model().bodyLines(1), QStringList{QStringLiteral("une note")});
+    EXPECT_EQ(mainWindow.model().bodyLines(1), QStringList{QStringLiteral("une note")});
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("error")).isEmpty());
 }
 
@@ -192,16 +192,16 @@ TEST(MainWindowStart, WithoutSettingsFileTakesTheDefaults)
 TEST(MainWindowStart, WithoutEitherFileStartsQuietlyAndTheFirstSaveCreatesBoth)
 {
     MainWindowFixture f;
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     EXPECT_EQ(f.fakes.log.events(), QStringList{QStringLiteral("tray: add")});
-    EXPECT_EQ(form.ui().leadChoice->itemIndex(), 1);
+    EXPECT_EQ(mainWindow.ui().leadChoice->itemIndex(), 1);
     for (int k = 1; k <= noteCount; ++k) {
-        EXPECT_TRUE(form.model().bodyLines(k).isEmpty()) << k;
-        EXPECT_TRUE(form.dueDateEdit(k)->text().isEmpty()) << k;
+        EXPECT_TRUE(mainWindow.model().bodyLines(k).isEmpty()) << k;
+        EXPECT_TRUE(mainWindow.dueDateEdit(k)->text().isEmpty()) << k;
     }
-    form.bodyEdit(2)->setPlainText(QStringLiteral("première"));
+    mainWindow.bodyEdit(2)->setPlainText(QStringLiteral("première"));
 
-    ASSERT_TRUE(form.saveForClosing());
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N2!premi\xE8re\r\n"));
     const QByteArray settings = f.readFile(kSettings);
     EXPECT_TRUE(settings.contains("DatN1=\r\n")) << settings.constData();
@@ -216,17 +216,17 @@ TEST(MainWindowStart, WithoutNotesFileReportsItAndGoesOn)
 {
     MainWindowFixture f;
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     EXPECT_EQ(f.fakes.log.events(),
               (QStringList{QStringLiteral("error: Impossible d'ouvrir le fichier ") +
                                f.path(kNotes) + QStringLiteral("."),
                            QStringLiteral("tray: add")}));
-    EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Café"));
-    EXPECT_EQ(form.ui().leadChoice->itemIndex(), 4);
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("Café"));
+    EXPECT_EQ(mainWindow.ui().leadChoice->itemIndex(), 4);
     for (int k = 1; k <= noteCount; ++k)
-        EXPECT_TRUE(form.model().bodyLines(k).isEmpty());
+        EXPECT_TRUE(mainWindow.model().bodyLines(k).isEmpty());
 
-    ASSERT_TRUE(form.saveForClosing());
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
     // Nothing was there to keep: the notes file is made anew.
     EXPECT_TRUE(f.exists(kNotes));
@@ -252,10 +252,10 @@ TEST(MainWindowStart, StoredFontSizesOfAnyValueAreShownAndKept)
         f.writeFile(kNotes, "N1!texte\r\n");
         f.writeFile(kSettings,
                     "[OPTIONS NOTES]\r\nTaille de la Police de caract\xE9res=" + c.stored + "\r\n");
-        MainWindow &form = f.start();
-        EXPECT_EQ(form.bodyEdit(1)->font().pointSize(), c.pointSize) << c.stored.constData();
-        EXPECT_EQ(form.bodyEdit(1)->font().pixelSize(), c.pixelSize) << c.stored.constData();
-        ASSERT_TRUE(form.saveForClosing());
+        MainWindow &mainWindow = f.start();
+        EXPECT_EQ(mainWindow.bodyEdit(1)->font().pointSize(), c.pointSize) << c.stored.constData();
+        EXPECT_EQ(mainWindow.bodyEdit(1)->font().pixelSize(), c.pixelSize) << c.stored.constData();
+        ASSERT_TRUE(mainWindow.saveForClosing());
         EXPECT_TRUE(f.readFile(kSettings).contains("res=" + c.stored + "\r\n"))
             << c.stored.constData();
     }
@@ -271,8 +271,8 @@ TEST(MainWindowStart, FilesOfAnyContentStartWithoutACrash)
         MainWindowFixture f;
         f.writeFile(kNotes, content);
         f.writeFile(kSettings, content);
-        MainWindow &form = f.start();
-        EXPECT_TRUE(form.saveForClosing());
+        MainWindow &mainWindow = f.start();
+        EXPECT_TRUE(mainWindow.saveForClosing());
     }
 }
 
@@ -301,14 +301,14 @@ TEST(MainWindowStart, LeftoversOfInterruptedSavesAreRemovedOrNamed)
     const QString kept = QStringLiteral("Notes-interrompu-2026-12-15.not");
 
     for (int run = 1; run <= 3; ++run) {
-        MainWindow &form = f.start();
+        MainWindow &mainWindow = f.start();
         EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message")),
                   run == 1 ? QStringList{QStringLiteral("message: Un enregistrement interrompu a "
                                                         "été gardé sous le nom ") +
                                          f.path(kept)}
                            : QStringList())
             << run;
-        ASSERT_TRUE(form.saveForClosing()) << run;
+        ASSERT_TRUE(mainWindow.saveForClosing()) << run;
         f.stop();
         f.fakes.log.clear();
 
@@ -330,21 +330,21 @@ TEST(MainWindowStart, ANotePageGetsItsLinesWhenItFirstShows)
     MainWindowFixture f;
     f.writeFile(kNotes, "N3!trois\r\nN3!lignes\r\nN3!\r\nN5!cinq\r\n");
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
-    form.show();
-    const auto box = [&form](int k) {
-        return form.findChild<QPlainTextEdit *>(QStringLiteral("bodyEdit%1").arg(k));
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    const auto box = [&mainWindow](int k) {
+        return mainWindow.findChild<QPlainTextEdit *>(QStringLiteral("bodyEdit%1").arg(k));
     };
     EXPECT_TRUE(box(3)->document()->isEmpty());
     EXPECT_TRUE(box(5)->document()->isEmpty());
-    EXPECT_EQ(form.model().bodyLines(3),
+    EXPECT_EQ(mainWindow.model().bodyLines(3),
               (QStringList{QStringLiteral("trois"), QStringLiteral("lignes"), QString()}));
 
-    form.ui().pages->setActivePage(form.notePage(3));
+    mainWindow.ui().pages->setActivePage(mainWindow.notePage(3));
     EXPECT_EQ(box(3)->toPlainText(), QStringLiteral("trois\nlignes\n\n"));
     EXPECT_TRUE(box(5)->document()->isEmpty());
 
-    ASSERT_TRUE(form.saveForClosing());
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N3!trois\r\nN3!lignes\r\nN3!\r\nN5!cinq\r\n"));
 }
 
@@ -353,8 +353,8 @@ TEST(MainWindowSave, CloseWritesBothFilesByteForByte)
     MainWindowFixture f;
     f.writeFile(kNotes, kInterleavedNotes);
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
-    ASSERT_TRUE(form.saveForClosing());
+    MainWindow &mainWindow = f.start();
+    ASSERT_TRUE(mainWindow.saveForClosing());
     // Slot 1's lines are grouped before slot 2's; the lower-case line is gone.
     EXPECT_EQ(f.readFile(kNotes),
               QByteArray("N1!premi\xE8re\r\nN1!troisi\xE8me ! avec\r\nN2!deux\r\nN3!\r\n"));
@@ -366,9 +366,9 @@ TEST(MainWindowSave, AFirstSaveWritesTheSettingsInTheirOrder)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
-    form.titleEdit(1)->setText(QStringLiteral("Été"));
-    ASSERT_TRUE(form.saveForClosing());
+    MainWindow &mainWindow = f.start();
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Été"));
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), QByteArray());
     EXPECT_EQ(f.readFile(kSettings), defaultSettingsTitledSummer());
 }
@@ -377,21 +377,21 @@ TEST(MainWindowSave, TypedBodiesAreSavedLineByLineAsTyped)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     // Slot 4's page has never been shown.
-    QTest::keyClicks(form.bodyEdit(4), QStringLiteral("mot"));
-    QTest::keyClick(form.bodyEdit(4), Qt::Key_Return);
-    QTest::keyClick(form.bodyEdit(4), Qt::Key_Return);
+    QTest::keyClicks(mainWindow.bodyEdit(4), QStringLiteral("mot"));
+    QTest::keyClick(mainWindow.bodyEdit(4), Qt::Key_Return);
+    QTest::keyClick(mainWindow.bodyEdit(4), Qt::Key_Return);
     // Longer than the box: it wraps on screen, and is still one line.
     const QString longLine =
         QStringLiteral("Une ligne bien plus longue que la largeur de la boite, "
                        "qui reste pourtant une seule ligne a l'enregistrement");
-    QTest::keyClicks(form.bodyEdit(6), longLine);
-    QTest::keyClicks(form.bodyEdit(7), QStringLiteral("seul"));
-    QTest::keyClick(form.bodyEdit(7), Qt::Key_Return);
+    QTest::keyClicks(mainWindow.bodyEdit(6), longLine);
+    QTest::keyClicks(mainWindow.bodyEdit(7), QStringLiteral("seul"));
+    QTest::keyClick(mainWindow.bodyEdit(7), Qt::Key_Return);
 
-    EXPECT_EQ(form.model().bodyLines(6), QStringList{longLine});
-    ASSERT_TRUE(form.saveForClosing());
+    EXPECT_EQ(mainWindow.model().bodyLines(6), QStringList{longLine});
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kNotes), "N4!mot\r\nN4!\r\nN6!" + longLine.toLatin1() + "\r\nN7!seul\r\n");
 
     f.stop();
@@ -405,13 +405,13 @@ TEST(MainWindowSave, AFailedSaveKeepsTheWindowAndTheOldFiles)
     MainWindowFixture f;
     f.writeFile(kNotes, kInterleavedNotes);
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     // A folder where the notes file was read: it cannot be replaced.
     ASSERT_TRUE(QFile::remove(f.path(kNotes)));
     ASSERT_TRUE(QDir(f.dir.path()).mkdir(kNotes));
     f.fakes.log.clear();
-    form.titleEdit(1)->setText(QStringLiteral("Changé"));
-    EXPECT_FALSE(form.saveForClosing());
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Changé"));
+    EXPECT_FALSE(mainWindow.saveForClosing());
     EXPECT_EQ(f.fakes.log.events(),
               QStringList{QStringLiteral("error: Impossible de créer le fichier ") +
                           f.path(kNotes) + QStringLiteral(".")});
@@ -508,20 +508,20 @@ TEST(MainWindowSave, ANotesFileNotTakenInIsKeptAndTheTypedNotesSavedBesideIt)
         }
         f.start();
         user.reset();
-        MainWindow &form = f.form();
+        MainWindow &mainWindow = f.mainWindow();
         EXPECT_EQ(f.fakes.log.take(),
                   (QStringList{QStringLiteral("error: ") +
                                    QString::fromUtf8(c.startMessage).arg(f.path(kNotes)),
                                QStringLiteral("tray: add")}))
             << c.what;
         // The stored settings are read all the same.
-        EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("Café")) << c.what;
+        EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("Café")) << c.what;
 
         // An unreadable file has become readable again by the save: it is still kept.
         ::chmod(QFile::encodeName(f.path(kNotes)).constData(), 0644);
-        type(form.bodyEdit(2), QStringLiteral("tapé ici"));
-        form.titleEdit(4)->setText(QStringLiteral("Neuf"));
-        ASSERT_TRUE(form.saveForClosing()) << c.what;
+        type(mainWindow.bodyEdit(2), QStringLiteral("tapé ici"));
+        mainWindow.titleEdit(4)->setText(QStringLiteral("Neuf"));
+        ASSERT_TRUE(mainWindow.saveForClosing()) << c.what;
 
         EXPECT_EQ(f.readFile(kNotes), c.bytes) << c.what;
         EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N2!tap\xE9 ici\r\n")) << c.what;
@@ -556,14 +556,14 @@ TEST(MainWindowSave, AKeptNotesFileGetsOneNewRecoveryFileARunAtMost)
               (QStringList{kNotesRecovery, kNotes, kSettings}));
     f.stop();
 
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     f.fakes.log.clear();
-    type(form.bodyEdit(1), QStringLiteral("premier"));
-    form.saveFiles(); // as a due-date confirmation does
+    type(mainWindow.bodyEdit(1), QStringLiteral("premier"));
+    mainWindow.saveFiles(); // as a due-date confirmation does
     const QString second = QStringLiteral("Notes-secours-2026-12-16-2.not");
     EXPECT_EQ(f.readFile(second), QByteArray("N1!premier\r\n"));
-    type(form.bodyEdit(1), QStringLiteral(" et second"));
-    ASSERT_TRUE(form.saveForClosing());
+    type(mainWindow.bodyEdit(1), QStringLiteral(" et second"));
+    ASSERT_TRUE(mainWindow.saveForClosing());
 
     EXPECT_EQ(f.readFile(second), QByteArray("N1!premier et second\r\n"));
     EXPECT_EQ(f.readFile(kNotesRecovery), earlier);
@@ -586,11 +586,11 @@ TEST(MainWindowSave, AnEndingRunSavesBesideAKeptFileWithoutABox)
     f.fakes.clock.setDate(kToday);
     f.writeFile(kNotes, utf16Notes());
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
     f.fakes.log.clear();
-    type(form.bodyEdit(5), QStringLiteral("avant la fin"));
+    type(mainWindow.bodyEdit(5), QStringLiteral("avant la fin"));
 
-    EXPECT_EQ(form.endForTermination(f.path(QStringLiteral("copies"))), 0);
+    EXPECT_EQ(mainWindow.endForTermination(f.path(QStringLiteral("copies"))), 0);
     EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N5!avant la fin\r\n"));
     EXPECT_EQ(f.readFile(kNotes), utf16Notes());
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message")).isEmpty());
@@ -610,25 +610,25 @@ TEST(MainWindowSave, AnUnreadableSettingsFileIsKeptAndTheRunSettingsSavedBesideI
         OrdinaryUser user;
         f.start();
     }
-    MainWindow &form = f.form();
+    MainWindow &mainWindow = f.mainWindow();
     EXPECT_EQ(f.fakes.log.take(),
               (QStringList{QStringLiteral("error: Le fichier ") + f.path(kNotes) +
                                QStringLiteral(" n'a pas été compris : il ne sera pas remplacé."),
                            QStringLiteral("error: Le fichier ") + f.path(kSettings) +
                                QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé."),
                            QStringLiteral("tray: add")}));
-    EXPECT_EQ(form.titleEdit(1)->text(), QString());
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QString());
     ::chmod(QFile::encodeName(f.path(kSettings)).constData(), 0644);
 
     // Nothing changed: nothing to save anywhere.
-    form.saveFiles();
+    mainWindow.saveFiles();
     EXPECT_TRUE(f.fakes.log.events().isEmpty());
     EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{kNotes, kSettings}));
 
-    form.titleEdit(1)->setText(QStringLiteral("Été"));
-    type(form.bodyEdit(3), QStringLiteral("note"));
-    ASSERT_TRUE(form.saveForClosing());
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Été"));
+    type(mainWindow.bodyEdit(3), QStringLiteral("note"));
+    ASSERT_TRUE(mainWindow.saveForClosing());
     EXPECT_EQ(f.readFile(kSettings), settingsFile());
     EXPECT_EQ(f.readFile(kNotes), utf16Notes());
     EXPECT_EQ(f.readFile(kNotesRecovery), QByteArray("N3!note\r\n"));
@@ -653,10 +653,10 @@ TEST(MainWindowSave, SavingBeforeQuittingWritesAsClosingDoes)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
-    form.titleEdit(3)->setText(QStringLiteral("Urgent"));
-    type(form.bodyEdit(3), QStringLiteral("tapé juste avant"));
-    EXPECT_TRUE(form.saveBeforeQuitting());
+    MainWindow &mainWindow = f.start();
+    mainWindow.titleEdit(3)->setText(QStringLiteral("Urgent"));
+    type(mainWindow.bodyEdit(3), QStringLiteral("tapé juste avant"));
+    EXPECT_TRUE(mainWindow.saveBeforeQuitting());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N3!tap\xE9 juste avant\r\n"));
     EXPECT_TRUE(f.readFile(kSettings).contains("Titre 3=Urgent\r\n"));
 }
@@ -666,15 +666,15 @@ TEST(MainWindowSlots, TitlesTakeTwelveTypedCharactersAndTheTabFollows)
     MainWindowFixture f;
     f.writeFile(kNotes, {});
     f.writeFile(kSettings, settingsFile());
-    MainWindow &form = f.start();
+    MainWindow &mainWindow = f.start();
 
-    form.titleEdit(4)->clear();
-    QTest::keyClicks(form.titleEdit(4), QStringLiteral("abcdefghijklmnop"));
-    EXPECT_EQ(form.titleEdit(4)->text(), QStringLiteral("abcdefghijkl"));
-    EXPECT_EQ(form.notePage(4)->windowTitle(), QStringLiteral("abcdefghijkl"));
+    mainWindow.titleEdit(4)->clear();
+    QTest::keyClicks(mainWindow.titleEdit(4), QStringLiteral("abcdefghijklmnop"));
+    EXPECT_EQ(mainWindow.titleEdit(4)->text(), QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(mainWindow.notePage(4)->windowTitle(), QStringLiteral("abcdefghijkl"));
 
     // A longer title set by the program can be shortened, never lengthened.
-    QLineEdit *title = form.titleEdit(2);
+    QLineEdit *title = mainWindow.titleEdit(2);
     title->end(false);
     QTest::keyClicks(title, QStringLiteral("x"));
     EXPECT_EQ(title->text(), QStringLiteral("Un titre bien trop long"));
@@ -682,22 +682,22 @@ TEST(MainWindowSlots, TitlesTakeTwelveTypedCharactersAndTheTabFollows)
     EXPECT_EQ(title->text(), QStringLiteral("Un titre bien trop lon"));
 
     // Erasing a title leaves an empty tab.
-    form.titleEdit(5)->selectAll();
-    QTest::keyClick(form.titleEdit(5), Qt::Key_Delete);
-    EXPECT_EQ(form.notePage(5)->windowTitle(), QString());
+    mainWindow.titleEdit(5)->selectAll();
+    QTest::keyClick(mainWindow.titleEdit(5), Qt::Key_Delete);
+    EXPECT_EQ(mainWindow.notePage(5)->windowTitle(), QString());
 }
 
 TEST(MainWindowSlots, ControlsAcceptOnlyWhatTheFilesCanStore)
 {
     MainWindowFixture f;
     f.writeFile(kNotes, {});
-    MainWindow &form = f.start();
-    type(form.titleEdit(1), QStringLiteral("a€Ωb"));
-    EXPECT_EQ(form.titleEdit(1)->text(), QStringLiteral("a€b"));
-    type(form.bodyEdit(1), QStringLiteral("x€Ω語y"));
-    EXPECT_EQ(form.bodyEdit(1)->toPlainText(), QStringLiteral("x€y"));
-    form.bodyEdit(2)->insertPlainText(QStringLiteral("collé Ω ici"));
-    EXPECT_EQ(form.bodyEdit(2)->toPlainText(), QStringLiteral("collé  ici"));
+    MainWindow &mainWindow = f.start();
+    type(mainWindow.titleEdit(1), QStringLiteral("a€Ωb"));
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("a€b"));
+    type(mainWindow.bodyEdit(1), QStringLiteral("x€Ω語y"));
+    EXPECT_EQ(mainWindow.bodyEdit(1)->toPlainText(), QStringLiteral("x€y"));
+    mainWindow.bodyEdit(2)->insertPlainText(QStringLiteral("collé Ω ici"));
+    EXPECT_EQ(mainWindow.bodyEdit(2)->toPlainText(), QStringLiteral("collé  ici"));
 }
 
 } // namespace
