@@ -61,13 +61,13 @@ void MainWindow::connectKeys()
     QTabBar *tabs = m_ui->pages->tabBar();
     tabs->setAccessibleName(QStringLiteral("Notes"));
     const auto nameNote = [this, tabs](int k) {
-        const QString name = noteName(k, titleEdit(k)->text());
+        const QString name = noteName(k, m_model.title(k));
         tabs->setAccessibleTabName(k - 1, name);
         m_ui->printChoice->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
     };
+    connect(&m_model, &NotesModel::titleChanged, this, nameNote);
     for (int k = 1; k <= noteCount; ++k) {
         nameNote(k);
-        connect(titleEdit(k), &QLineEdit::textChanged, this, [nameNote, k] { nameNote(k); });
         tabs->setTabToolTip(k - 1, QStringLiteral("Ctrl+Tab : note suivante, "
                                                   "Ctrl+Maj+Tab : note précédente"));
         addKeyToTip(dueDateEdit(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
@@ -82,7 +82,7 @@ void MainWindow::connectKeys()
                     item->setData(Qt::AccessibleTextRole,
                                   item->text().isEmpty()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
-                                      : noteName(row + 1, titleEdit(row + 1)->text()) +
+                                      : noteName(row + 1, m_model.title(row + 1)) +
                                             QStringLiteral(", à échéance"));
                 }
             });

@@ -16,10 +16,10 @@ class NotesModel;
 
 // Saving as the user goes: a few seconds after the model last changed both files are saved
 // as closing saves them, so a crash, a kill or a power cut loses at most those seconds. The
-// save comes autosaveDelay after the last change, and no later than autosaveLongestWait after
+// save comes `delay` after the last change, and no later than `longestWait` after
 // the first change not saved yet, however long the typing goes on. A failing autosave tells
 // once (failingChanged marks the window meanwhile) and tries again at the next change and
-// every autosaveRetryDelay.
+// every `retryDelay`.
 class Autosave final : public QObject
 {
     Q_OBJECT
