@@ -33,13 +33,20 @@ namespace tavirel {
 class MainWindow::WindowMessages final : public Messages
 {
 public:
-    explicit WindowMessages(Dialogs &dialogs) : m_dialogs(dialogs) {}
-    void showMessage(const QString &text) override { m_dialogs.showMessage(text); }
-    Answer askYesNo(const QString &text) override { return m_dialogs.askYesNo(text); }
+    explicit WindowMessages(Services &services) : m_services(services) {}
+    void showMessage(const QString &text) override { m_services.dialogs.showMessage(text); }
+    Answer askYesNo(const QString &text) override { return m_services.dialogs.askYesNo(text); }
     void showError(const QString &message) override { reportError(message); }
+    void notify(const QString &text) override
+    {
+        if (m_services.tray.canShowMessages())
+            m_services.tray.showMessage(QStringLiteral("Tavirel"), text);
+        else
+            m_services.dialogs.showMessage(text);
+    }
 
 private:
-    Dialogs &m_dialogs;
+    Services &m_services;
 };
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
@@ -47,7 +54,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services), m_ui(std::make_unique<Ui::MainWindow>()),
-      m_messages(std::make_unique<WindowMessages>(services.dialogs))
+      m_messages(std::make_unique<WindowMessages>(services))
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
@@ -93,6 +100,10 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_services.tray.add();
     m_autosave = std::make_unique<Autosave>(m_model, *m_storage, m_services.clock,
                                             m_services.timers, *m_messages);
+    // What other programs change in the files comes in while the window runs.
+    m_outsideWatch = std::make_unique<OutsideWatch>(*m_storage, m_services.timers, *m_messages);
+    connect(m_storage.get(), &NotesStorage::outsideChangesTaken, this,
+            [this] { guarded([this] { outsideVersionTaken(); }); });
     // A failing autosave marks the window's title until a save goes through.
     connect(m_autosave.get(), &Autosave::failingChanged, this, [this](bool failing) {
         static const QString failedMark = QStringLiteral("* ");

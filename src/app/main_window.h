@@ -4,6 +4,7 @@
 #include "core/notes/due_evaluation.h"
 #include "core/notes/notes_model.h"
 #include "core/notes/notes_storage.h"
+#include "core/notes/outside_watch.h"
 #include "gui/platform/services.h"
 
 #include <QWidget>
@@ -136,6 +137,9 @@ private:
     };
     void evaluateDueDates(QStringList &unreadable, Showing showing);
     void newDay(const QDate &today);
+    // A version another program saved was taken into the model: due dates are evaluated as at
+    // a new day, a note that became due announced once.
+    void outsideVersionTaken();
     void notifyDueNotes(const QDate &today);
     void printLines(const QStringList &lines);
 
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<NotesStorage> m_storage;
     std::unique_ptr<Autosave> m_autosave;
     std::unique_ptr<DayWatch> m_dayWatch;
+    std::unique_ptr<OutsideWatch> m_outsideWatch;
     DueNotifications m_dueNotifications;
     Splash *m_splash = nullptr;
     // The seven note pages, notePage1 to notePage7.

@@ -141,6 +141,31 @@ void MainWindow::newDay(const QDate &today)
     evaluateDueDates(unreadable, Showing::NewDay);
 }
 
+void MainWindow::outsideVersionTaken()
+{
+    if (isTerminating())
+        return;
+    const QDate today = m_services.clock.now().date();
+    if (!isVisible() || isMinimized()) {
+        notifyDueNotes(today);
+        return;
+    }
+    // A tab already marked has been announced; only a note due and not marked yet warns.
+    const DueEvaluation evaluation = evaluateShowing(m_model, today, m_services.dateLocale);
+    bool newlyDue = false;
+    for (int k = 1; k <= noteCount; ++k)
+        newlyDue = newlyDue || (evaluation.isDue(k) && !isHighlighted(k));
+    if (evaluation.leadChosen && newlyDue) {
+        QStringList unreadable; // reported at the showing already
+        evaluateDueDates(unreadable, Showing::NewDay);
+        return;
+    }
+    showDaysLeft(evaluation);
+    for (int k = 1; k <= noteCount; ++k)
+        if (!evaluation.isDue(k))
+            setHighlighted(k, false);
+}
+
 void MainWindow::notifyDueNotes(const QDate &today)
 {
     const QList<DueNote> due =

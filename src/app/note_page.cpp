@@ -6,6 +6,10 @@
 #include "gui/dateedit/quick_date_edit.h"
 #include "ui_note_page.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
 #include <utility>
 
 namespace tavirel {
@@ -57,10 +61,19 @@ void NotePage::setModel(NotesModel *model)
 {
     m_model = model;
     // A body replaced from outside the box (a file read, the note cleared) waits again, unless
-    // the page is on screen.
+    // the page is on screen: then it shows at once, the caret and the scrolling kept as close
+    // as the new text allows.
     connect(model, &NotesModel::bodyReplaced, this, [this](int k) {
-        if (k == m_noteNumber && isVisible())
-            filledBody();
+        if (k != m_noteNumber || !isVisible())
+            return;
+        QPlainTextEdit *box = m_ui->bodyEdit;
+        const int position = box->textCursor().position();
+        const int scrolled = box->verticalScrollBar()->value();
+        filledBody();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(std::min(position, box->document()->characterCount() - 1));
+        box->setTextCursor(cursor);
+        box->verticalScrollBar()->setValue(scrolled);
     });
     // Each edit of an open body, with the model as context: the box may outlive it.
     const int k = m_noteNumber;

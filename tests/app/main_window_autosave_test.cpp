@@ -2,6 +2,7 @@
 // and taking notes back from it at start-up. The timers are fakes moved on with the clock.
 #include "main_window_fixture.h"
 
+#include "core/storage/file_stamp.h"
 #include "gui/controls/radio_group.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "ui_main_window.h"
@@ -28,8 +29,6 @@ const QByteArray kStartNotes = "N1!du d\xE9"
 const QByteArray kStartSettings = "[Titre Note]\r\nTitre 1=Un\r\nTitre 2=Deux\r\n"
                                   "[CONFIGURATION]\r\nRappel d'\xE9"
                                   "cheance=2\r\n";
-// Written over the notes file behind the window's back: still there means no save happened.
-const QByteArray kUntouched = "N7!pas enregistr\xE9\r\n";
 
 class Autosave : public MainWindowFixture
 {
@@ -49,9 +48,12 @@ public:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return *found;
     }
-    // Marks the notes file so that the next save shows.
-    void markNotes() { writeFile(kNotes, kUntouched); }
-    bool notesSaved() { return readFile(kNotes) != kUntouched; }
+    // Notes the notes file as it is now: a save replaces it by another file, which shows.
+    void markNotes() { m_marked = stampOf(path(kNotes)); }
+    bool notesSaved() { return stampOf(path(kNotes)) != m_marked; }
+
+private:
+    FileStamp m_marked;
 };
 
 TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
@@ -73,6 +75,7 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
     f.markNotes();
     mainWindow.titleEdit(2)->setText(QStringLiteral("Modifié"));
     f.advance(tavirel::Autosave::delay);
+    EXPECT_TRUE(f.notesSaved());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
     const QByteArray settings = f.readFile(kSettings);

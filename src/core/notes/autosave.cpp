@@ -35,8 +35,6 @@ Autosave::Autosave(NotesModel &model, NotesStorage &storage, Clock &clock, Timer
     // Notes taken from the backup are not in the notes file yet.
     if (m_storage.restoredFromBackup())
         noteChanged();
-    else
-        m_lastSaved = m_storage.stateAtStart();
 }
 
 Autosave::~Autosave() = default;
@@ -65,8 +63,7 @@ void Autosave::noteChanged()
 bool Autosave::hasUnsavedChanges() const
 {
     // Counting changes spares big notes a comparison when nothing happened at all.
-    return m_changeCount != m_changeCountAtSave &&
-           (!m_lastSaved || savedStateOf(m_model) != *m_lastSaved);
+    return m_changeCount != m_changeCountAtSave && savedStateOf(m_model) != m_storage.savedState();
 }
 
 void Autosave::flush()
@@ -85,9 +82,9 @@ void Autosave::run()
     m_firstUnsavedChange = QDateTime();
     if (m_storage.isEnding() || m_changeCount == m_changeCountAtSave)
         return;
-    SavedState state = savedStateOf(m_model);
-    if (m_lastSaved && state == *m_lastSaved) {
-        m_changeCountAtSave = m_changeCount; // changed, then changed back
+    // Changed, then changed back; or a version taken from another program.
+    if (savedStateOf(m_model) == m_storage.savedState()) {
+        m_changeCountAtSave = m_changeCount;
         return;
     }
 
@@ -95,11 +92,7 @@ void Autosave::run()
     m_saving = true;
     const QString failure = failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
     m_saving = false;
-    if (failure.isEmpty()) {
-        m_lastSaved = std::move(state);
-        return;
-    }
-    if (m_storage.isEnding())
+    if (failure.isEmpty() || m_storage.isEnding())
         return;
 
     m_retryTimer->start(retryDelay);
@@ -113,8 +106,6 @@ void Autosave::run()
 
 void Autosave::savedNow()
 {
-    // What the files hold now is known only to an autosave, which sets it afterwards.
-    m_lastSaved.reset();
     m_changeCountAtSave = m_changeCount;
     m_firstUnsavedChange = QDateTime();
     if (m_timer) {

@@ -66,8 +66,6 @@ private:
     // Changes so far, and how many the last save had seen.
     quint64 m_changeCount = 0;
     quint64 m_changeCountAtSave = 0;
-    // What the files hold since the last save, when known (nothing: a change saves).
-    std::optional<SavedState> m_lastSaved;
     bool m_saving = false;
     bool m_failing = false;
 };

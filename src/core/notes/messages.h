@@ -26,6 +26,9 @@ public:
     virtual Answer askYesNo(const QString &text) = 0;
     // A failure, in the program's one error box (the full-stop rule applies).
     virtual void showError(const QString &message) = 0;
+    // Information that asks for nothing and should not stop the user: the desktop's
+    // notification where there is one.
+    virtual void notify(const QString &text) = 0;
 };
 
 } // namespace tavirel

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <utility>
@@ -128,6 +130,9 @@ void NotesStorage::load()
     // existing settings is reported (the notes may have been moved or deleted), and the
     // settings are read all the same: the next save must keep the stored titles, dates and
     // options.
+    // The files as they are before reading: a change made meanwhile shows at the next look.
+    m_notesStamp = stampOf(notesPath());
+    m_settingsStamp = stampOf(settingsPath());
     if (isThere(notesPath()) || isThere(settingsPath()) || isThere(backupPath(notesPath()))) {
         if (const QString failure = failureOf([this] { readNotes(); }); !failure.isEmpty())
             m_messages.showError(failure);
@@ -156,6 +161,9 @@ void NotesStorage::load()
     m_model.setSettings(file.settings);
     m_settingsAtStart = m_model.settings();
     m_startState = savedStateOf(m_model);
+    m_settingsSaved = m_settingsAtStart;
+    // Notes taken from the backup are not in the notes file yet.
+    m_notesSaved = m_restoredFromBackup ? notesFingerprint(StoredNotes{}) : m_startState.notes;
     connect(&m_model, &NotesModel::changed, this, [this] { m_changedSinceLoad = true; });
 }
 
@@ -224,25 +232,33 @@ void NotesStorage::writeNotes()
     const StoredNotes notes = m_model.storedNotes();
     if (!m_keptNotes) {
         writeNotesFile(notesPath(), notes);
+        m_notesStamp = stampOf(notesPath());
     } else if (m_keptNotes->hasRecovery() || hasNotes(notes)) {
         // Nothing typed yet needs no recovery file.
         m_keptNotes->saveBeside(joinStoredNotes(notes), m_clock.now().date());
     }
+    m_notesSaved = notesFingerprint(notes);
 }
 
 void NotesStorage::writeSettings()
 {
     const Settings settings = m_model.settings();
-    if (!m_keptSettings)
+    if (!m_keptSettings) {
         tavirel::writeSettings(settingsPath(), settings);
-    else if (m_keptSettings->hasRecovery() || changedInTheRun(settings, m_settingsAtStart))
+        m_settingsStamp = stampOf(settingsPath());
+    } else if (m_keptSettings->hasRecovery() || changedInTheRun(settings, m_settingsAtStart)) {
         m_keptSettings->saveBeside(formatSettings(settings), m_clock.now().date());
+    }
+    m_settingsSaved = settings;
 }
 
 void NotesStorage::save(SaveKind kind)
 {
     // The user's data folder comes with the first save; a missing one then fails as before.
     QDir().mkpath(m_dataFolder);
+    // A file another program changed since this run last read or wrote it is never replaced
+    // unseen, even when no watcher told of the change.
+    takeOutsideChanges();
     rotateBackupsOnce();
     writeNotes();
     writeSettings();
@@ -311,6 +327,157 @@ void NotesStorage::rotateBackupsOnce()
     if (!failures.isEmpty())
         m_backupFailure = failures.join(QLatin1Char('\r'));
     m_backupsRotated = true;
+}
+
+SavedState NotesStorage::savedState() const
+{
+    SavedState state{m_notesSaved, m_settingsSaved};
+    state.settings.todayText.clear();
+    return state;
+}
+
+NotesStorage::OutsideChanges NotesStorage::takeOutsideChanges()
+{
+    OutsideChanges changes;
+    // Taking a version in may run the view's handlers, which must not look again meanwhile.
+    if (m_takingOutside)
+        return changes;
+    m_takingOutside = true;
+    const auto done = qScopeGuard([this] { m_takingOutside = false; });
+    takeOutsideNotes(changes);
+    takeOutsideSettings(changes);
+    if (changes.notesTaken || changes.settingsTaken) {
+        // The backup keeps the files as the run found them: a version taken from another
+        // program is never rotated into it.
+        m_backupsRotated = true;
+        Q_EMIT outsideChangesTaken();
+    }
+    if (!changes.conflictCopies.isEmpty()) {
+        QStringList lines{QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous "
+                                         "les modifiiez ici. La version venue d'ailleurs est "
+                                         "chargée ; la vôtre est gardée dans :")};
+        for (const QString &copy : std::as_const(changes.conflictCopies))
+            lines << QDir::toNativeSeparators(copy);
+        if (m_ending)
+            tellStandardError(lines.join(QLatin1Char('\r')));
+        else
+            m_messages.notify(lines.join(QLatin1Char('\r')));
+    }
+    return changes;
+}
+
+void NotesStorage::takeOutsideNotes(OutsideChanges &changes)
+{
+    const FileStamp stamp = stampOf(notesPath());
+    if (stamp == m_notesStamp)
+        return;
+    m_notesStamp = stamp;
+    // Moved away or deleted: the next save writes this run's notes as usual, and a file that
+    // comes back before is a change like any other.
+    if (!stamp.exists)
+        return;
+    NotesFileReading file = readNotesFile(notesPath());
+    if (file.reading == FileReading::Missing)
+        return;
+    if (file.reading != FileReading::Read) {
+        // Half written by a slow sync, or in another encoding: never loaded over good notes
+        // nor saved over; the run's notes go to a recovery file beside it.
+        if (!m_keptNotes) {
+            m_keptNotes.emplace(notesPath(), file.reading);
+            m_messages.showError(file.reading == FileReading::NotUnderstood
+                                     ? notUnderstoodMessage(notesPath())
+                                     : notReadMessage(notesPath()));
+        }
+        return;
+    }
+    const NotesFingerprint outside = notesFingerprint(file.notes);
+    // The same notes (the file touched, or written back as it was): nothing to take.
+    if (outside == m_notesSaved && !m_keptNotes)
+        return;
+    const StoredNotes local = m_model.storedNotes();
+    if (notesFingerprint(local) != m_notesSaved) {
+        const QString copy = saveConflictCopy(notesPath(), joinStoredNotes(local));
+        if (copy.isEmpty()) {
+            // This run's version has nowhere else to go: neither side is given up.
+            if (!m_keptNotes)
+                m_keptNotes.emplace(notesPath(), file.reading);
+            return;
+        }
+        changes.conflictCopies << copy;
+    }
+    m_keptNotes.reset();
+    m_notesSaved = outside;
+    for (int k = 1; k <= noteCount; ++k)
+        m_model.setStoredBody(k, std::exchange(file.notes.at(k - 1), {}));
+    changes.notesTaken = true;
+}
+
+void NotesStorage::takeOutsideSettings(OutsideChanges &changes)
+{
+    const FileStamp stamp = stampOf(settingsPath());
+    if (stamp == m_settingsStamp)
+        return;
+    m_settingsStamp = stamp;
+    if (!stamp.exists)
+        return;
+    Settings defaults = m_model.settings();
+    defaults.leadIndex = defaultLeadIndex;
+    const SettingsFileReading file = readSettings(settingsPath(), defaults);
+    if (file.reading == FileReading::Missing)
+        return;
+    if (file.reading != FileReading::Read) {
+        if (!m_keptSettings) {
+            m_keptSettings.emplace(settingsPath(), file.reading);
+            m_messages.showError(notReadMessage(settingsPath()));
+        }
+        return;
+    }
+    // Today's date alone is no change: each showing writes it.
+    if (!changedInTheRun(file.settings, m_settingsSaved) && !m_keptSettings)
+        return;
+    const Settings local = m_model.settings();
+    if (changedInTheRun(local, m_settingsSaved)) {
+        const QString copy = saveConflictCopy(settingsPath(), formatSettings(local));
+        if (copy.isEmpty()) {
+            if (!m_keptSettings)
+                m_keptSettings.emplace(settingsPath(), file.reading);
+            return;
+        }
+        changes.conflictCopies << copy;
+    }
+    m_keptSettings.reset();
+    m_model.setSettings(file.settings);
+    m_settingsSaved = m_model.settings();
+    changes.settingsTaken = true;
+}
+
+QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView contents)
+{
+    const QFileInfo file(path);
+    const QString stamp = m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString tag = QStringLiteral(" (conflit ") + stamp +
+                            (attempt > 1 ? QStringLiteral(" %1").arg(attempt) : QString()) +
+                            QLatin1Char(')');
+        const QString copy = file.dir().filePath(file.completeBaseName() + tag +
+                                                 (file.suffix().isEmpty()
+                                                      ? QString()
+                                                      : QLatin1Char('.') + file.suffix()));
+        switch (saveNewFile(copy, contents)) {
+        case NewFile::Saved:
+            return copy;
+        case NewFile::Taken:
+            continue;
+        case NewFile::CannotCreate:
+        case NewFile::CannotWrite:
+            m_messages.showError(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
+                                 QStringLiteral(" a été modifié ailleurs, et votre version n'a "
+                                                "pas pu être gardée à côté : il ne sera pas "
+                                                "remplacé"));
+            return {};
+        }
+    }
+    return {};
 }
 
 RecoveryCopies NotesStorage::writeRecoveryCopies(const QString &folder) const

@@ -2,6 +2,7 @@
 
 #include "core/common/time_services.h"
 #include "core/notes/messages.h"
+#include "core/storage/file_stamp.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/recovery.h"
 #include "core/storage/recovery_copies.h"
@@ -31,9 +32,10 @@ void tellStandardError(QString text);
 
 // The model's two files in the data folder, Notes.not and Tavirel.ini: reading them at
 // start-up, saving them whole or not at all, the backup of each as the run found it
-// ("Notes.not~"), the notes taken back from that backup, the saves cut short, and the files
-// that could not be taken in and so are never saved over. What needs the user goes through
-// Messages; while the run is ending (setEnding) it goes to standard error instead.
+// ("Notes.not~"), the notes taken back from that backup, the saves cut short, the files that
+// could not be taken in and so are never saved over, and the files other programs change
+// while the run goes on (a sync tool, an editor). What needs the user goes through Messages;
+// while the run is ending (beginEnding) it goes to standard error instead.
 class NotesStorage final : public QObject
 {
     Q_OBJECT
@@ -72,12 +74,34 @@ public:
 
     // The notes came from the backup at load: the next save writes them back.
     bool restoredFromBackup() const { return m_restoredFromBackup; }
-    // What load read.
-    const SavedState &stateAtStart() const { return m_startState; }
+    // What the files hold as far as this run knows: what it last read, saved (a recovery file
+    // standing for a kept file) or took from another program. The model differs from it when
+    // something is left to save.
+    SavedState savedState() const;
+
+    // Looks whether another program changed either file since this run last read or wrote it
+    // (its identity, size and time first; then its contents). A changed file is taken into
+    // the model when nothing changed here since; when both sides changed, this run's version
+    // is first saved beside the file under a name of its own ("Notes (conflit 2004-06-15
+    // 14-03).not"), which the user is told, then the other version is taken: nothing is
+    // merged by guesswork and nothing lost. A file that disappeared is left to the next save;
+    // one that no longer reads is kept and never saved over, as at start-up. Every save looks
+    // first. Gives what was taken.
+    struct OutsideChanges
+    {
+        bool notesTaken = false;
+        bool settingsTaken = false;
+        QStringList conflictCopies;
+    };
+    OutsideChanges takeOutsideChanges();
+    // The folder and the two files another program may change.
+    QString dataFolder() const { return m_dataFolder; }
 
 Q_SIGNALS:
     // After every save that went through, before what it tells.
     void saved();
+    // takeOutsideChanges took a version from another program into the model.
+    void outsideChangesTaken();
 
 private:
     void readNotes();
@@ -97,6 +121,11 @@ private:
     };
     BackupOffer offerBackup(NotesFileReading &file);
     void tellAfterSave(SaveKind kind);
+    void takeOutsideNotes(OutsideChanges &changes);
+    void takeOutsideSettings(OutsideChanges &changes);
+    // Saves this run's version of the file at path beside it, never over a file; gives its
+    // path, or nothing (after the error box) when it could not be saved.
+    QString saveConflictCopy(const QString &path, QByteArrayView contents);
 
     NotesModel &m_model;
     QString m_dataFolder;
@@ -111,6 +140,13 @@ private:
     // the run changed them.
     Settings m_settingsAtStart;
     SavedState m_startState;
+    // What each file holds as far as this run knows (see savedState), and the file's stamp
+    // when the run last read or wrote it.
+    NotesFingerprint m_notesSaved;
+    Settings m_settingsSaved;
+    FileStamp m_notesStamp;
+    FileStamp m_settingsStamp;
+    bool m_takingOutside = false;
     // Something a save stores changed since load.
     bool m_changedSinceLoad = false;
     bool m_backupsRotated = false;

@@ -23,6 +23,11 @@ void FakeMessages::showError(const QString &message)
     events << QStringLiteral("error: ") + errorBoxText(message);
 }
 
+void FakeMessages::notify(const QString &text)
+{
+    events << QStringLiteral("notice: ") + text;
+}
+
 NotesFixture::NotesFixture()
 {
     clock.set(QDateTime(QDate(2004, 6, 15), QTime(10, 30)));

@@ -16,8 +16,8 @@
 
 namespace tavirel::test {
 
-// Records what the model's storage and autosave say, as "message: ...", "question: ..." and
-// "error: ..." (the error as its box shows it), and answers questions as scripted (No when
+// Records what the model's storage and autosave say, as "message: ...", "question: ...",
+// "error: ..." (the error as its box shows it) and "notice: ...", and answers questions as scripted (No when
 // nothing is scripted).
 class FakeMessages final : public Messages
 {
@@ -25,6 +25,7 @@ public:
     void showMessage(const QString &text) override;
     Answer askYesNo(const QString &text) override;
     void showError(const QString &message) override;
+    void notify(const QString &text) override;
 
     QStringList events;
     QList<Answer> answers;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/common/time_services.h"
+#include "core/notes/messages.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+
+#include <memory>
+
+namespace tavirel {
+
+class NotesStorage;
+
+// Watches the data folder and its two files while the program runs, visible or hidden, and has
+// the storage take what other programs changed (a sync tool, an editor) once the changes
+// settle: a file rewritten every second costs one look per settled change, never a look per
+// write, and typing is never held up. The folder is watched too, since sync tools and editors
+// replace a file by renaming a new one over it. A watcher may miss a change (a network share,
+// a full table of watches): every save looks first all the same.
+class OutsideWatch final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OutsideWatch)
+public:
+    static constexpr int settleDelay = 1000;
+
+    OutsideWatch(NotesStorage &storage, Timers &timers, Messages &messages,
+                 QObject *parent = nullptr);
+    ~OutsideWatch() override;
+
+    // What the timer runs once the changes have settled.
+    void look();
+
+private:
+    void watch();
+    void somethingChanged();
+
+    NotesStorage &m_storage;
+    Messages &m_messages;
+    QFileSystemWatcher m_watcher;
+    std::unique_ptr<Timer> m_settle;
+};
+
+} // namespace tavirel
