@@ -152,6 +152,8 @@ private:
     std::unique_ptr<DayWatch> m_dayWatch;
     std::unique_ptr<OutsideWatch> m_outsideWatch;
     DueNotifications m_dueNotifications;
+    // The notes the last evaluation found due, which the window has announced.
+    std::array<bool, noteCount> m_announcedDue{};
     Splash *m_splash = nullptr;
     // The seven note pages, notePage1 to notePage7.
     std::array<NotePage *, noteCount> m_pages{};

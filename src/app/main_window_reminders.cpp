@@ -74,6 +74,7 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
     unreadable << evaluation.unreadable;
     if (!evaluation.leadChosen)
         return;
+    m_announcedDue = evaluation.due;
 
     if (!evaluation.anyDue && showing == Showing::NewDay) {
         for (int k = 1; k <= noteCount; ++k)
@@ -150,11 +151,11 @@ void MainWindow::outsideVersionTaken()
         notifyDueNotes(today);
         return;
     }
-    // A tab already marked has been announced; only a note due and not marked yet warns.
+    // Only a note due and not announced yet warns.
     const DueEvaluation evaluation = evaluateShowing(m_model, today, m_services.dateLocale);
     bool newlyDue = false;
     for (int k = 1; k <= noteCount; ++k)
-        newlyDue = newlyDue || (evaluation.isDue(k) && !isHighlighted(k));
+        newlyDue = newlyDue || (evaluation.isDue(k) && !m_announcedDue.at(k - 1));
     if (evaluation.leadChosen && newlyDue) {
         QStringList unreadable; // reported at the showing already
         evaluateDueDates(unreadable, Showing::NewDay);
@@ -195,6 +196,7 @@ void MainWindow::confirmDueDates()
     const DueEvaluation evaluation =
         evaluateConfirmation(m_model, m_services.clock.now().date(), m_services.dateLocale);
     showDaysLeft(evaluation);
+    m_announcedDue = evaluation.due;
 
     if (evaluation.anyDue) {
         for (int k = 1; k <= noteCount; ++k)

@@ -700,5 +700,71 @@ TEST(MainWindowSlots, ControlsAcceptOnlyWhatTheFilesCanStore)
     EXPECT_EQ(mainWindow.bodyEdit(2)->toPlainText(), QStringLiteral("collé  ici"));
 }
 
+// Another program replaces the notes file while the window shows a note: the page shows the
+// other version at once, its caret as close as it was; a note that became due is announced
+// once, as at a new day.
+TEST(OutsideChange, TheOpenPageShowsTheOtherVersionAndANewlyDueNoteIsAnnounced)
+{
+    MainWindowFixture f;
+    f.writeQuietFiles();
+    f.writeFile(kNotes, "N2!premi\xE8re ligne\r\nN2!seconde ligne\r\n");
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.ui().pages->setActivePage(mainWindow.notePage(2));
+    QPlainTextEdit *body = mainWindow.bodyEdit(2);
+    QTextCursor cursor = body->textCursor();
+    cursor.setPosition(20);
+    body->setTextCursor(cursor);
+    f.fakes.log.clear();
+
+    f.writeFile(kNotes, "N2!premi\xE8re ligne\r\nN2!autre\r\n");
+    QString settings = QString::fromLatin1(f.readFile(kSettings));
+    f.writeFile(
+        kSettings,
+        settings.replace(QStringLiteral("DatN2=01/01/2030"), QStringLiteral("DatN2=15/06/2004"))
+            .toLatin1());
+    mainWindow.storage().takeOutsideChanges();
+
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("première ligne\nautre\n"));
+    EXPECT_EQ(body->textCursor().position(), 20);
+    EXPECT_EQ(mainWindow.ui().pages->activePage(), mainWindow.notePage(2));
+    EXPECT_EQ(mainWindow.dueDateEdit(2)->text(), QStringLiteral("15/06/2004"));
+    EXPECT_TRUE(mainWindow.isHighlighted(2));
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")).size(), 1);
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("alarm")).size(), 1);
+
+    // A later change that leaves it due announces nothing more.
+    f.writeFile(kNotes, "N2!court\r\n");
+    mainWindow.storage().takeOutsideChanges();
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("court\n"));
+    EXPECT_EQ(body->textCursor().position(), 6);
+    EXPECT_EQ(f.fakes.log.matching(QStringLiteral("message: ")).size(), 1);
+}
+
+// Hidden in the notification area, a conflict is told by a notification, and so is a note
+// that became due.
+TEST(OutsideChange, AHiddenWindowTellsByNotifications)
+{
+    MainWindowFixture f;
+    f.writeQuietFiles();
+    MainWindow &mainWindow = f.start();
+    mainWindow.show();
+    mainWindow.hideToTray();
+    mainWindow.titleEdit(1)->setText(QStringLiteral("Ici"));
+    f.fakes.log.clear();
+
+    QString settings = QString::fromLatin1(f.readFile(kSettings));
+    f.writeFile(
+        kSettings,
+        settings.replace(QStringLiteral("DatN3=01/01/2030"), QStringLiteral("DatN3=15/06/2004"))
+            .toLatin1());
+    mainWindow.storage().takeOutsideChanges();
+    const QString notices = f.fakes.log.matching(QStringLiteral("notify: ")).join(QLatin1Char('|'));
+    EXPECT_TRUE(notices.contains(QStringLiteral("Tavirel (conflit "))) << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("Note 3 : 15/06/2004"))) << notices.toStdString();
+    EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message: ")).isEmpty());
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QString());
+}
+
 } // namespace
 } // namespace tavirel::test

@@ -420,7 +420,8 @@ void NotesStorage::takeOutsideSettings(OutsideChanges &changes)
     m_settingsStamp = stamp;
     if (!stamp.exists)
         return;
-    Settings defaults = m_model.settings();
+    // A key the other version lacks keeps what the file held as far as this run knows.
+    Settings defaults = m_settingsSaved;
     defaults.leadIndex = defaultLeadIndex;
     const SettingsFileReading file = readSettings(settingsPath(), defaults);
     if (file.reading == FileReading::Missing)
@@ -459,10 +460,9 @@ QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView conte
         const QString tag = QStringLiteral(" (conflit ") + stamp +
                             (attempt > 1 ? QStringLiteral(" %1").arg(attempt) : QString()) +
                             QLatin1Char(')');
-        const QString copy = file.dir().filePath(file.completeBaseName() + tag +
-                                                 (file.suffix().isEmpty()
-                                                      ? QString()
-                                                      : QLatin1Char('.') + file.suffix()));
+        const QString copy = file.dir().filePath(
+            file.completeBaseName() + tag +
+            (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix()));
         switch (saveNewFile(copy, contents)) {
         case NewFile::Saved:
             return copy;
