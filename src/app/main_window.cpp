@@ -39,8 +39,11 @@ public:
     void showError(const QString &message) override { reportError(message); }
     void notify(const QString &text) override
     {
+        // A notification's lines end as the desktop's do; a box's as the program's others.
         if (m_services.tray.canShowMessages())
-            m_services.tray.showMessage(QStringLiteral("Tavirel"), text);
+            m_services.tray.showMessage(
+                QStringLiteral("Tavirel"),
+                QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         else
             m_services.dialogs.showMessage(text);
     }

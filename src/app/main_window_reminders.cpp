@@ -144,7 +144,8 @@ void MainWindow::newDay(const QDate &today)
 
 void MainWindow::outsideVersionTaken()
 {
-    if (isTerminating())
+    // Before the first showing there is nothing to compare with: that showing evaluates.
+    if (isTerminating() || !m_dayWatch->evaluatedDay().isValid())
         return;
     const QDate today = m_services.clock.now().date();
     if (!isVisible() || isMinimized()) {
