@@ -237,7 +237,9 @@ void NotesStorage::writeNotes()
         // Nothing typed yet needs no recovery file.
         m_keptNotes->saveBeside(joinStoredNotes(notes), m_clock.now().date());
     }
-    m_notesSaved = notesFingerprint(notes);
+    // An ending run needs no fingerprint of what it saved: nothing compares with it any more.
+    if (!m_ending)
+        m_notesSaved = notesFingerprint(notes);
 }
 
 void NotesStorage::writeSettings()
