@@ -88,6 +88,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_ui->pages->setActivePage(m_ui->aboutPage);
     connectModel();
     connectHandlers();
+    connectRepetitions();
     connectKeys();
 
     m_dayWatch = std::make_unique<DayWatch>(m_services.clock, m_services.timers);

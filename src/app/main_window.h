@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -88,6 +89,11 @@ public:
     void checkNewDay();
     void openDueNote();
     void closeDueList();
+    // Moves repeating note k on to its next occurrence, from its page or its due-list row;
+    // days left, highlights and the due list follow at once, without a box.
+    void moveNoteOn(int k);
+    // "Échéance suivante" in the due list's context menu, for the note of the current row.
+    QAction *dueRowMoveOnAction() const { return m_dueRowMoveOn; }
 
     // Printing, overview, clearing.
     void printChosen();
@@ -137,6 +143,8 @@ private:
     };
     void evaluateDueDates(QStringList &unreadable, Showing showing);
     void newDay(const QDate &today);
+    void connectRepetitions();
+    void fillDueList(const DueEvaluation &evaluation);
     // A version another program saved was taken into the model: due dates are evaluated as at
     // a new day, a note that became due announced once.
     void outsideVersionTaken();
@@ -162,6 +170,7 @@ private:
     QColor m_colourDialogValue{Qt::black};
     FontChoice m_fontDialogValue;
     int m_terminationStatus = 0;
+    QAction *m_dueRowMoveOn = nullptr;
 };
 
 } // namespace tavirel

@@ -27,6 +27,12 @@ QString noteName(int k, const QString &title)
     return title.isEmpty() ? note : note + QStringLiteral(" : ") + title;
 }
 
+QString repeatsSaying(Repetition repetition)
+{
+    return repetition == Repetition::None ? QString()
+                                          : QStringLiteral(", ") + repetitionPhrase(repetition);
+}
+
 void addKeyToTip(QWidget *control, const QString &keys)
 {
     control->setToolTip(control->toolTip() + QStringLiteral(" (") + keys + QLatin1Char(')'));
@@ -66,10 +72,20 @@ void MainWindow::connectKeys()
         m_ui->printChoice->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
     };
     connect(&m_model, &NotesModel::titleChanged, this, nameNote);
+    // A repeating note's tab says how it repeats.
+    const auto showTabTip = [this, tabs](int k) {
+        const Repetition repetition = m_model.repetition(k);
+        tabs->setTabToolTip(k - 1, (repetition == Repetition::None
+                                        ? QString()
+                                        : QStringLiteral("Répétition : ") +
+                                              repetitionPhrase(repetition) + QLatin1Char('\n')) +
+                                       QStringLiteral("Ctrl+Tab : note suivante, "
+                                                      "Ctrl+Maj+Tab : note précédente"));
+    };
+    connect(&m_model, &NotesModel::repetitionChanged, this, showTabTip);
     for (int k = 1; k <= noteCount; ++k) {
         nameNote(k);
-        tabs->setTabToolTip(k - 1, QStringLiteral("Ctrl+Tab : note suivante, "
-                                                  "Ctrl+Maj+Tab : note précédente"));
+        showTabTip(k);
         addKeyToTip(dueDateEdit(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
     }
     // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
@@ -83,7 +99,8 @@ void MainWindow::connectKeys()
                                   item->text().isEmpty()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
                                       : noteName(row + 1, m_model.title(row + 1)) +
-                                            QStringLiteral(", à échéance"));
+                                            QStringLiteral(", à échéance") +
+                                            repeatsSaying(m_model.repetition(row + 1)));
                 }
             });
 

@@ -184,7 +184,9 @@ namespace {
 
 NoteText noteText(const NotesModel &model, int k)
 {
-    return NoteText{model.title(k), model.dueDateText(k), model.bodyLines(k)};
+    const Repetition repetition = model.repetition(k);
+    return NoteText{model.title(k), model.dueDateText(k), model.bodyLines(k),
+                    repetition == Repetition::None ? QString() : repetitionPhrase(repetition)};
 }
 
 AllNotes allNotes(const NotesModel &model)

@@ -2,6 +2,7 @@
 // and in the due-notes list, as the model's due evaluation says.
 #include "app/main_window.h"
 
+#include "app/note_page.h"
 #include "app/splash.h"
 #include "core/common/error.h"
 #include "gui/controls/page_control.h"
@@ -9,6 +10,7 @@
 #include "gui/platform/error_guard.h"
 #include "ui_main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScopeGuard>
 #include <algorithm>
@@ -22,10 +24,14 @@ const QString pastDateMessage =
 constexpr int splashMilliseconds = 3500;
 
 // What the due list shows for a due note: its title, or for a note without one the name its
-// tab has from the layout ("Note1" to "Note7"), so that every due row says which note it is.
-QString dueRowText(int k, const QString &title)
+// tab has from the layout ("Note1" to "Note7"), so that every due row says which note it is;
+// then how it repeats, for a repeating note.
+QString dueRowText(int k, const QString &title, Repetition repetition)
 {
-    return title.isEmpty() ? QStringLiteral("Note") + QString::number(k) : title;
+    const QString name = title.isEmpty() ? QStringLiteral("Note") + QString::number(k) : title;
+    return repetition == Repetition::None
+               ? name
+               : name + QStringLiteral(" (") + repetitionPhrase(repetition) + QLatin1Char(')');
 }
 
 } // namespace
@@ -109,20 +115,67 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
     if (m_splash)
         m_splash->hide();
     splashHandled = true;
-    for (int k = 1; k <= noteCount; ++k) {
-        if (evaluation.isDue(k)) {
+    for (int k = 1; k <= noteCount; ++k)
+        if (evaluation.isDue(k))
             setHighlighted(k, true);
-            m_ui->dueList->insertItem(k - 1, dueRowText(k, m_model.title(k)));
-        } else {
-            m_ui->dueList->insertItem(k - 1, QString());
-        }
-    }
+    fillDueList(evaluation);
     m_services.dialogs.showMessage(dueMessage());
     if (isTerminating())
         return;
     m_ui->dueListPanel->raise();
     m_ui->dueListPanel->show();
     m_services.sound.playAlarm();
+}
+
+void MainWindow::fillDueList(const DueEvaluation &evaluation)
+{
+    m_ui->dueList->clear();
+    for (int k = 1; k <= noteCount; ++k)
+        m_ui->dueList->insertItem(
+            k - 1, evaluation.isDue(k) ? dueRowText(k, m_model.title(k), m_model.repetition(k))
+                                       : QString());
+}
+
+void MainWindow::connectRepetitions()
+{
+    for (int k = 1; k <= noteCount; ++k) {
+        NotePage *page = m_pages.at(k - 1);
+        connect(page, &NotePage::repetitionChosen, this,
+                [this, k](Repetition repetition) { m_model.setRepetition(k, repetition); });
+        connect(page, &NotePage::moveOnRequested, this,
+                [this, k] { guarded([this, k] { moveNoteOn(k); }); });
+    }
+    // The due list's rows move their notes on from their context menu (the menu key or
+    // Shift+F10 opens it from the keyboard).
+    m_dueRowMoveOn = new QAction(QStringLiteral("Échéance suivante"), m_ui->dueList);
+    m_ui->dueList->addAction(m_dueRowMoveOn);
+    m_ui->dueList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto followRow = [this] {
+        const int row = m_ui->dueList->currentRow();
+        m_dueRowMoveOn->setEnabled(row >= 0 && row < noteCount &&
+                                   !m_ui->dueList->item(row)->text().isEmpty() &&
+                                   m_model.repetition(row + 1) != Repetition::None);
+    };
+    connect(m_ui->dueList, &QListWidget::currentRowChanged, this, followRow);
+    connect(&m_model, &NotesModel::repetitionChanged, this, followRow);
+    followRow();
+    connect(m_dueRowMoveOn, &QAction::triggered, this, [this] {
+        const int row = m_ui->dueList->currentRow();
+        if (row >= 0 && row < noteCount && m_dueRowMoveOn->isEnabled())
+            guarded([this, row] { moveNoteOn(row + 1); });
+    });
+}
+
+void MainWindow::moveNoteOn(int k)
+{
+    const QDate today = m_services.clock.now().date();
+    if (!moveToNextOccurrence(m_model, k, today, m_services.dateLocale))
+        return;
+    const DueEvaluation evaluation = evaluateShowing(m_model, today, m_services.dateLocale);
+    showDaysLeft(evaluation);
+    for (int i = 1; i <= noteCount; ++i)
+        setHighlighted(i, evaluation.leadChosen && evaluation.isDue(i));
+    fillDueList(evaluation);
 }
 
 void MainWindow::checkNewDay()

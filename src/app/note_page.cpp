@@ -2,12 +2,17 @@
 
 #include "core/notes/notes_model.h"
 #include "core/storage/notes_file.h"
+#include "gui/controls/accessibility.h"
 #include "gui/controls/note_box.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "ui_note_page.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +22,55 @@ namespace tavirel {
 NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::NotePage>())
 {
     m_ui->setupUi(this);
+
+    // Beside the due date, in the room the hidden days-left cell leaves: nothing else moves.
+    m_repeatButton = new QToolButton(this);
+    m_repeatButton->setGeometry(204, 8, 24, 21);
+    m_repeatButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_repeatButton->setIconSize(QSize(14, 14));
+    m_repeatButton->setAutoRaise(true);
+    m_repeatButton->setCheckable(true);
+    m_repeatButton->setFocusPolicy(Qt::TabFocus);
+    m_repeatButton->setCursor(Qt::PointingHandCursor);
+    m_repeatButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_repeatButton);
+    m_repetitions = new QActionGroup(menu);
+    for (const Repetition repetition : allRepetitions) {
+        QAction *action = menu->addAction(repetitionName(repetition));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(repetition));
+        m_repetitions->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, repetition] { Q_EMIT repetitionChosen(repetition); });
+    }
+    menu->addSeparator();
+    m_moveOn = menu->addAction(QStringLiteral("Échéance suivante"));
+    connect(m_moveOn, &QAction::triggered, this, [this] { Q_EMIT moveOnRequested(); });
+    m_repeatButton->setMenu(menu);
+    pressOnEnter(m_repeatButton);
+    setTabOrder(m_ui->dueDateEdit, m_repeatButton);
+    setTabOrder(m_repeatButton, m_ui->bodyEdit);
+    showRepetition();
+}
+
+QAction *NotePage::repetitionAction(Repetition repetition) const
+{
+    for (QAction *action : m_repetitions->actions())
+        if (action->data().toInt() == static_cast<int>(repetition))
+            return action;
+    return nullptr;
+}
+
+void NotePage::showRepetition()
+{
+    const Repetition repetition = m_model ? m_model->repetition(m_noteNumber) : Repetition::None;
+    const QString says = QStringLiteral("Répétition : ") + repetitionPhrase(repetition);
+    m_repeatButton->setToolTip(says);
+    m_repeatButton->setAccessibleName(says);
+    m_repeatButton->setChecked(repetition != Repetition::None);
+    repetitionAction(repetition)->setChecked(true);
+    // A note that does not repeat has no next occurrence to move to.
+    m_moveOn->setEnabled(repetition != Repetition::None);
 }
 
 NotePage::~NotePage() = default;
@@ -35,6 +89,7 @@ void NotePage::setNoteNumber(int k)
     m_ui->daysLeftEdit->setObjectName(QStringLiteral("daysLeftEdit") + number);
     m_ui->dueDateEdit->setObjectName(QStringLiteral("dueDateEdit") + number);
     m_ui->bodyEdit->setObjectName(QStringLiteral("bodyEdit") + number);
+    m_repeatButton->setObjectName(QStringLiteral("repeatButton") + number);
 }
 
 QLineEdit *NotePage::title() const
@@ -60,6 +115,11 @@ QPlainTextEdit *NotePage::body() const
 void NotePage::setModel(NotesModel *model)
 {
     m_model = model;
+    connect(model, &NotesModel::repetitionChanged, this, [this](int k) {
+        if (k == m_noteNumber)
+            showRepetition();
+    });
+    showRepetition();
     // A body replaced from outside the box (a file read, the note cleared) waits again, unless
     // the page is on screen: then it shows at once, the caret and the scrolling kept as close
     // as the new text allows.

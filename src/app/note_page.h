@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/reminders/repetition.h"
+
 #include <QWidget>
 #include <memory>
 
 class QLineEdit;
+class QAction;
 class QPlainTextEdit;
+class QActionGroup;
 class QToolButton;
 
 namespace Ui {
@@ -40,6 +44,11 @@ public:
     // The body box as it stands: it may still wait for its lines (see filledBody).
     QPlainTextEdit *body() const;
     QLineEdit *daysLeft() const;
+    // The button beside the due date whose menu chooses how it repeats and moves a repeating
+    // note on ("Échéance suivante"); it stays down while the note repeats.
+    QToolButton *repeatButton() const { return m_repeatButton; }
+    QAction *moveOnAction() const { return m_moveOn; }
+    QAction *repetitionAction(Repetition repetition) const;
 
     // The model whose note noteNumber() the page shows. The body stays in the model as the
     // notes file stores it until the page first shows, or until its box is asked for
@@ -49,6 +58,10 @@ public:
     // The body box with its lines in it.
     QPlainTextEdit *filledBody();
 
+Q_SIGNALS:
+    void repetitionChosen(Repetition repetition);
+    void moveOnRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -56,6 +69,11 @@ private:
     std::unique_ptr<Ui::NotePage> m_ui;
     int m_noteNumber = 0;
     NotesModel *m_model = nullptr;
+    QToolButton *m_repeatButton = nullptr;
+    QActionGroup *m_repetitions = nullptr;
+    QAction *m_moveOn = nullptr;
+
+    void showRepetition();
 };
 
 } // namespace tavirel

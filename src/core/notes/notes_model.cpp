@@ -45,7 +45,42 @@ void NotesModel::setDueDateText(int k, const QString &text)
     if (note(k).dueDateText == text)
         return;
     note(k).dueDateText = text;
+    note(k).repetitionStart.clear();
     Q_EMIT dueDateChanged(k);
+    Q_EMIT changed();
+}
+
+Repetition NotesModel::repetition(int k) const
+{
+    return repetitionFromStored(note(k).repetition);
+}
+
+QString NotesModel::storedRepetitionText(int k) const
+{
+    return note(k).repetition;
+}
+
+QString NotesModel::repetitionStart(int k) const
+{
+    return note(k).repetitionStart;
+}
+
+void NotesModel::setRepetition(int k, Repetition repetition)
+{
+    const QString stored = storedRepetition(repetition);
+    if (note(k).repetition == stored)
+        return;
+    note(k).repetition = stored;
+    note(k).repetitionStart.clear();
+    Q_EMIT repetitionChanged(k);
+    Q_EMIT changed();
+}
+
+void NotesModel::setRepetitionStart(int k, const QString &dateText)
+{
+    if (note(k).repetitionStart == dateText)
+        return;
+    note(k).repetitionStart = dateText;
     Q_EMIT changed();
 }
 
@@ -156,6 +191,8 @@ Settings NotesModel::settings() const
     for (int k = 1; k <= noteCount; ++k) {
         settings.dueDates.at(k - 1) = dueDateText(k);
         settings.titles.at(k - 1) = title(k);
+        settings.repetitions.at(k - 1) = note(k).repetition;
+        settings.repetitionStarts.at(k - 1) = note(k).repetitionStart;
     }
     settings.leadIndex = m_leadIndex >= 0 && m_leadIndex <= 4 ? m_leadIndex : defaultLeadIndex;
     return settings;
@@ -173,6 +210,17 @@ void NotesModel::setSettings(const Settings &settings)
         setDueDateText(k, settings.dueDates.at(k - 1));
     for (int k = 1; k <= noteCount; ++k)
         setTitle(k, settings.titles.at(k - 1));
+    for (int k = 1; k <= noteCount; ++k) {
+        Note &n = note(k);
+        const bool changedHere = n.repetition != settings.repetitions.at(k - 1) ||
+                                 n.repetitionStart != settings.repetitionStarts.at(k - 1);
+        n.repetition = settings.repetitions.at(k - 1);
+        n.repetitionStart = settings.repetitionStarts.at(k - 1);
+        if (changedHere) {
+            Q_EMIT repetitionChanged(k);
+            Q_EMIT changed();
+        }
+    }
     const int lead = settings.leadIndex >= 0 && settings.leadIndex <= 4 ? settings.leadIndex : -1;
     if (lead != m_leadIndex) {
         m_leadIndex = lead;
@@ -207,6 +255,24 @@ void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &loca
     }
     for (int k = 1; k <= noteCount; ++k)
         model.setDueDateText(k, dateAfterClearing(clock, locale));
+}
+
+bool moveToNextOccurrence(NotesModel &model, int k, const QDate &today, const DateLocale &locale)
+{
+    const Repetition repetition = model.repetition(k);
+    if (repetition == Repetition::None)
+        return false;
+    const QDate current = dateFromText(model.dueDateText(k), locale, today);
+    const QString startText = model.repetitionStart(k);
+    const QDate start = startText.isEmpty() ? current : dateFromText(startText, locale, today);
+    const QDate next = nextOccurrence(start, current, today, repetition);
+    if (!next.isValid())
+        return false;
+    // The new date is no day the user chose: the occurrences still count from the old one.
+    const QString kept = textFromDate(start, locale);
+    model.setDueDateText(k, textFromDate(next, locale));
+    model.setRepetitionStart(k, kept == model.dueDateText(k) ? QString() : kept);
+    return true;
 }
 
 } // namespace tavirel

@@ -3,6 +3,7 @@
 #include "core/common/note_slots.h"
 #include "core/common/time_services.h"
 #include "core/dates/date_locale.h"
+#include "core/reminders/repetition.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/settings.h"
 
@@ -47,7 +48,18 @@ public:
     QString title(int k) const;
     void setTitle(int k, const QString &title);
     QString dueDateText(int k) const;
+    // A date set here (typed, picked, read) is the new starting day of a repeating note.
     void setDueDateText(int k, const QString &text);
+
+    // How the due date repeats: what the settings file stores (kept as it is when it is
+    // unknown there, which reads as no repetition), and the day occurrences count from, as a
+    // date text, empty when it is the due date shown.
+    Repetition repetition(int k) const;
+    QString storedRepetitionText(int k) const;
+    QString repetitionStart(int k) const;
+    // The user's choice: the due date shown becomes the starting day.
+    void setRepetition(int k, Repetition repetition);
+    void setRepetitionStart(int k, const QString &dateText);
 
     // The body as the notes file stores it; seven of them make the file.
     QByteArray storedBody(int k) const;
@@ -92,6 +104,7 @@ public:
 Q_SIGNALS:
     void titleChanged(int k);
     void dueDateChanged(int k);
+    void repetitionChanged(int k);
     // Body k was replaced from outside its view (a file read, a note cleared).
     void bodyReplaced(int k);
     void leadChanged();
@@ -107,6 +120,8 @@ private:
     {
         QString title;
         QString dueDateText;
+        QString repetition;
+        QString repetitionStart;
         QByteArray storedBody;
         LinesSource lines; // set once the body is open
     };
@@ -125,5 +140,11 @@ private:
 // clock change lies between).
 void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale);
 void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &locale);
+
+// Moves a repeating note on to its next occurrence after its due date (and on again while that
+// is before today), keeping the day occurrences count from. False, changing nothing, for a note
+// that does not repeat or whose next occurrence is beyond the calendar; a due date or a
+// starting day that does not read throws its conversion error.
+bool moveToNextOccurrence(NotesModel &model, int k, const QDate &today, const DateLocale &locale);
 
 } // namespace tavirel

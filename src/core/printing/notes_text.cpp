@@ -12,7 +12,9 @@ QStringList noteBlock(const NoteText &note)
     QStringList lines;
     lines.reserve(3 + note.body.size());
     lines << QStringLiteral("Notes : ") + note.title
-          << QStringLiteral("Date d'écheance : ") + note.dueDate << QString();
+          << QStringLiteral("Date d'écheance : ") + note.dueDate +
+                 (note.repetition.isEmpty() ? QString() : QStringLiteral(", ") + note.repetition)
+          << QString();
     lines << note.body;
     return lines;
 }

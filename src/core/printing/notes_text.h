@@ -16,6 +16,8 @@ struct NoteText
     QString title;
     QString dueDate;
     QStringList body;
+    // How the due date repeats, within a sentence ("chaque mois"); empty when it does not.
+    QString repetition;
 };
 
 using AllNotes = std::array<NoteText, noteCount>;
@@ -23,7 +25,8 @@ using AllNotes = std::array<NoteText, noteCount>;
 // The line printed between two note blocks: 40 asterisks.
 QString noteSeparatorLine();
 
-// "Notes : " + title, "Date d'écheance : " + due date, an empty line, then the body lines.
+// "Notes : " + title, "Date d'écheance : " + due date (followed by ", " and the repetition of
+// a repeating note), an empty line, then the body lines.
 QStringList noteBlock(const NoteText &note);
 
 // The seven note blocks in slot order, a separator line between two blocks (never after the

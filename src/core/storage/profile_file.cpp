@@ -261,4 +261,9 @@ QByteArray ProfileFile::toBytes() const
     return bytes;
 }
 
+bool ProfileFile::hasEntry(QStringView section, QStringView key) const
+{
+    return findEntry(section, key).has_value();
+}
+
 } // namespace tavirel

@@ -54,6 +54,8 @@ public:
     QStringList keyNames(QStringView section) const;
 
     QByteArray toBytes() const;
+    // Whether the section has an entry of that key, empty or not.
+    bool hasEntry(QStringView section, QStringView key) const;
 
 private:
     struct Entry

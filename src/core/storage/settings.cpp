@@ -23,6 +23,26 @@ const QString dueDateSection = QStringLiteral("Echeance Note");
 const QString titleSection = QStringLiteral("Titre Note");
 const QString configurationSection = QStringLiteral("CONFIGURATION");
 const QString leadIndexKey = QStringLiteral("Rappel d'écheance");
+const QString repetitionSection = QStringLiteral("Repetition Note");
+
+QString repetitionKey(int slotIndex)
+{
+    return QStringLiteral("RepN%1").arg(slotIndex + 1);
+}
+
+QString repetitionStartKey(int slotIndex)
+{
+    return QStringLiteral("DepartN%1").arg(slotIndex + 1);
+}
+
+// A key of its own written only when it holds something or is there already (to be emptied):
+// a file that never had it keeps its bytes.
+void writeIfSetOrThere(ProfileFile &profile, const QString &section, const QString &key,
+                       const QString &value)
+{
+    if (!value.isEmpty() || profile.hasEntry(section, key))
+        profile.writeString(section, key, value);
+}
 
 QString dueDateKey(int slotIndex)
 {
@@ -54,6 +74,12 @@ void writeKeys(ProfileFile &profile, const Settings &settings)
         profile.writeString(titleSection, titleKey(slot), settings.titles[slot]);
     profile.writeInteger(configurationSection, leadIndexKey,
                          isLeadIndex(settings.leadIndex) ? settings.leadIndex : defaultLeadIndex);
+    for (int slot = 0; slot < noteCount; ++slot) {
+        writeIfSetOrThere(profile, repetitionSection, repetitionKey(slot),
+                          settings.repetitions[slot]);
+        writeIfSetOrThere(profile, repetitionSection, repetitionStartKey(slot),
+                          settings.repetitionStarts[slot]);
+    }
 }
 
 } // namespace
@@ -79,6 +105,12 @@ SettingsFileReading readSettings(const QString &path, const Settings &defaults)
         settings.titles[slot] =
             profile.readString(titleSection, titleKey(slot), defaults.titles[slot]);
     settings.leadIndex = profile.readInteger(configurationSection, leadIndexKey, defaultLeadIndex);
+    for (int slot = 0; slot < noteCount; ++slot) {
+        settings.repetitions[slot] =
+            profile.readString(repetitionSection, repetitionKey(slot), defaults.repetitions[slot]);
+        settings.repetitionStarts[slot] = profile.readString(
+            repetitionSection, repetitionStartKey(slot), defaults.repetitionStarts[slot]);
+    }
     return {reading, settings};
 }
 

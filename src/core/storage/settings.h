@@ -31,6 +31,12 @@ struct Settings
     std::array<QString, noteCount> dueDates; // [Echeance Note] DatN1 to DatN7
     std::array<QString, noteCount> titles;   // [Titre Note] Titre 1 to Titre 7
     qint32 leadIndex = defaultLeadIndex;     // [CONFIGURATION] Rappel d'écheance
+    // How each due date repeats, as stored ("mois"...; empty: it does not), and the day its
+    // occurrences count from, as a date text, when it is not the due date shown. A file
+    // without these keys has no repetition anywhere; they are written only when set or
+    // already there, so a file without them keeps its bytes.
+    std::array<QString, noteCount> repetitions;      // [Repetition Note] RepN1 to RepN7
+    std::array<QString, noteCount> repetitionStarts; // [Repetition Note] DepartN1 to DepartN7
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };
