@@ -157,7 +157,12 @@ void MainWindow::connectRepetitions()
                                    m_model.repetition(row + 1) != Repetition::None);
     };
     connect(m_ui->dueList, &QListWidget::currentRowChanged, this, followRow);
-    connect(&m_model, &NotesModel::repetitionChanged, this, followRow);
+    connect(&m_model, &NotesModel::repetitionChanged, this, [this, followRow](int k) {
+        // A due row says at once how its note repeats.
+        if (QListWidgetItem *row = m_ui->dueList->item(k - 1); row && !row->text().isEmpty())
+            row->setText(dueRowText(k, m_model.title(k), m_model.repetition(k)));
+        followRow();
+    });
     followRow();
     connect(m_dueRowMoveOn, &QAction::triggered, this, [this] {
         const int row = m_ui->dueList->currentRow();

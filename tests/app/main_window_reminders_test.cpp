@@ -2,6 +2,7 @@
 // dates, the tab highlights, the due-notes panel and the reminder lead.
 #include "main_window_fixture.h"
 
+#include "app/note_page.h"
 #include "app/splash.h"
 #include "core/text/cp1252.h"
 #include "gui/controls/page_control.h"
@@ -10,6 +11,7 @@
 #include "gui/reminders/due_list_delegate.h"
 #include "ui_main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -1128,6 +1130,89 @@ TEST_F(Reminders, TheLeadChoiceIsStoredAndComesBack)
 }
 
 // ---- A new day while the program runs ----
+
+// A note made to repeat from its page, then moved on from the page and from the due list.
+class Repeating : public Reminders
+{
+protected:
+    NotePage &page(MainWindow &mainWindow, int k)
+    {
+        return *static_cast<NotePage *>(mainWindow.notePage(k));
+    }
+};
+
+TEST_F(Repeating, ChosenBesideTheDateAndMovedOnFromThePageOrTheDueList)
+{
+    Stored stored;
+    stored.dates.at(1) = in(-1); // note 2, due yesterday
+    stored.dates.at(3) = in(1);  // note 4, due tomorrow
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    f.fakes.log.clear();
+    ASSERT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage"));
+
+    // No repetition: nothing to move on to.
+    NotePage &second = page(mainWindow, 2);
+    EXPECT_EQ(second.repeatButton()->toolTip(), QStringLiteral("Répétition : aucune"));
+    EXPECT_FALSE(second.moveOnAction()->isEnabled());
+    EXPECT_FALSE(second.repeatButton()->isChecked());
+
+    second.repetitionAction(Repetition::Monthly)->trigger();
+    EXPECT_EQ(mainWindow.model().repetition(2), Repetition::Monthly);
+    EXPECT_EQ(second.repeatButton()->toolTip(), QStringLiteral("Répétition : chaque mois"));
+    EXPECT_EQ(second.repeatButton()->accessibleName(), QStringLiteral("Répétition : chaque mois"));
+    EXPECT_TRUE(second.repeatButton()->isChecked());
+    EXPECT_TRUE(mainWindow.ui().pages->tabBar()->tabToolTip(1).startsWith(
+        QStringLiteral("Répétition : chaque mois\n")));
+    // Still due as any note with that date; its row says it repeats.
+    EXPECT_TRUE(mainWindow.isHighlighted(2));
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage (chaque mois)"));
+
+    second.moveOnAction()->trigger();
+    EXPECT_EQ(mainWindow.dueDateEdit(2)->text(),
+              kToday.addDays(-1).addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(mainWindow.daysLeftEdit(2)->text(),
+              QString::number(kToday.daysTo(kToday.addDays(-1).addMonths(1))));
+    EXPECT_FALSE(mainWindow.isHighlighted(2));
+    EXPECT_TRUE(mainWindow.isHighlighted(4));
+    EXPECT_EQ(rows(mainWindow).value(1), QString());
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts"));
+    // Quietly: no box, no alarm; and saved like any change.
+    EXPECT_TRUE(f.fakes.log.events().isEmpty()) << f.fakes.log.events().join('|').toStdString();
+    f.fakes.timers.advance(tavirel::Autosave::delay);
+    const QByteArray settings = f.readFile(QStringLiteral("Tavirel.ini"));
+    EXPECT_TRUE(settings.contains(
+        ("DatN2=" + kToday.addDays(-1).addMonths(1).toString(QStringLiteral("dd/MM/yyyy")))
+            .toLatin1()));
+    EXPECT_TRUE(settings.contains(
+        "[Repetition Note]\r\nRepN2=mois\r\nDepartN2=" + in(-1).toLatin1() + "\r\n"));
+
+    // From the due list: the row of a repeating note only.
+    QListWidget *list = mainWindow.ui().dueList;
+    list->setCurrentRow(3);
+    EXPECT_FALSE(mainWindow.dueRowMoveOnAction()->isEnabled());
+    page(mainWindow, 4).repetitionAction(Repetition::Yearly)->trigger();
+    EXPECT_TRUE(mainWindow.dueRowMoveOnAction()->isEnabled());
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts (chaque année)"));
+    mainWindow.dueRowMoveOnAction()->trigger();
+    EXPECT_EQ(mainWindow.dueDateEdit(4)->text(),
+              kToday.addDays(1).addYears(1).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(rows(mainWindow).value(3), QString());
+    EXPECT_FALSE(mainWindow.isHighlighted(4));
+}
+
+// Printed and shown with the others, a repeating note says how after its date.
+TEST_F(Repeating, PrintedAndShownWithItsRepetition)
+{
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    page(mainWindow, 3).repetitionAction(Repetition::Quarterly)->trigger();
+    mainWindow.showAllNotes();
+    const QString all = mainWindow.ui().allNotesView->toPlainText();
+    EXPECT_TRUE(all.contains(QStringLiteral("Date d'écheance : ") + kFar +
+                             QStringLiteral(", chaque trimestre\n")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Date d'écheance : ") + kFar + QLatin1Char('\n')));
+}
 
 class NewDay : public Reminders
 {

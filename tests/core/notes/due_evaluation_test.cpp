@@ -83,6 +83,26 @@ TEST(DueEvaluation, AConfirmationCountsFromTheDateShown)
     EXPECT_EQ(model.todayText(), QStringLiteral("18/06/2004"));
 }
 
+// A repeating note is due, overdue and named exactly as a plain one with the same date.
+TEST(DueEvaluation, ARepeatingNoteIsEvaluatedAsAPlainOne)
+{
+    NotesModel plain;
+    NotesModel repeating;
+    for (NotesModel *model : {&plain, &repeating})
+        fill(*model, 1,
+             {QStringLiteral("10/06/2004"), QStringLiteral("16/06/2004"),
+              QStringLiteral("30/06/2004")});
+    for (int k = 1; k <= 3; ++k)
+        repeating.setRepetition(k, Repetition::Monthly);
+    const DueEvaluation a = evaluateShowing(plain, today, frenchDateLocale());
+    const DueEvaluation b = evaluateShowing(repeating, today, frenchDateLocale());
+    EXPECT_EQ(a.daysLeft, b.daysLeft);
+    EXPECT_EQ(a.due, b.due);
+    EXPECT_EQ(a.insideLead, b.insideLead);
+    DueNotifications notifications;
+    EXPECT_EQ(notifications.notesToName(repeating, today, frenchDateLocale()).size(), 2);
+}
+
 TEST(DueEvaluation, ATypedDateMarksItsNoteOnlyOnceItReads)
 {
     const struct

@@ -2,6 +2,8 @@
 // a view opens them.
 #include "notes_fixture.h"
 
+#include "core/common/error.h"
+
 #include <gtest/gtest.h>
 
 namespace tavirel::test {
@@ -180,6 +182,57 @@ TEST(NotesModel, ClearingEmptiesTheBodyNamesTheNoteAndDatesItAMonthOn)
         EXPECT_EQ(model.dueDateText(k),
                   k <= 3 ? QStringLiteral("02/03/2004") : QStringLiteral("03/03/2004"));
     }
+}
+
+// Moving on keeps the day occurrences count from; a date set by hand starts them anew.
+TEST(NotesModel, MovingOnKeepsTheStartingDayAndATypedDateStartsAgain)
+{
+    const DateLocale locale = frenchDateLocale();
+    const QDate today(2027, 2, 10);
+    NotesModel model;
+    model.setDueDateText(1, QStringLiteral("31/01/2027"));
+    EXPECT_FALSE(moveToNextOccurrence(model, 1, today, locale)); // no repetition
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("31/01/2027"));
+
+    model.setRepetition(1, Repetition::Monthly);
+    EXPECT_TRUE(moveToNextOccurrence(model, 1, today, locale));
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("28/02/2027"));
+    EXPECT_EQ(model.repetitionStart(1), QStringLiteral("31/01/2027"));
+    EXPECT_TRUE(moveToNextOccurrence(model, 1, today, locale));
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("31/03/2027"));
+
+    // Stored, and read back the same.
+    const Settings stored = model.settings();
+    EXPECT_EQ(stored.repetitions.at(0), QStringLiteral("mois"));
+    EXPECT_EQ(stored.repetitionStarts.at(0), QStringLiteral("31/01/2027"));
+    NotesModel again;
+    again.setSettings(stored);
+    EXPECT_EQ(again.settings(), stored);
+    EXPECT_EQ(again.repetition(1), Repetition::Monthly);
+
+    // A date typed by the user is the new starting day.
+    model.setDueDateText(1, QStringLiteral("30/04/2027"));
+    EXPECT_EQ(model.repetitionStart(1), QString());
+    EXPECT_TRUE(moveToNextOccurrence(model, 1, today, locale));
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("30/05/2027"));
+
+    // A due date that does not read is the user's to mend.
+    model.setDueDateText(1, QStringLiteral("bientôt"));
+    EXPECT_THROW(moveToNextOccurrence(model, 1, today, locale), Error);
+}
+
+// A value this version does not know reads as no repetition and stays in the file as it is,
+// until the user chooses another.
+TEST(NotesModel, AnUnknownRepetitionIsKeptAsStored)
+{
+    Settings settings;
+    settings.repetitions.at(2) = QStringLiteral("chaque lune");
+    NotesModel model;
+    model.setSettings(settings);
+    EXPECT_EQ(model.repetition(3), Repetition::None);
+    EXPECT_EQ(model.settings().repetitions.at(2), QStringLiteral("chaque lune"));
+    model.setRepetition(3, Repetition::None);
+    EXPECT_EQ(model.settings().repetitions.at(2), QString());
 }
 
 } // namespace

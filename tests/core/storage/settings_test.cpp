@@ -213,6 +213,38 @@ TEST_F(SettingsFile, WritingKeepsUnknownLinesAndReplacesValuesInPlace)
     EXPECT_EQ(fileBytes(m_ini), written);
 }
 
+// The repetitions have a section of their own: a file without it reads as no repetition and
+// keeps its bytes on a save; a value set is written, one emptied is emptied in place, and a
+// value this version does not know comes back as it was.
+TEST_F(SettingsFile, RepetitionsAreWrittenOnlyWhereSetOrThereAlready)
+{
+    const Settings plain = sampleSettings();
+    writeSettings(m_ini, plain);
+    const QByteArray withoutRepetitions = fileBytes(m_ini);
+    EXPECT_FALSE(withoutRepetitions.contains("Repetition"));
+    const Settings read = readSettings(m_ini, Settings()).settings;
+    for (int slot = 0; slot < noteCount; ++slot) {
+        EXPECT_EQ(read.repetitions[slot], QString());
+        EXPECT_EQ(read.repetitionStarts[slot], QString());
+    }
+
+    Settings repeating = plain;
+    repeating.repetitions[0] = text("mois");
+    repeating.repetitionStarts[0] = text("31/01/2027");
+    repeating.repetitions[4] = text("chaque lune");
+    writeSettings(m_ini, repeating);
+    EXPECT_TRUE(fileBytes(m_ini).endsWith("\r\n[Repetition Note]\r\nRepN1=mois\r\n"
+                                          "DepartN1=31/01/2027\r\nRepN5=chaque lune\r\n"));
+    EXPECT_EQ(readSettings(m_ini, Settings()).settings, repeating);
+
+    repeating.repetitions[0].clear();
+    repeating.repetitionStarts[0].clear();
+    writeSettings(m_ini, repeating);
+    EXPECT_TRUE(fileBytes(m_ini).endsWith("[Repetition Note]\r\nRepN1=\r\nDepartN1=\r\n"
+                                          "RepN5=chaque lune\r\n"));
+    EXPECT_EQ(readSettings(m_ini, Settings()).settings, repeating);
+}
+
 TEST_F(SettingsFile, TextsWithOuterBlanksOrQuotesComeBackUnchangedAfterASave)
 {
     Settings settings = sampleSettings();
