@@ -33,28 +33,7 @@ spi=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME="$work/home-data"
 
 # The text of the note page in front, as AT-SPI gives it.
-note_text() {
-  /usr/bin/python3 - <<'PY'
-import pyatspi
-def walk(obj, depth=0):
-    if obj is None or depth > 40:
-        return
-    try:
-        if obj.name == "Texte de la note" and obj.getState().contains(pyatspi.STATE_SHOWING):
-            text = obj.queryText()
-            print(text.getText(0, text.characterCount), end="")
-            raise SystemExit(0)
-        for i in range(obj.childCount):
-            walk(obj.getChildAtIndex(i), depth + 1)
-    except SystemExit:
-        raise
-    except Exception:
-        pass
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name.lower().startswith("tavirel"):
-        walk(app)
-PY
-}
+note_text() { /usr/bin/python3 "$(dirname "$0")/atspi_text.py" "Texte de la note"; }
 # Waits up to 10 s for the note in front to hold $1.
 wait_for_text() {
   for _ in $(seq 50); do
