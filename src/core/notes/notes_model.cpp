@@ -244,6 +244,7 @@ void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &l
 {
     model.setStoredBody(k, {});
     model.setTitle(k, QStringLiteral("Note") + QString::number(k));
+    model.setRepetition(k, Repetition::None);
     model.setDueDateText(k, dateAfterClearing(clock, locale));
 }
 
@@ -252,6 +253,7 @@ void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &loca
     for (int k = 1; k <= noteCount; ++k) {
         model.setStoredBody(k, {});
         model.setTitle(k, QStringLiteral("Note") + QString::number(k));
+        model.setRepetition(k, Repetition::None);
     }
     for (int k = 1; k <= noteCount; ++k)
         model.setDueDateText(k, dateAfterClearing(clock, locale));

@@ -135,7 +135,8 @@ private:
     QString m_todayText;
 };
 
-// Clearing: a cleared note has no body, the title "Note<k>" and a due date 31 days after the
+// Clearing: a cleared note has no body, the title "Note<k>", no repetition and a due date 31
+// days after the
 // clock's date as it reads for that note (the calendar date, whatever the hour and whatever
 // clock change lies between).
 void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale);

@@ -163,7 +163,9 @@ TEST(NotesModel, ClearingEmptiesTheBodyNamesTheNoteAndDatesItAMonthOn)
         model.setTitle(k, QStringLiteral("Titre"));
     }
 
+    model.setRepetition(2, Repetition::Yearly);
     clearNote(model, 2, clock, locale);
+    EXPECT_EQ(model.repetition(2), Repetition::None);
     EXPECT_TRUE(model.isBodyEmpty(2));
     EXPECT_EQ(model.title(2), QStringLiteral("Note2"));
     EXPECT_EQ(model.dueDateText(2), QStringLiteral("02/03/2004"));
