@@ -136,9 +136,8 @@ private:
 };
 
 // Clearing: a cleared note has no body, the title "Note<k>", no repetition and a due date 31
-// days after the
-// clock's date as it reads for that note (the calendar date, whatever the hour and whatever
-// clock change lies between).
+// days after the clock's date as it reads for that note (the calendar date, whatever the hour
+// and whatever clock change lies between).
 void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale);
 void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &locale);
 
