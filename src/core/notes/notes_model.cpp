@@ -226,6 +226,10 @@ void NotesModel::setSettings(const Settings &settings)
         m_leadIndex = lead;
         Q_EMIT leadChanged();
     }
+    // A chosen lead counts its own days, as choosing it does; the stored days count only
+    // where no choice is.
+    if (const std::optional<ReminderLead> choice = reminderLead(lead))
+        setLeadText(choice->days);
     Q_EMIT settingsReplaced();
 }
 

@@ -98,7 +98,8 @@ public:
     // second choice.
     Settings settings() const;
     // Takes what a settings file gave: every key but the notes' bodies. A lead index outside
-    // the five choices leaves none chosen.
+    // the five choices leaves none chosen, and the stored lead in days counts; a chosen one
+    // counts its own days.
     void setSettings(const Settings &settings);
 
 Q_SIGNALS:

@@ -143,10 +143,17 @@ TEST(NotesModel, TakesAndGivesTheSettingsFilesKeys)
     EXPECT_LT(events.indexOf(QStringLiteral("lead")), events.indexOf(QStringLiteral("due 1")));
     EXPECT_EQ(events.last(), QStringLiteral("settings"));
 
-    // A lead index outside the five choices leaves none chosen, which is stored as the second.
+    // A chosen lead counts its own days, whatever days were stored beside it.
+    stored.leadText = QStringLiteral("4");
+    model.setSettings(stored);
+    EXPECT_EQ(model.leadText(), QStringLiteral("15"));
+
+    // A lead index outside the five choices leaves none chosen, which is stored as the second;
+    // the stored days count then.
     stored.leadIndex = 9;
     model.setSettings(stored);
     EXPECT_EQ(model.leadIndex(), -1);
+    EXPECT_EQ(model.leadText(), QStringLiteral("4"));
     EXPECT_EQ(model.settings().leadIndex, defaultLeadIndex);
 }
 
@@ -192,6 +199,7 @@ TEST(NotesModel, MovingOnKeepsTheStartingDayAndATypedDateStartsAgain)
     const DateLocale locale = frenchDateLocale();
     const QDate today(2027, 2, 10);
     NotesModel model;
+    model.chooseLead(1);
     model.setDueDateText(1, QStringLiteral("31/01/2027"));
     EXPECT_FALSE(moveToNextOccurrence(model, 1, today, locale)); // no repetition
     EXPECT_EQ(model.dueDateText(1), QStringLiteral("31/01/2027"));
