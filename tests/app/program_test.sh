@@ -25,6 +25,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 
 
 visible() { xdotool search --onlyvisible --name '^Tavirel v1.1$' >/dev/null 2>&1; }
@@ -218,6 +219,7 @@ end_with_box_up "start-up error box"
 readonly_folder="$work/read-only"
 mkdir -p "$readonly_folder"
 cp "$program" "$readonly_folder/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$readonly_folder/"
 printf 'N1!Acheter du pain\r\n' > "$readonly_folder/Notes.not"
 {
   printf '[Echeance Note]\r\n'
