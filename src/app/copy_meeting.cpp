@@ -92,6 +92,22 @@ bool isOwnPeer(int socket)
            credentials.uid == ::geteuid();
 }
 
+bool sendShowRequest(const QByteArray &socketPath)
+{
+    sockaddr_un address;
+    if (!makeSocketAddress(socketPath, address))
+        return false;
+    const int copy = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (copy < 0)
+        return false;
+    const bool answered =
+        ::connect(copy, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+        isOwnPeer(copy) &&
+        ::send(copy, showRequest, requestSize, MSG_NOSIGNAL) == static_cast<ssize_t>(requestSize);
+    ::close(copy);
+    return answered;
+}
+
 QuitOutcome askRunningCopyToQuit(const QString &dataFolder, std::chrono::milliseconds limit)
 {
     sockaddr_un address;

@@ -36,6 +36,9 @@ static_assert(sizeof quitRequest == sizeof showRequest);
 inline constexpr char quitAccepted[] = "bye\n";
 inline constexpr char quitRefused[] = "kept\n";
 
+// Asks the copy listening at socketPath to bring its window back; false when none answers.
+bool sendShowRequest(const QByteArray &socketPath);
+
 enum class QuitOutcome
 {
     Ended,         // the copy saved and has ended

@@ -203,5 +203,9 @@ int main(int argc, char **argv)
         return listDueNotes(start.dataFolder, line.json);
     if (line.action == CommandLine::Action::Quit)
         return quitRunningCopy(start.dataFolder);
+    // A copy that runs for the folder brings its window back: this one needs no display.
+    // (When none answers, the window part looks again, one start at a time.)
+    if (sendShowRequest(meetingSocketPath(start.dataFolder)))
+        return 0;
     return runWindow(argc > 0 ? argv[0] : "tavirel", line, std::move(start));
 }

@@ -151,17 +151,8 @@ bool SingleInstance::otherCopyAnswered()
         return false; // no place to meet: run without the guard
     const FolderLock lock(m_lockPath);
 
-    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client >= 0) {
-        const bool answered =
-            ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-            isOwnPeer(client) &&
-            ::send(client, showRequest, requestSize, MSG_NOSIGNAL) ==
-                static_cast<ssize_t>(requestSize);
-        ::close(client);
-        if (answered)
-            return true;
-    }
+    if (sendShowRequest(m_socketPath))
+        return true;
 
     // No copy answers: a socket left by one that did not end well goes, and this copy listens.
     ::unlink(m_socketPath.constData());
