@@ -21,7 +21,7 @@ write_settings() { # folder due|none
 # A copy of the program beside a data set: small (one line) or large (seven notes of 1 MB,
 # 12 109 lines of about 80 characters each, accented letters included).
 make_set() { # folder small|large due|none
-  mkdir -p "$1"; cp "$build/src/app/tavirel" "$1/"
+  mkdir -p "$1"; cp "$build/src/app/tavirel" "$build/src/app/tavirel-window.so" "$1/"
   if [ "$2" = small ]; then printf 'N1!Acheter du pain\r\n' > "$1/Notes.not"
   else
     LC_ALL=C awk 'BEGIN {

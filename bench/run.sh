@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every benchmark, one virtual display: start-up, large notes, typing.
+# Every benchmark, one virtual display: start-up, large notes, typing, and the command line's
+# due notes.
 # Usage: run.sh <build folder> [runs]
 build="$1"; runs="${2:-9}"
 here="$(dirname "$0")"
@@ -11,4 +12,5 @@ status=0
 "$here/notes.sh" "$build" "$(( (runs + 1) / 2 ))" || status=1
 make_set "$work/large" large none; make_set "$work/small" small none
 "$build/bench/typing_time" "$work/large" "$work/small" 300 || status=1
+"$here/due.sh" "$build" "$runs" || status=1
 exit $status

@@ -13,6 +13,8 @@ packages=(
   # the Debian package (cpack finds its library dependencies with dpkg-shlibdeps), and the
   # checks of what is installed: the desktop entry's and AppStream metadata's validators
   dpkg-dev file desktop-file-utils appstream
+  # rendering the manual page without warnings, and completing the options in bash
+  groff-base man-db bash-completion
   # a headless Wayland compositor for the Wayland test
   weston
   # look-alike fonts for the faces the window asks for

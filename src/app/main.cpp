@@ -1,89 +1,149 @@
-#include "app/fonts.h"
-#include "app/main_window.h"
-#include "app/single_instance.h"
-#include "app/splash.h"
-#include "app/termination_signals.h"
+// The program's entry. It reads the command line and answers what it can without a display:
+// the help, the version, the due notes (for scripts and status bars, which ask every few
+// seconds) and the request to end a running copy. Only the window needs the display and sound
+// libraries: they come with the window part, tavirel-window.so, loaded when the window is
+// wanted, so that this executable itself links Qt Core alone.
+
+#include "app/command_line.h"
+#include "app/copy_meeting.h"
+#include "app/window_start.h"
+#include "core/common/error.h"
+#include "core/dates/date_locale.h"
+#include "core/notes/due_report.h"
 #include "core/storage/data_folder.h"
-#include "gui/platform/error_guard.h"
-#include "gui/platform/qt_services.h"
-#include "gui/printing/qt_printing.h"
-#include "gui/reminders/alarm_sound.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QSessionManager>
 #include <QStandardPaths>
-#include <QTranslator>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <optional>
+#include <dlfcn.h>
+#include <vector>
 
 using namespace tavirel;
 
 namespace {
 
-// The program's boxes while it runs. Once the run is ending (a termination signal, the
-// session's end) nobody is there to answer one: what a box would say goes to standard error,
-// a question goes unanswered and a dialog is cancelled, so that no code that carries on after
-// a closed box can hold the end back.
-class EndingAwareDialogs final : public Dialogs
+constexpr std::chrono::seconds quitLimit{30};
+
+void tell(const QString &text)
 {
-public:
-    void setEnding() { m_ending = true; }
+    for (const QString &line : text.split(u'\n'))
+        std::fputs((QStringLiteral("tavirel : ") + line + u'\n').toLocal8Bit().constData(), stderr);
+}
 
-    void showMessageAhead(const QString &text)
-    {
-        if (!m_ending)
-            m_boxes.showMessageAhead(text);
+// Writes to standard output; false when that fails (a full disk, a closed pipe).
+bool out(const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+               size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+int answered(bool written)
+{
+    if (written)
+        return 0;
+    tell(QStringLiteral("impossible d'écrire sur la sortie standard"));
+    return 2;
+}
+
+// The executable's own folder, links resolved.
+QString programFolder(const char *argv0)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(self.isEmpty() ? QFile::decodeName(argv0) : self).absolutePath();
+}
+
+int listDueNotes(const QString &dataFolder, bool json)
+{
+    try {
+        const DueReport report = dueReport(dataFolder, QDate::currentDate(), programDateLocale());
+        // A date that does not read keeps no other note from being listed.
+        for (const QString &problem : report.unreadable)
+            tell(errorBoxText(problem));
+        if (!out(json ? dueReportJson(report) : dueReportText(report)))
+            return answered(false);
+        return report.due.isEmpty() ? 1 : 0;
+    } catch (const Error &error) {
+        tell(error.message());
+        return 2;
+    }
+}
+
+int quitRunningCopy(const QString &dataFolder)
+{
+    switch (askRunningCopyToQuit(dataFolder, quitLimit)) {
+    case QuitOutcome::Ended:
+        return 0;
+    case QuitOutcome::NoneRunning:
+        tell(QStringLiteral("Tavirel ne tourne pas pour le dossier %1")
+                 .arg(QDir::toNativeSeparators(dataFolder)));
+        return 1;
+    case QuitOutcome::Refused:
+        tell(QStringLiteral("Tavirel n'a pas pu enregistrer les notes et continue de tourner"));
+        return 2;
+    case QuitOutcome::NotUnderstood:
+        tell(QStringLiteral("la copie de Tavirel qui tourne ne connaît pas cette demande : "
+                            "arrêtez-la par « Quitter » dans le menu de son icône"));
+        return 2;
+    case QuitOutcome::TimedOut:
+        tell(QStringLiteral("Tavirel ne s'est pas arrêté dans les %1 secondes "
+                            "(une fenêtre attend peut-être une réponse)")
+                 .arg(quitLimit.count()));
+        return 2;
+    }
+    return 2;
+}
+
+int runWindow(const char *argv0, const CommandLine &line, WindowStart start)
+{
+    void *module = nullptr;
+    QStringList tried;
+    for (const QString &path :
+         {start.programFolder + u'/' + QLatin1String(windowModuleName),
+          QDir::cleanPath(start.programFolder + QStringLiteral("/../lib/tavirel/") +
+                          QLatin1String(windowModuleName))}) {
+        if (!QFileInfo::exists(path)) {
+            tried << path;
+            continue;
+        }
+        module = ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
+        if (!module) {
+            tell(QStringLiteral("la fenêtre n'a pas pu être chargée : %1")
+                     .arg(QString::fromLocal8Bit(::dlerror())));
+            return 2;
+        }
+        break;
+    }
+    const auto run =
+        module ? reinterpret_cast<RunWindow>(::dlsym(module, runWindowSymbol)) : nullptr;
+    if (!run) {
+        tell(QStringLiteral("la partie fenêtre du programme est introuvable (%1)")
+                 .arg(tried.isEmpty() ? QString::fromLatin1(windowModuleName)
+                                      : tried.join(QStringLiteral(", "))));
+        return 2;
     }
 
-    void showMessage(const QString &text) override
-    {
-        if (m_ending)
-            tell(text);
-        else
-            m_boxes.showMessage(text);
+    // Qt reads its own arguments: the program's name, and the session manager's.
+    std::vector<QByteArray> arguments{QByteArray(argv0)};
+    if (!line.session.isEmpty()) {
+        arguments.emplace_back("-session");
+        arguments.push_back(line.session.toLocal8Bit());
     }
-    // A box closed by the end was answered by nobody.
-    Answer askYesNo(const QString &text) override
-    {
-        if (m_ending)
-            return Answer::Unanswered;
-        const Answer answer = m_boxes.askYesNo(text);
-        return m_ending ? Answer::Unanswered : answer;
-    }
-    void showError(const QString &text) override
-    {
-        if (m_ending)
-            tell(text);
-        else
-            m_boxes.showError(text);
-    }
-    std::optional<QColor> chooseColor(const QColor &initial) override
-    {
-        return m_ending ? std::nullopt : m_boxes.chooseColor(initial);
-    }
-    std::optional<FontChoice> chooseFont(const FontChoice &initial) override
-    {
-        return m_ending ? std::nullopt : m_boxes.chooseFont(initial);
-    }
-
-private:
-    static void tell(QString text)
-    {
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        std::fputs((programTitle() + QStringLiteral(" : ") + text + QLatin1Char('\n'))
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-    }
-
-    QtDialogs m_boxes;
-    bool m_ending = false;
-};
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    start.argc = int(arguments.size());
+    start.argv = argv.data();
+    return run(start);
+}
 
 } // namespace
 
@@ -93,115 +153,59 @@ int main(int argc, char **argv)
     // EPIPE instead of ending the program, which may still have notes to save.
     std::signal(SIGPIPE, SIG_IGN);
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(programTitle());
-    // The window hides to the notification area and message boxes may close while it is
-    // hidden: the program ends when its window is closed, not when no window is left.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // A copy that runs from a folder of its own keeps its files there; an installed one, or
-    // one in a folder the user may not write, keeps them in the user's own data folder.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    DataFolderPlaces places;
-    places.programFolder = programFolder;
-    places.installedBinFolder = QStringLiteral(TAVIREL_INSTALLED_BIN_FOLDER);
-    places.programFolderWritable = QFileInfo(programFolder).isWritable();
-    places.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString dataFolder = chooseDataFolder(places);
-
-    // Only one copy per data folder: a second start brings the running copy back. One that
-    // comes while this copy starts (a box up before the window is) waits for the window.
-    SingleInstance instance(dataFolder);
-    if (instance.otherCopyAnswered())
-        return 0;
-    instance.holdRequests();
-
-    QtClock clock;
-    EndingAwareDialogs dialogs;
-    CanberraAlarm alarm;
-    QtShell shell;
-    QtPause pause;
-    QtTrayIcon tray;
-    QtPrinting printing;
-    Services services{
-        clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
-    // Help files are the program's, beside it wherever the notes are kept.
-    services.helpFolder = programFolder;
-    setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
-
-    // The first window. When the settings already say that a note is due, it is the due
-    // message, the user's first useful window: the first showing waits for that box instead
-    // of showing its own, and the splash, which it would hide at once, never comes. Otherwise
-    // it is the splash, on screen from its creation until the first evaluation hides it,
-    // while the main window reads its files.
-    const bool dueAhead =
-        firstShowingWarns(services.dataFolder, services.clock.now().date(), services.dateLocale);
-    if (dueAhead)
-        dialogs.showMessageAhead(dueMessage());
-    Splash splash(nullptr, Splash::Content::Later);
-    if (!dueAhead) {
-        splash.show();
-        QGuiApplication::sync(); // on screen now; its text follows
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Invalid:
+        tell(line.error + QStringLiteral(" (tavirel --help pour l'aide)"));
+        return 2;
+    case CommandLine::Action::Help:
+        return answered(out(commandLineHelp().toLocal8Bit()));
+    case CommandLine::Action::Version:
+        return answered(out(QByteArrayLiteral("Tavirel " TAVIREL_VERSION "\n")));
+    case CommandLine::Action::Window:
+    case CommandLine::Action::Due:
+    case CommandLine::Action::Quit:
+        break;
     }
-    // The faces the windows name are found before anything is laid out in them.
-    installFontSubstitutions();
-    splash.buildContent();
-    if (!dueAhead)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    // What the first window does not need comes after it.
-    QIcon icon;
-    for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/tavirel-%1.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon); // the main window's and the notification area's
-    // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
-    QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
-
-    // Being told to end, or the session's end, closes what is open, saves once and ends, even
-    // when the save fails: then copies go to the user's own data folder. This is in place
-    // before the window reads its files, since a box may come up then.
-    const QString &recoveryFolder = places.userDataFolder;
-    MainWindow *window = nullptr;
-    bool endRequested = false;    // before the window was there to save
-    std::optional<int> endStatus; // the run has ended; only unwinding is left
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, [&] {
-        dialogs.setEnding();
-        closeOpenBoxes();
-        if (window == nullptr) {
-            endRequested = true;
-            return;
+    // The user's own data folder is named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("Tavirel"));
+    WindowStart start;
+    start.programFolder = programFolder(argc > 0 ? argv[0] : "tavirel");
+    start.recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!line.dataFolder.isEmpty()) {
+        // A folder the user names must be there: nothing is made for a mistyped name.
+        const QFileInfo given(line.dataFolder);
+        if (!given.exists()) {
+            tell(QStringLiteral("le dossier %1 n'existe pas").arg(line.dataFolder));
+            return 2;
         }
-        endStatus = 1; // not saved, unless the end says otherwise
-        try {
-            endStatus = window->endForTermination(recoveryFolder);
-        } catch (...) {
-            // Nothing crosses the event loop, and the run ends all the same.
+        if (!given.isDir()) {
+            tell(QStringLiteral("%1 n'est pas un dossier").arg(line.dataFolder));
+            return 2;
         }
-        QCoreApplication::exit(*endStatus);
-    });
+        start.dataFolder = QDir::cleanPath(given.absoluteFilePath());
+    } else {
+        // A copy that runs from a folder of its own keeps its files there; an installed one,
+        // or one in a folder the user may not write, keeps them in the user's own data folder.
+        DataFolderPlaces places;
+        places.programFolder = start.programFolder;
+        places.installedBinFolder = QStringLiteral(TAVIREL_INSTALLED_BIN_FOLDER);
+        places.programFolderWritable = QFileInfo(start.programFolder).isWritable();
+        places.userDataFolder = start.recoveryFolder;
+        start.dataFolder = chooseDataFolder(places);
+    }
 
-    MainWindow mainWindow(services);
-    mainWindow.setSplash(&splash);
-    window = &mainWindow;
-    if (endRequested)
-        return mainWindow.endForTermination(recoveryFolder);
-
-    QObject::connect(&instance, &SingleInstance::showRequested, &mainWindow,
-                     [&mainWindow] { guarded([&mainWindow] { mainWindow.showFromTray(); }); });
-    // The session manager asks for a save before a logout, which may still be cancelled: the
-    // program saves and goes on.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow,
-                     [&mainWindow](QSessionManager &) { mainWindow.saveBeforeQuitting(); });
-
-    mainWindow.show();
-    // The first showing runs before the loop does: an end that came while its box was up
-    // must not be followed by the loop.
-    if (endStatus)
-        return *endStatus;
-    instance.releaseRequests();
-    return QApplication::exec();
+    if (line.action == CommandLine::Action::Due)
+        return listDueNotes(start.dataFolder, line.json);
+    if (line.action == CommandLine::Action::Quit)
+        return quitRunningCopy(start.dataFolder);
+    // A copy that runs for the folder brings its window back: this one needs no display.
+    // (When none answers, the window part looks again, one start at a time.)
+    if (sendShowRequest(meetingSocketPath(start.dataFolder)))
+        return 0;
+    return runWindow(argc > 0 ? argv[0] : "tavirel", line, std::move(start));
 }

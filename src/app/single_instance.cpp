@@ -1,11 +1,8 @@
 #include "app/single_instance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "app/copy_meeting.h"
+
 #include <QSocketNotifier>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,39 +18,6 @@
 namespace tavirel {
 
 namespace {
-
-constexpr char kShowRequest[] = "show\n";
-
-bool makeAddress(const QByteArray &path, sockaddr_un &address)
-{
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
-    return true;
-}
-
-// A folder itself (no link to one), of this user, that nobody else may enter or change.
-bool isPrivateFolder(const QString &folder)
-{
-    struct stat status = {};
-    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
-           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
-}
-
-// Where the copies of this user meet; empty when there is no such private place.
-QString meetingFolder()
-{
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (isPrivateFolder(runtime))
-        return runtime;
-    // A name anyone can predict: made here with no access for others, and taken only if what
-    // is there now is that.
-    const QString own = QDir::tempPath() + QStringLiteral("/tavirel-%1").arg(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return isPrivateFolder(own) ? own : QString();
-}
 
 // Serialises two copies started at the same moment, so they cannot both decide to be first.
 // The lock file goes when the lock does; a copy that waited on a file removed meanwhile takes
@@ -96,35 +60,6 @@ private:
     int m_fd = -1;
 };
 
-// The process at the other end runs as this user: only then may it be a copy of ours.
-bool isOwnPeer(int socket)
-{
-    ucred credentials = {};
-    socklen_t size = sizeof credentials;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-           credentials.uid == ::geteuid();
-}
-
-// The folder's path with every link resolved, the same before and after the folder is made
-// (the first save makes it): the deepest part that exists is resolved, and the rest, not there
-// yet, is appended as written.
-QString resolvedPath(const QString &folder)
-{
-    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
-    QString rest;
-    for (;;) {
-        const QString canonical = QFileInfo(existing).canonicalFilePath();
-        if (!canonical.isEmpty())
-            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + u'/' + rest);
-        const qsizetype slash = existing.lastIndexOf(u'/');
-        if (slash < 0) // nothing of it exists, not even the root
-            return QDir::cleanPath(QDir(folder).absolutePath());
-        const QString name = existing.mid(slash + 1);
-        rest = rest.isEmpty() ? name : name + u'/' + rest;
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-    }
-}
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_ino != 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -134,12 +69,8 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QObject(parent)
 {
-    const QByteArray key =
-        QCryptographicHash::hash(resolvedPath(dataFolder).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
-    const QString folder = meetingFolder();
-    if (folder.isEmpty()) {
+    m_socketPath = meetingSocketPath(dataFolder);
+    if (m_socketPath.isEmpty()) {
         std::fputs(QStringLiteral("Tavirel : aucun dossier privé où reconnaître une autre copie "
                                   "du programme ; celle-ci fonctionne sans cette garde.\n")
                        .toLocal8Bit()
@@ -147,7 +78,6 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QOb
                    stderr);
         return;
     }
-    m_socketPath = QFile::encodeName(folder + QStringLiteral("/tavirel-")) + key;
     m_lockPath = m_socketPath + ".lock";
 }
 
@@ -181,26 +111,48 @@ void SingleInstance::releaseRequests()
         m_requestHeld = false;
         Q_EMIT showRequested();
     }
+    // An end asked for meanwhile waits for the event loop: closing the window ends that loop.
+    if (m_quitHeld) {
+        m_quitHeld = false;
+        QMetaObject::invokeMethod(this, &SingleInstance::answerQuit, Qt::QueuedConnection);
+    }
+}
+
+void SingleInstance::setQuitHandler(std::function<bool()> handler)
+{
+    m_quitHandler = std::move(handler);
+}
+
+void SingleInstance::answerQuit()
+{
+    // A quit that comes while one is handled (its error box up) gets that one's outcome.
+    if (m_handlingQuit || m_quitting)
+        return;
+    m_handlingQuit = true;
+    const bool ending = m_quitHandler && m_quitHandler();
+    m_handlingQuit = false;
+    if (ending) {
+        // The connections stay open: the end of this process closes them, which tells the
+        // requesters that the copy has ended.
+        m_quitting = true;
+        return;
+    }
+    for (const int peer : std::as_const(m_quitPeers)) {
+        ::send(peer, quitRefused, sizeof quitRefused - 1, MSG_NOSIGNAL);
+        ::close(peer);
+    }
+    m_quitPeers.clear();
 }
 
 bool SingleInstance::otherCopyAnswered()
 {
     sockaddr_un address;
-    if (m_socketPath.isEmpty() || !makeAddress(m_socketPath, address))
+    if (m_socketPath.isEmpty() || !makeSocketAddress(m_socketPath, address))
         return false; // no place to meet: run without the guard
     const FolderLock lock(m_lockPath);
 
-    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client >= 0) {
-        const bool answered =
-            ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-            isOwnPeer(client) &&
-            ::send(client, kShowRequest, sizeof kShowRequest - 1, MSG_NOSIGNAL) ==
-                static_cast<ssize_t>(sizeof kShowRequest - 1);
-        ::close(client);
-        if (answered)
-            return true;
-    }
+    if (sendShowRequest(m_socketPath))
+        return true;
 
     // No copy answers: a socket left by one that did not end well goes, and this copy listens.
     ::unlink(m_socketPath.constData());
@@ -229,15 +181,25 @@ void SingleInstance::onConnection()
         const int peer = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0)
             return;
-        // The other copy writes its request at once and leaves; wait for it briefly.
+        // The other copy writes its request at once; wait for it briefly.
         timeval timeout{0, 500000};
         ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        char buffer[sizeof kShowRequest] = {};
-        const ssize_t received = ::recv(peer, buffer, sizeof kShowRequest - 1, MSG_WAITALL);
-        const bool ownCopy = isOwnPeer(peer);
+        char buffer[requestSize] = {};
+        const ssize_t received = ::recv(peer, buffer, requestSize, MSG_WAITALL);
+        const bool ownCopy = isOwnPeer(peer) && received == static_cast<ssize_t>(requestSize);
+        if (ownCopy && std::memcmp(buffer, quitRequest, requestSize) == 0) {
+            // Told at once, so that the requester knows it was understood; the answer to come
+            // is the end of the connection, or a refusal.
+            ::send(peer, quitAccepted, sizeof quitAccepted - 1, MSG_NOSIGNAL);
+            m_quitPeers << peer;
+            if (m_holding)
+                m_quitHeld = true;
+            else
+                answerQuit();
+            continue;
+        }
         ::close(peer);
-        if (ownCopy && received == static_cast<ssize_t>(sizeof kShowRequest - 1) &&
-            std::memcmp(buffer, kShowRequest, sizeof kShowRequest - 1) == 0) {
+        if (ownCopy && std::memcmp(buffer, showRequest, requestSize) == 0) {
             if (m_holding)
                 m_requestHeld = true;
             else

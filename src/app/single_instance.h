@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -10,11 +13,11 @@ class QSocketNotifier;
 namespace tavirel {
 
 // One copy of the program per data folder: two copies would overwrite each other's notes.
-// A second start asks the running copy to bring its window back, then ends. The copies meet
-// on a local socket (plain POSIX, so start-up loads no network library) in a folder only this
-// user can reach: the user's runtime folder, else a folder of the user's own in the temporary
-// folder. When neither is there, owned by the user and closed to others, the copy runs without
-// the guard (and says so) rather than meet anyone in a place others could have prepared.
+// A second start asks the running copy to bring its window back, then ends; `tavirel --quit`
+// asks it to save and end. The copies meet on a local socket (see copy_meeting.h) in a folder
+// only this user can reach. When there is no such folder, owned by the user and closed to
+// others, the copy runs without the guard (and says so) rather than meet anyone in a place
+// others could have prepared.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -33,11 +36,17 @@ public:
     void holdRequests();
     void releaseRequests();
 
+    // What a request to end does: true when the copy is ending (its notes saved), false when
+    // it stays (the save failed, and the user was told). The requester waits until this
+    // process has ended, or hears that it stays.
+    void setQuitHandler(std::function<bool()> handler);
+
 Q_SIGNALS:
     void showRequested();
 
 private:
     void onConnection();
+    void answerQuit();
 
     QByteArray m_socketPath; // empty: no private folder, no guard
     QByteArray m_lockPath;
@@ -48,6 +57,12 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     bool m_holding = false;
     bool m_requestHeld = false;
+    std::function<bool()> m_quitHandler;
+    // The connections of the requests to end, open until this process ends or stays.
+    QList<int> m_quitPeers;
+    bool m_quitHeld = false;
+    bool m_handlingQuit = false;
+    bool m_quitting = false;
 };
 
 } // namespace tavirel

@@ -30,6 +30,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME="$work/home-data"
 # Note 3 due tomorrow beside a notes file: the due message comes first, before the window is
 # built, then the due list.
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 : > "$work/Notes.not"
 {
   printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"

@@ -26,6 +26,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 printf 'N1!Au d\xe9part\r\n' > "$work/Notes.not"
 {
   printf '[Echeance Note]\r\n'

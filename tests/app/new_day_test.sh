@@ -23,6 +23,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 : > "$work/Notes.not"
 # Note 2 is due on 22 December with a lead of one day: not on the 20th, due on the 21st.
 printf '[Echeance Note]\r\nDatN2=22/12/2026\r\n[Titre Note]\r\nTitre 2=Garage\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=0\r\n' > "$work/Tavirel.ini"

@@ -49,6 +49,7 @@ replace_notes() {
 }
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 printf 'N1!Au d\xe9part\r\n' > "$work/Notes.not"
 {
   printf '[Echeance Note]\r\n'

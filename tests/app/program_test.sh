@@ -4,7 +4,7 @@
 # with one note due and the others without a date (the due message comes, with or without a
 # notes file it understands), closes it politely,
 # hides it to the tray and brings it back with a click, starts a second copy, ends it with
-# SIGTERM (with its window up, with the due message up, and in a folder it may not write),
+# `tavirel --quit` and with SIGTERM (with its window up, with the due message up, and in a folder it may not write),
 # and checks the files it writes each time.
 # Usage: program_test.sh <path of the tavirel executable>
 set -uo pipefail
@@ -25,6 +25,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 
 
 visible() { xdotool search --onlyvisible --name '^Tavirel v1.1$' >/dev/null 2>&1; }
@@ -167,6 +168,27 @@ for file in Notes.not Tavirel.ini; do
   [ "$n" = 1 ] || fail "one SIGTERM with the window up replaced $file $n times"
 done
 
+# 4b. `tavirel --quit` ends the running copy as "Quitter" in its menu does: what was typed is
+#     saved, and the request returns once the program has ended.
+start
+xdotool mousemove --window "$wid" 72 99 click 1     # the "Note2" tab
+sleep 0.3
+xdotool mousemove --window "$wid" 40 130 click 1    # its title
+xdotool key ctrl+a
+xdotool type --delay 20 "Beurre"
+sleep 1
+(cd / && timeout 40 "$work/tavirel" --quit)
+quit_status=$?
+[ "$quit_status" = 0 ] || fail "--quit ended with status $quit_status"
+# Ended, not reaped yet: nothing but a zombie may be left.
+ps -o stat= -p "$pid" | grep -qv Z && fail "--quit returned before the program had ended"
+stopped || fail "--quit did not end the program"
+[ "$status" = 0 ] || fail "the program asked to quit ended with status $status"
+grep -q "Titre 2=Beurre" "$work/Tavirel.ini" || fail "--quit did not save the typed title"
+(cd / && "$work/tavirel" --quit 2>/dev/null)
+quit_status=$?
+[ "$quit_status" = 1 ] || fail "--quit with no copy running ended with status $quit_status, not 1"
+
 # 5. SIGTERM while a box waits for an answer: the box closes, both files are saved once, and
 #    the program ends. $1 names the box.
 end_with_box_up() {
@@ -218,6 +240,7 @@ end_with_box_up "start-up error box"
 readonly_folder="$work/read-only"
 mkdir -p "$readonly_folder"
 cp "$program" "$readonly_folder/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$readonly_folder/"
 printf 'N1!Acheter du pain\r\n' > "$readonly_folder/Notes.not"
 {
   printf '[Echeance Note]\r\n'

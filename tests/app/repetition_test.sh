@@ -42,6 +42,7 @@ y, m = (d.year + 1, 1) if d.month == 12 else (d.year, d.month + 1)
 print(datetime.date(y, m, min(d.day, calendar.monthrange(y, m)[1])).strftime("%d/%m/%Y"))')"
 
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 printf 'N1!Loyer\r\n' > "$work/Notes.not"
 {
   printf '[Echeance Note]\r\nDatN1=%s\r\n' "$yesterday"

@@ -49,6 +49,7 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 
 . "$(dirname "$0")/display_helpers.sh"
 cp "$program" "$work/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/"
 
 # The window the window manager has put on top of the others.
 topmost() {

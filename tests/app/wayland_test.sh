@@ -57,6 +57,7 @@ mkdir "$work/shots" "$work/app"
 # The very first start, in a folder of its own: nothing is due, the window comes after the
 # splash. The protocol log tells which window is ours.
 cp "$program" "$work/app/tavirel"
+cp "$(dirname "$program")/tavirel-window.so" "$work/app/"
 (cd / && WAYLAND_DEBUG=client exec "$work/app/tavirel" 2>"$work/client.log") &
 pid=$!
 green=0

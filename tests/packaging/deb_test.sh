@@ -29,17 +29,22 @@ grep -q qt6-wayland <<<"$(field Recommends)" || fail "does not recommend the Way
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for file in ./usr/bin/tavirel "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
-            "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/tavirel/rappel.wav; do
+            "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/tavirel/rappel.wav \
+            ./usr/lib/tavirel/tavirel-window.so ./usr/share/man/man1/tavirel.1 \
+            ./usr/share/bash-completion/completions/tavirel; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 # Installed files belong to root, whoever built the package.
 owners="$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)"
 [ "$owners" = root/root ] || fail "files owned by $owners"
 
-# Unpacked, the packaged program finds every library it links.
+# Unpacked, the packaged program and its window part find every library they link, and the
+# program finds its window part.
 dpkg-deb -x "$deb" "$work/root"
-missing="$(ldd "$work/root/usr/bin/tavirel" | grep 'not found')"
+missing="$(ldd "$work/root/usr/bin/tavirel" "$work/root/usr/lib/tavirel/tavirel-window.so" | grep 'not found')"
 [ -z "$missing" ] || fail "libraries not found: $missing"
+[ -f "$work/root/usr/bin/../lib/tavirel/tavirel-window.so" ] ||
+  fail "the window part is not where the program looks for it"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "Package $(basename "$deb") checked"

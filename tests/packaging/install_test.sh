@@ -2,8 +2,9 @@
 # Installs the built program into a temporary prefix, as a packager would, and checks what
 # lands there: every file in its place, the desktop entry and the AppStream metadata accepted
 # by their validators and naming each other, the icon and the program they point at; then
-# runs the installed program as a user who may not write its folder, twice, and finds the
-# notes kept in that user's data folder.
+# checks the manual page and the bash completion; runs the installed program as a user who
+# may not write its folder, twice, and finds the notes kept in that user's data folder, which
+# its --due reads.
 # Usage: install_test.sh <build folder> <reverse-DNS id>
 set -uo pipefail
 build="$1"
@@ -21,6 +22,9 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 expected=(
   "bin/tavirel"
+  "lib/tavirel/tavirel-window.so"
+  "share/man/man1/tavirel.1"
+  "share/bash-completion/completions/tavirel"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/16x16/apps/$id.png"
@@ -78,6 +82,14 @@ if [ -f "$metainfo" ]; then
   grep -q '@[A-Z_]*@' "$metainfo" "$desktop" && fail "a setting was left unreplaced"
 fi
 
+# The manual page renders without a warning; the completion is a bash script that completes
+# the program's options.
+warnings="$(groff -k -man -ww -Tutf8 -z "$prefix/share/man/man1/tavirel.1" 2>&1)"
+[ -z "$warnings" ] || fail "the installed manual page has warnings: $warnings"
+bash -n "$prefix/share/bash-completion/completions/tavirel" || fail "the completion is no bash script"
+grep -q 'complete -F _tavirel tavirel' "$prefix/share/bash-completion/completions/tavirel" ||
+  fail "the completion is not for tavirel"
+
 # Run from the installed bin/ by a user who may not write there, the program keeps the notes
 # in the user's own data folder, and finds them there at the next start. (Root writes
 # anywhere: the program runs without that power.) Ended by SIGTERM, it saves and ends.
@@ -108,6 +120,16 @@ run_once
 cmp -s "$data/Notes.not" <(printf 'N1!Acheter du pain\r\n') ||
   fail "the notes in $data did not outlive a restart"
 grep -q $'^Titre 1=Pain\r$' "$data/Tavirel.ini" || fail "the titles in $data did not outlive a restart"
+# The installed command line answers without a display and reads the same folder.
+[ "$(env -u QT_QPA_PLATFORM DISPLAY= "$prefix/bin/tavirel" --version)" = "Tavirel 1.1" ] ||
+  fail "the installed program does not tell its version"
+env -u QT_QPA_PLATFORM DISPLAY= "$prefix/bin/tavirel" --help | grep -q -- '--due' ||
+  fail "the installed program's help does not list --due"
+sed -i "s|^DatN1=.*\$|DatN1=$(date +%d/%m/%Y)\r|" "$data/Tavirel.ini"
+due="$(cd / && env -u QT_QPA_PLATFORM DISPLAY= LC_ALL=C.UTF-8 "${as_user[@]}" "$prefix/bin/tavirel" --due)"
+status=$?
+[ "$status" = 0 ] && [ "$due" = "$(printf 'Note 1\tPain\t%s\t0' "$(date +%d/%m/%Y)")" ] ||
+  fail "the installed --due gave status $status and '$due'"
 leftover="$(find "$prefix/bin" -mindepth 1 ! -name tavirel)"
 [ -z "$leftover" ] || fail "the program wrote beside itself in bin/: $leftover"
 

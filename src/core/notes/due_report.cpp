@@ -1,0 +1,108 @@
+#include "core/notes/due_report.h"
+
+#include "core/common/error.h"
+#include "core/dates/date_conversions.h"
+#include "core/notes/due_evaluation.h"
+#include "core/notes/notes_model.h"
+#include "core/storage/data_folder.h"
+#include "core/storage/notes_file.h"
+#include "core/storage/settings.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tavirel {
+
+namespace {
+
+QString readingProblem(FileReading reading, const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    switch (reading) {
+    case FileReading::Read:
+        break;
+    case FileReading::Missing:
+        return QStringLiteral("Impossible d'ouvrir le fichier ") + native;
+    case FileReading::CannotOpen:
+        return QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas pu être lu");
+    case FileReading::NotUnderstood:
+        return QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas été compris");
+    }
+    return {};
+}
+
+QString nameOf(int k, const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral("Note %1").arg(k) : title;
+}
+
+} // namespace
+
+DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLocale &locale)
+{
+    const QString notesPath = notesFilePath(dataFolder);
+    const QString settingsPath = settingsFilePath(dataFolder);
+    // The notes file is read only to know that it reads: the window would report it first.
+    const FileReading notes = readNotesFile(notesPath).reading;
+    const SettingsFileReading settings = readSettings(settingsPath, Settings{});
+    QStringList problems;
+    if (notes != FileReading::Read &&
+        !(notes == FileReading::Missing && settings.reading == FileReading::Missing))
+        problems << readingProblem(notes, notesPath);
+    if (settings.reading == FileReading::CannotOpen)
+        problems << readingProblem(settings.reading, settingsPath);
+    if (!problems.isEmpty())
+        throw Error(problems.join(QLatin1Char('\n')));
+
+    // As the window starts: the stored lead choice is chosen again, which gives the lead its
+    // days; an index outside the five choices leaves none chosen and the stored days as they are.
+    NotesModel model;
+    model.setSettings(settings.settings);
+    model.chooseLead(model.leadIndex());
+    const DueEvaluation evaluation = evaluateShowing(model, today, locale);
+
+    DueReport report;
+    report.unreadable = evaluation.unreadable;
+    if (!evaluation.leadChosen)
+        return report;
+    for (int k = 1; k <= noteCount; ++k) {
+        if (!evaluation.isDue(k))
+            continue;
+        const QDate due = dateFromText(model.dueDateText(k), locale, today);
+        report.due << DueReportEntry{k, nameOf(k, model.title(k)), textFromDate(due, locale),
+                                     *evaluation.daysLeft.at(k - 1)};
+    }
+    return report;
+}
+
+QByteArray dueReportText(const DueReport &report)
+{
+    QString text;
+    for (const DueReportEntry &entry : report.due) {
+        QString title = entry.title;
+        for (QChar &c : title) {
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                c = u' ';
+        }
+        // Joined, not put through arg(): a title may hold "%1".
+        text += QStringLiteral("Note ") + QString::number(entry.note) + u'\t' + title + u'\t' +
+                entry.dueDate + u'\t' + QString::number(entry.daysLeft) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+QByteArray dueReportJson(const DueReport &report)
+{
+    QJsonArray notes;
+    for (const DueReportEntry &entry : report.due) {
+        notes.append(QJsonObject{{QStringLiteral("note"), entry.note},
+                                 {QStringLiteral("title"), entry.title},
+                                 {QStringLiteral("due"), entry.dueDate},
+                                 {QStringLiteral("daysLeft"), entry.daysLeft}});
+    }
+    return QJsonDocument(notes).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace tavirel

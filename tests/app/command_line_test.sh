@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# The real program's command line, without any display: every option with its exit status and
+# output, the due notes as lines and as JSON (parsed back), bad input, and that none of these
+# answers loads a display library or writes a file. Then, with windows on the offscreen
+# platform: --due while a window runs on the same folder, --show and a second folder, --quit.
+# Last, the manual page renders without a warning and the bash completion completes.
+# Usage: command_line_test.sh <tavirel executable> <manual page> <bash completion> <version>
+set -uo pipefail
+program="$1"
+manual="$2"
+completion="$3"
+version="$4"
+work="$(mktemp -d /tmp/tavirel-command-line.XXXXXX)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# No display at all, and a runtime folder of the test's own where the copies meet.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export DISPLAY=""
+export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/home-data"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+
+# The program in a folder of its own, as a copy carried on a stick: its notes beside it.
+mkdir "$work/app" "$work/scratch"
+cp "$program" "$(dirname "$program")/tavirel-window.so" "$work/app/"
+tavirel="$work/app/tavirel"
+
+day() { date -d "$1 days" +%d/%m/%Y; }
+# A data folder: $1 its path, then the settings file's body after the lead choice (index 1:
+# two days).
+make_folder() {
+  local folder="$1"; shift
+  mkdir -p "$folder"
+  printf 'N1!Acheter du pain\r\nN3!Payer\r\n' > "$folder/Notes.not"
+  { printf '[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'; printf '%s\r\n' "$@"; } > "$folder/Tavirel.ini"
+}
+# Note 2 due today with a title, note 3 due in two days without one, note 5 past, note 6 in
+# three days (beyond the lead), note 7 a date that does not read.
+make_folder "$work/due" '[Echeance Note]' "DatN2=$(day 0)" "DatN3=$(day 2)" "DatN5=$(day -3)" \
+  "DatN6=$(day 3)" 'DatN7=31/02/2020' '[Titre Note]' $'Titre 2=Imp\xf4ts' 'Titre 5=Loyer'
+make_folder "$work/none" '[Echeance Note]' "DatN1=$(day 3)"
+make_folder "$work/not-understood" '[Echeance Note]' "DatN1=$(day 0)"
+printf '\xff\xfeN\x001\x00!\x00x\x00' > "$work/not-understood/Notes.not"
+make_folder "$work/bad-lead" '[Valeur Notes]' 'ValeurEcheance=deux' '[Echeance Note]' "DatN1=$(day 0)"
+sed -i 's/cheance=1/cheance=9/' "$work/bad-lead/Tavirel.ini"
+make_folder "$work/no-notes" '[Echeance Note]' "DatN1=$(day 0)"
+rm "$work/no-notes/Notes.not"
+printf 'a file\n' > "$work/a-file"
+cp "$work/due/Notes.not" "$work/due/Tavirel.ini" "$work/app/"
+
+# Everything under the test folder but the runtime folder, with bytes and times.
+state() {
+  (cd "$work" && find . \( -path ./runtime -o -path ./scratch \) -prune -o -print0 | sort -z |
+    xargs -0 stat -c '%n %s %Y %a' &&
+    find . \( -path ./runtime -o -path ./scratch \) -prune -o -type f -print0 | sort -z | xargs -0 md5sum)
+}
+
+due_lines="$(printf 'Note 2\tImpôts\t%s\t0\nNote 3\tNote 3\t%s\t2\nNote 5\tLoyer\t%s\t-3' \
+  "$(day 0)" "$(day 2)" "$(day -3)")"
+help_start='^Utilisation : tavirel '
+
+# The table: name | arguments | exit status | standard output (exact, ~pattern, or @due for the
+# due notes' lines) | standard error (~pattern; empty for none).
+cases=(
+  "help|--help|0|~$help_start|"
+  "short help|-h|0|~$help_start|"
+  "version|--version|0|Tavirel $version|"
+  "unknown option|--bogus|2||~^tavirel : .*--bogus.*--help"
+  "unknown short option|-x|2||~^tavirel : .*-x.*--help"
+  "unknown option after a good one|--due --frobnicate|2||~--frobnicate.*--help"
+  "missing value|--data-dir|2||~--data-dir.*--help"
+  "value where none goes|--due=1|2||~--due.*--help"
+  "an argument|notes.txt|2||~notes.txt.*--help"
+  "--json alone|--json|2||~--json.*--due"
+  "two actions|--due --quit|2||~--due.*--quit"
+  "due notes beside the program|--due|0|@due|~'31/02/2020'"
+  "due notes of a folder|--due --data-dir $work/due|0|@due|~'31/02/2020'"
+  "folder written --data-dir=|--data-dir=$work/due --due|0|@due|~'31/02/2020'"
+  "nothing due|--due --data-dir $work/none|1||"
+  "nothing due as JSON|--due --json --data-dir $work/none|1|[]|"
+  "no folder|--due --data-dir $work/nowhere|2||~$work/nowhere"
+  "a file for a folder|--due --data-dir $work/a-file|2||~$work/a-file"
+  "notes not understood|--due --data-dir $work/not-understood|2||~Notes.not"
+  "notes missing beside settings|--due --data-dir $work/no-notes|2||~Notes.not"
+  "a lead that is no number|--due --data-dir $work/bad-lead|2||~deux"
+  "quit with none running|--quit --data-dir $work/due|1||~$work/due"
+)
+before="$(state)"
+for c in "${cases[@]}"; do
+  IFS='|' read -r name arguments expected_status expected_out expected_err <<<"$c"
+  read -ra args <<<"$arguments"
+  out="$(cd / && timeout 10 "$tavirel" "${args[@]}" 2>"$work/scratch/stderr")"
+  status=$?
+  err="$(cat "$work/scratch/stderr")"
+  [ "$status" = "$expected_status" ] || fail "$name: exit status $status, not $expected_status"
+  [ "$expected_out" = @due ] && expected_out="$due_lines"
+  if [[ $expected_out == "~"* ]]; then
+    grep -qE -- "${expected_out#\~}" <<<"$out" || fail "$name: standard output '$out'"
+  else
+    [ "$out" = "$expected_out" ] || fail "$name: standard output '$out', not '$expected_out'"
+  fi
+  if [ -z "$expected_err" ]; then
+    [ -z "$err" ] || fail "$name: standard error '$err'"
+  else
+    grep -qE -- "${expected_err#\~}" <<<"$err" || fail "$name: standard error '$err'"
+    # A wrong command line is one line, as its error.
+    [ "$expected_status" != 2 ] || [ "$(wc -l <<<"$err")" = 1 ] || fail "$name: more than one error line: $err"
+  fi
+done
+[ "$(state)" = "$before" ] || fail "the command line changed something on disk"
+[ -e "$work/nowhere" ] && fail "--data-dir made the folder it did not find"
+
+# The help has a line for each option.
+help="$("$tavirel" --help)"
+for option in '-h, --help' --version --due --json '--data-dir DOSSIER' --show --quit; do
+  grep -qE -- "^  $option " <<<"$help" || fail "the help has no line for $option"
+done
+
+# The JSON, parsed back.
+json="$("$tavirel" --due --json --data-dir "$work/due" 2>/dev/null)"
+python3 - "$json" "$(day 0)" "$(day 2)" "$(day -3)" <<'EOF' || fail "the JSON is not the due notes: $json"
+import json, sys
+notes = json.loads(sys.argv[1])
+expected = [
+    {"note": 2, "title": "Impôts", "due": sys.argv[2], "daysLeft": 0},
+    {"note": 3, "title": "Note 3", "due": sys.argv[3], "daysLeft": 2},
+    {"note": 5, "title": "Loyer", "due": sys.argv[4], "daysLeft": -3},
+]
+sys.exit(0 if notes == expected else 1)
+EOF
+
+# The answers load no display, font or sound library and no plugin.
+if command -v strace >/dev/null; then
+  for args in "--help" "--version" "--due --data-dir $work/due" "--bogus"; do
+    read -ra words <<<"$args"
+    strace -f -e trace=openat,open -o "$work/scratch/trace" "$tavirel" "${words[@]}" >/dev/null 2>&1
+    loaded="$(grep -oE 'libQt6(Gui|Widgets|PrintSupport)[^"]*|tavirel-window\.so|/plugins/[^"]*|fontconfig[^"]*|libcanberra[^"]*' "$work/scratch/trace" | sort -u)"
+    [ -z "$loaded" ] || fail "tavirel $args opened $loaded"
+  done
+fi
+
+# A window on the same folder (offscreen: no display needed). $1 is the folder; sets $pid.
+start_window() {
+  (cd / && QT_QPA_PLATFORM=offscreen exec "$tavirel" --data-dir "$1") >"$work/scratch/window.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  # Up once it answers: a request to show it is then taken.
+  for _ in $(seq 100); do
+    ls "$XDG_RUNTIME_DIR"/tavirel-* >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 4 # past the splash
+}
+socket_count() { find "$XDG_RUNTIME_DIR" -type s -name 'tavirel-*' | wc -l; }
+# Waits for a process to end; its status is then in $status.
+ended() {
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; status=$?; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# A window that shows the due message at start, and --due beside it.
+start_window "$work/due"
+first="$pid"
+before="$(state)"
+out="$("$tavirel" --due --data-dir "$work/due" 2>/dev/null)"
+status=$?
+[ "$status" = 0 ] && [ "$out" = "$due_lines" ] || fail "--due beside a running window: $status '$out'"
+[ "$(state)" = "$before" ] || fail "--due beside a running window changed something on disk"
+kill -0 "$first" 2>/dev/null || fail "the window did not outlive --due"
+
+# Another folder gets a copy of its own; --show reaches it and ends.
+mkdir "$work/empty"
+start_window "$work/empty"
+second="$pid"
+kill -0 "$second" 2>/dev/null || fail "a second folder got no copy of its own"
+[ "$(socket_count)" = 2 ] || fail "two folders, $(socket_count) copies answering"
+(cd / && timeout 10 "$tavirel" --show --data-dir "$work/empty")
+status=$?
+[ "$status" = 0 ] || fail "--show with a copy running ended with status $status"
+[ "$(pgrep -c -f "^$tavirel --data-dir $work/empty\$")" = 1 ] || fail "--show started a second copy"
+"$tavirel" --due --data-dir "$work/empty" >/dev/null 2>&1
+status=$?
+[ "$status" = 1 ] || fail "--due in a folder without files beside its window: status $status"
+
+# --quit: the copy of that folder saves and ends, the other runs on. A first start in an
+# empty folder saves both files at its end.
+(cd / && timeout 40 "$tavirel" --quit --data-dir "$work/empty")
+status=$?
+[ "$status" = 0 ] || fail "--quit ended with status $status"
+ps -o stat= -p "$second" | grep -qv Z && fail "--quit returned before the copy had ended"
+ended "$second" || fail "--quit did not end the copy"
+[ "$status" = 0 ] || fail "the copy asked to quit ended with status $status"
+[ -f "$work/empty/Notes.not" ] && [ -f "$work/empty/Tavirel.ini" ] ||
+  fail "the copy asked to quit did not save its files"
+grep -q "^Datejour=$(date +%d/%m/%Y)" "$work/empty/Tavirel.ini" || fail "the saved settings lack today's date"
+kill -0 "$first" 2>/dev/null || fail "--quit for one folder ended the copy of another"
+(cd / && "$tavirel" --quit --data-dir "$work/empty" 2>/dev/null)
+status=$?
+[ "$status" = 1 ] || fail "--quit once the copy had ended: status $status, not 1"
+kill -TERM "$first"
+ended "$first" || fail "the first copy did not end on SIGTERM"
+
+# The manual page: no warning from groff or man, the version, every option.
+warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"
+[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+if command -v man >/dev/null; then
+  page="$(MANWIDTH=80 man --warnings -l "$manual" 2>"$work/scratch/man-warnings")"
+  [ -s "$work/scratch/man-warnings" ] && fail "man warns: $(cat "$work/scratch/man-warnings")"
+  for word in -h --help --version --due --json --data-dir --show --quit Notes.not Tavirel.ini \
+    'CODE DE RETOUR' "Tavirel $version" waybar; do
+    grep -qF -- "$word" <<<"$page" || fail "the manual page does not mention $word"
+  done
+fi
+grep -q '@[A-Z_]*@' "$manual" && fail "the manual page has a setting left unreplaced"
+
+# The completion of the options for bash.
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+  completions="$(bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"; shift
+    complete_line() {
+      COMP_WORDS=("$@"); COMP_CWORD=$(( $# - 1 )); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+      COMPREPLY=(); _tavirel; echo "${COMPREPLY[*]}"
+    }
+    complete_line tavirel --
+    complete_line tavirel --due --
+    complete_line tavirel --d
+    complete_line tavirel --data-dir "$1/a"
+  ' _ "$completion" "$work")"
+  expected="$(printf '%s\n' '--data-dir --due --show --quit --help --version' '--data-dir --json' \
+    '--data-dir --due' "$work/app")"
+  [ "$completions" = "$expected" ] || fail "bash completes: $completions"
+fi
+
+[ "$failures" -eq 0 ] && echo "All command-line checks passed"
+exit "$failures"
