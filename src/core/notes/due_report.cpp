@@ -56,11 +56,10 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
     if (!problems.isEmpty())
         throw Error(problems.join(QLatin1Char('\n')));
 
-    // As the window starts: the stored lead choice is chosen again, which gives the lead its
-    // days; an index outside the five choices leaves none chosen and the stored days as they are.
+    // As the window starts: a chosen lead counts its own days; an index outside the five
+    // choices leaves none chosen and the stored days as they are.
     NotesModel model;
     model.setSettings(settings.settings);
-    model.chooseLead(model.leadIndex());
     const DueEvaluation evaluation = evaluateShowing(model, today, locale);
 
     DueReport report;
