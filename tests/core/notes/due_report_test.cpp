@@ -199,7 +199,8 @@ TEST(DueReport, FilesThatDoNotReadAndALeadThatIsNoNumberAreErrors)
         const auto before = snapshot(dir.path());
         QStringList expected;
         for (const QString &message : c.messages)
-            expected << message.arg(QDir::toNativeSeparators(dir.path()));
+            expected << QString(message).replace(QStringLiteral("%1"),
+                                                 QDir::toNativeSeparators(dir.path()));
 
         try {
             dueReport(dir.path(), today, frenchDateLocale());
