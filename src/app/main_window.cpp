@@ -5,8 +5,6 @@
 
 #include "app/about_texts.h"
 #include "app/splash.h"
-#include "core/storage/data_folder.h"
-#include "core/storage/settings.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/note_box.h"
 #include "gui/controls/page_control.h"
@@ -14,50 +12,25 @@
 #include "gui/controls/radio_group.h"
 #include "gui/dateedit/quick_date_edit.h"
 #include "gui/platform/error_guard.h"
+#include "gui/platform/help_files.h"
+#include "gui/platform/service_messages.h"
 #include "gui/reminders/due_list_delegate.h"
 #include "ui_main_window.h"
 
 #include "core/common/error.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QThread>
 
-#include <cstdio>
-
 namespace tavirel {
-
-// What the model's storage and autosave have to say reaches the user in the window's boxes.
-class MainWindow::WindowMessages final : public Messages
-{
-public:
-    explicit WindowMessages(Services &services) : m_services(services) {}
-    void showMessage(const QString &text) override { m_services.dialogs.showMessage(text); }
-    Answer askYesNo(const QString &text) override { return m_services.dialogs.askYesNo(text); }
-    void showError(const QString &message) override { reportError(message); }
-    void notify(const QString &text) override
-    {
-        // A notification's lines end as the desktop's do; a box's as the program's others.
-        if (m_services.tray.canShowMessages())
-            m_services.tray.showMessage(
-                QStringLiteral("Tavirel"),
-                QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        else
-            m_services.dialogs.showMessage(text);
-    }
-
-private:
-    Services &m_services;
-};
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services), m_ui(std::make_unique<Ui::MainWindow>()),
-      m_messages(std::make_unique<WindowMessages>(services))
+      m_messages(std::make_unique<ServiceMessages>(services))
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
@@ -306,33 +279,13 @@ void MainWindow::showAboutPage()
     m_ui->pages->setActivePage(m_ui->aboutPage);
 }
 
-namespace {
-
-// A help file put beside the executable is opened by the desktop; without one, the guide
-// shipped inside the program shows. Help files are looked up there only: a file of that name
-// planted in the current folder must not be opened. The book button names Tavirel.HLP and F1
-// Tavirel.hlp, one file where names ignore case: here either spelling serves both commands,
-// the command's own first.
-void openHelp(Shell &shell, const QString &folder, std::initializer_list<QString> names,
-              QWidget *owner)
-{
-    for (const QString &name : names) {
-        const QString path = QDir(folder).absoluteFilePath(name);
-        if (QFileInfo(path).isFile()) {
-            shell.openUrl(QUrl::fromLocalFile(path));
-            return;
-        }
-    }
-    shell.showGuide(owner);
-}
-
-} // namespace
-
 QString MainWindow::helpFolder() const
 {
     return m_services.helpFolder.isEmpty() ? m_services.dataFolder : m_services.helpFolder;
 }
 
+// The book button names Tavirel.HLP and F1 Tavirel.hlp, one file where names ignore case: here
+// either spelling serves both commands, the command's own first.
 void MainWindow::showHelp()
 {
     openHelp(m_services.shell, helpFolder(),

@@ -23,6 +23,7 @@ namespace tavirel {
 
 class NotePage;
 class QuickDateEdit;
+class ServiceMessages;
 class Splash;
 
 // The program's one window: a view of the notes model. It shows the model's seven notes,
@@ -120,8 +121,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    class WindowMessages;
-
     void connectHandlers();
     // The model into the controls and the controls' edits into the model
     // (main_window_notes.cpp).
@@ -153,7 +152,7 @@ private:
 
     Services &m_services;
     std::unique_ptr<Ui::MainWindow> m_ui;
-    std::unique_ptr<WindowMessages> m_messages;
+    std::unique_ptr<ServiceMessages> m_messages;
     NotesModel m_model;
     std::unique_ptr<NotesStorage> m_storage;
     std::unique_ptr<Autosave> m_autosave;
