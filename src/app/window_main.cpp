@@ -4,6 +4,7 @@
 #include "app/splash.h"
 #include "app/termination_signals.h"
 #include "app/window_start.h"
+#include "core/notes/notes_storage.h"
 #include "gui/platform/error_guard.h"
 #include "gui/platform/qt_services.h"
 #include "gui/printing/qt_printing.h"
@@ -15,7 +16,6 @@
 #include <QSessionManager>
 #include <QTranslator>
 
-#include <cstdio>
 #include <optional>
 
 using namespace tavirel;
@@ -40,7 +40,7 @@ public:
     void showMessage(const QString &text) override
     {
         if (m_ending)
-            tell(text);
+            tellStandardError(text);
         else
             m_boxes.showMessage(text);
     }
@@ -55,7 +55,7 @@ public:
     void showError(const QString &text) override
     {
         if (m_ending)
-            tell(text);
+            tellStandardError(text);
         else
             m_boxes.showError(text);
     }
@@ -69,15 +69,6 @@ public:
     }
 
 private:
-    static void tell(QString text)
-    {
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        std::fputs((programTitle() + QStringLiteral(" : ") + text + QLatin1Char('\n'))
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-    }
-
     QtDialogs m_boxes;
     bool m_ending = false;
 };
