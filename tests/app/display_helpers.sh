@@ -38,3 +38,14 @@ start() {
   wait_for_window && return 0
   fail "the main window did not show"; return 1
 }
+
+# The accessibility bus, which the program joins when it is asked to whatever the desktop says;
+# sets $spi (the launcher, to be ended by the caller). Needs a session bus.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  spi=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The text of the program's control on screen named $1, as a screen reader reads it.
+control_text() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_text.py" "$1"; }

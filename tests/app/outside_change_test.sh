@@ -28,12 +28,11 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$(dirname "$0")/display_helpers.sh"
 
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-spi=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME="$work/home-data"
+start_accessibility_bus
+export XDG_DATA_HOME="$work/home-data"
 
 # The text of the note page in front, as AT-SPI gives it.
-note_text() { /usr/bin/python3 "$(dirname "$0")/atspi_text.py" "Texte de la note"; }
+note_text() { control_text "Texte de la note"; }
 # Waits up to 10 s for the note in front to hold $1.
 wait_for_text() {
   for _ in $(seq 50); do

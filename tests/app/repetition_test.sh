@@ -28,10 +28,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 . "$here/display_helpers.sh"
 
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-spi=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_DATA_HOME="$work/home-data"
-due_field() { /usr/bin/python3 "$here/atspi_text.py" "Date d'échéance de la note"; }
+start_accessibility_bus
+export XDG_DATA_HOME="$work/home-data"
+due_field() { control_text "Date d'échéance de la note"; }
 
 yesterday="$(date -d yesterday +%d/%m/%Y)"
 # A month after yesterday, counted as the program counts: the same day, or the month's last.
