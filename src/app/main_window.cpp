@@ -71,7 +71,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     // Start-up: both files into the model and from there into the controls, then the
     // notification-area icon; the autosave watches the model from then on.
     m_storage = std::make_unique<NotesStorage>(m_model, m_services.dataFolder, m_services.clock,
-                                               *m_messages);
+                                               *m_messages, m_services.dateLocale);
     m_storage->load();
     showAppearance();
     m_services.tray.add();

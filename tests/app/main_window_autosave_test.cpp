@@ -71,11 +71,12 @@ TEST(AutosaveDebounce, ABurstOfChangesGivesOneSaveAndALaterChangeAnother)
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
     EXPECT_FALSE(f.timer(QStringLiteral("autosave")).isActive());
 
-    // A change after the save is saved in its turn, the same way as closing saves.
+    // A change after the save is saved in its turn, the same way as closing saves; the notes
+    // file, whose bytes would not change, is left as it is.
     f.markNotes();
     mainWindow.titleEdit(2)->setText(QStringLiteral("Modifié"));
     f.advance(tavirel::Autosave::delay);
-    EXPECT_TRUE(f.notesSaved());
+    EXPECT_FALSE(f.notesSaved());
     EXPECT_EQ(f.readFile(kNotes), QByteArray("N1!du d\xE9"
                                              "but\r\nN2!deux\r\nN3!abc\r\n"));
     const QByteArray settings = f.readFile(kSettings);

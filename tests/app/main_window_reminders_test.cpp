@@ -883,12 +883,17 @@ TEST_F(Reminders, ConfirmingWithNotesWithoutADateWarnsAboutTheOthers)
         EXPECT_EQ(fixture.fakes.log.events(), c.events);
         EXPECT_EQ(daysLeftTexts(mainWindow), c.daysLeft);
         EXPECT_EQ(highlights(mainWindow), c.after);
-        // Saved before anything else, the empty dates as empty keys.
+        // Saved before anything else, the empty dates as empty keys; a date that does not read
+        // leaves the key as it was.
         const QByteArray settings = fixture.readFile(QStringLiteral("Tavirel.ini"));
-        for (int k = 1; k <= noteCount; ++k)
-            EXPECT_TRUE(settings.contains(
-                toCp1252(QStringLiteral("DatN%1=%2\r\n").arg(k).arg(c.dates.at(k - 1)))))
+        for (int k = 1; k <= noteCount; ++k) {
+            const QString &date = c.dates.at(k - 1);
+            const bool reads = date.isEmpty() || !c.daysLeft.at(k - 1).isEmpty();
+            const QString stored = reads ? date : kFar;
+            EXPECT_TRUE(
+                settings.contains(toCp1252(QStringLiteral("DatN%1=%2\r\n").arg(k).arg(stored))))
                 << k;
+        }
     }
 }
 

@@ -51,11 +51,12 @@ trace_renames() {
   for _ in $(seq 50); do [ -e "$work/renames" ] && break; sleep 0.1; done
   sleep 0.3
 }
-# How many renames onto the file at $1 the traced run made (no tracer: "1", nothing checked).
+# How many renames onto the file at $1 the traced run made that went through (no tracer: "$2",
+# the count expected, nothing checked).
 renames_onto() {
-  [ -n "$tracer" ] || { echo 1; return; }
+  [ -n "$tracer" ] || { echo "$2"; return; }
   wait "$tracer" 2>/dev/null
-  grep -cE "rename[a-z0-9]*\(.*, \"$1\"[,)]" "$work/renames"
+  grep -cE "rename[a-z0-9]*\(.*, \"$1\"[,)].* = 0$" "$work/renames"
 }
 
 # 0. The very first start, in an empty folder: no box, the window, both files at close.
@@ -163,10 +164,11 @@ kill -TERM "$pid"
 stopped || fail "SIGTERM did not end the program"
 [ "$status" = 0 ] || fail "SIGTERM after a save ended the program with status $status"
 grep -q "Titre 2=Lait" "$work/Tavirel.ini" || fail "SIGTERM did not save the typed title"
-for file in Notes.not Tavirel.ini; do
-  n="$(renames_onto "$work/$file")"
-  [ "$n" = 1 ] || fail "one SIGTERM with the window up replaced $file $n times"
-done
+# Only the file whose bytes change is written.
+n="$(renames_onto "$work/Notes.not" 0)"
+[ "$n" = 0 ] || fail "one SIGTERM after a title was typed replaced Notes.not $n times"
+n="$(renames_onto "$work/Tavirel.ini" 1)"
+[ "$n" = 1 ] || fail "one SIGTERM with the window up replaced Tavirel.ini $n times"
 
 # 4b. `tavirel --quit` ends the running copy as "Quitter" in its menu does: what was typed is
 #     saved, and the request returns once the program has ended.
@@ -189,8 +191,9 @@ grep -q "Titre 2=Beurre" "$work/Tavirel.ini" || fail "--quit did not save the ty
 quit_status=$?
 [ "$quit_status" = 1 ] || fail "--quit with no copy running ended with status $quit_status, not 1"
 
-# 5. SIGTERM while a box waits for an answer: the box closes, both files are saved once, and
-#    the program ends. $1 names the box.
+# 5. SIGTERM while a box waits for an answer: the box closes, each file that changed is saved
+#    once, and the program ends. $1 names the box, $2 and $3 are how many times Notes.not and
+#    Tavirel.ini are written.
 end_with_box_up() {
   (cd / && exec "$work/tavirel") &
   pid=$!
@@ -210,10 +213,10 @@ end_with_box_up() {
     return
   fi
   [ "$status" = 0 ] || fail "SIGTERM with the $1 up ended with status $status"
-  for file in Notes.not Tavirel.ini; do
-    n="$(renames_onto "$work/$file")"
-    [ "$n" = 1 ] || fail "one SIGTERM with the $1 up replaced $file $n times"
-  done
+  n="$(renames_onto "$work/Notes.not" "$2")"
+  [ "$n" = "$2" ] || fail "one SIGTERM with the $1 up replaced Notes.not $n times, not $2"
+  n="$(renames_onto "$work/Tavirel.ini" "$3")"
+  [ "$n" = "$3" ] || fail "one SIGTERM with the $1 up replaced Tavirel.ini $n times, not $3"
 }
 # The due message, at the first showing of the window.
 {
@@ -221,7 +224,8 @@ end_with_box_up() {
   printf '[Date du jour]\r\nDatejour=01/01/2001\r\n'
   printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
 } > "$work/Tavirel.ini"
-end_with_box_up "due message"
+# Today's date is new: only the settings change.
+end_with_box_up "due message" 0 1
 grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" ||
   fail "SIGTERM with the due message up did not save today's date"
 # The error box for a notes file gone from beside the settings, while the window reads its
@@ -229,7 +233,8 @@ grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" ||
 # question, which a termination leaves unanswered and nothing written.
 rm -f "$work/Notes.not" "$work/Notes.not~"
 sed -i 's|^Datejour=.*|Datejour=01/01/2001\r|' "$work/Tavirel.ini"
-end_with_box_up "start-up error box"
+# The window never showed, so today's date was not written: only the notes file is made.
+end_with_box_up "start-up error box" 1 0
 [ -f "$work/Notes.not" ] || fail "SIGTERM with the start-up error box up did not save the notes"
 
 # 6. SIGTERM in a folder the program may not write: it still ends, with status 1, and what it

@@ -63,7 +63,7 @@ void Autosave::noteChanged()
 bool Autosave::hasUnsavedChanges() const
 {
     // Counting changes spares big notes a comparison when nothing happened at all.
-    return m_changeCount != m_changeCountAtSave && savedStateOf(m_model) != m_storage.savedState();
+    return m_changeCount != m_changeCountAtSave && m_storage.stateToSave() != m_storage.savedState();
 }
 
 void Autosave::flush()
@@ -83,7 +83,7 @@ void Autosave::run()
     if (m_storage.isEnding() || m_changeCount == m_changeCountAtSave)
         return;
     // Changed, then changed back; or a version taken from another program.
-    if (savedStateOf(m_model) == m_storage.savedState()) {
+    if (m_storage.stateToSave() == m_storage.savedState()) {
         m_changeCountAtSave = m_changeCount;
         return;
     }

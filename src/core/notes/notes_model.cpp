@@ -233,6 +233,16 @@ void NotesModel::setSettings(const Settings &settings)
     Q_EMIT settingsReplaced();
 }
 
+Settings settingsAsHeld(const Settings &read)
+{
+    Settings held = read;
+    const bool chosen = read.leadIndex >= 0 && read.leadIndex <= 4;
+    if (const std::optional<ReminderLead> choice = reminderLead(chosen ? read.leadIndex : -1))
+        held.leadText = choice->days;
+    held.leadIndex = chosen ? read.leadIndex : defaultLeadIndex;
+    return held;
+}
+
 namespace {
 
 constexpr int daysAheadAfterClearing = 31;

@@ -136,6 +136,10 @@ private:
     QString m_todayText;
 };
 
+// What the model holds after taking a settings file's keys (setSettings), as settings() then
+// gives them: a chosen lead counts its own days, and no lead chosen is stored as the second.
+Settings settingsAsHeld(const Settings &read);
+
 // Clearing: a cleared note has no body, the title "Note<k>", no repetition and a due date 31
 // days after the clock's date as it reads for that note (the calendar date, whatever the hour
 // and whatever clock change lies between).

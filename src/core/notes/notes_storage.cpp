@@ -1,6 +1,8 @@
 #include "core/notes/notes_storage.h"
+#include "core/notes/storage_messages.h"
 
 #include "core/common/error.h"
+#include "core/dates/date_text.h"
 #include "core/notes/notes_model.h"
 #include "core/storage/backup.h"
 #include "core/storage/data_folder.h"
@@ -17,19 +19,6 @@
 namespace tavirel {
 
 namespace {
-
-// What the user is told when a data file read at start-up will not be saved over.
-QString notUnderstoodMessage(const QString &path)
-{
-    return QStringLiteral("Le fichier ") + path +
-           QStringLiteral(" n'a pas été compris : il ne sera pas remplacé");
-}
-
-QString notReadMessage(const QString &path)
-{
-    return QStringLiteral("Le fichier ") + path +
-           QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé");
-}
 
 // Said once a save went through without its backup.
 QString backupFailedMessage(const QString &failure)
@@ -62,21 +51,11 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
     return text;
 }
 
-// The settings a run changed, today's date aside: that one each showing writes by itself.
-bool changedInTheRun(Settings now, const Settings &atStart)
-{
-    now.todayText = atStart.todayText;
-    return now != atStart;
-}
+// Writes tried before a save gives up on a file that other programs keep replacing: each
+// version that comes meanwhile is taken in first.
+constexpr int maximumWriteRounds = 3;
 
 } // namespace
-
-SavedState savedStateOf(const NotesModel &model)
-{
-    SavedState state{notesFingerprint(model.storedNotes()), model.settings()};
-    state.settings.todayText.clear();
-    return state;
-}
 
 void tellStandardError(QString text)
 {
@@ -87,9 +66,9 @@ void tellStandardError(QString text)
 }
 
 NotesStorage::NotesStorage(NotesModel &model, QString dataFolder, Clock &clock, Messages &messages,
-                           QObject *parent)
+                           DateLocale locale, QObject *parent)
     : QObject(parent), m_model(model), m_dataFolder(std::move(dataFolder)), m_clock(clock),
-      m_messages(messages)
+      m_messages(messages), m_locale(std::move(locale))
 {
 }
 
@@ -131,8 +110,8 @@ void NotesStorage::load()
     // settings are read all the same: the next save must keep the stored titles, dates and
     // options.
     // The files as they are before reading: a change made meanwhile shows at the next look.
-    m_notesStamp = stampOf(notesPath());
-    m_settingsStamp = stampOf(settingsPath());
+    m_notesSeen = SeenStamp::look(notesPath());
+    m_settingsSeen = SeenStamp::look(settingsPath());
     if (isThere(notesPath()) || isThere(settingsPath()) || isThere(backupPath(notesPath()))) {
         if (const QString failure = failureOf([this] { readNotes(); }); !failure.isEmpty())
             m_messages.showError(failure);
@@ -159,12 +138,10 @@ void NotesStorage::load()
         m_keptSettings.emplace(settingsPath(), file.reading);
     }
     m_model.setSettings(file.settings);
-    m_settingsAtStart = m_model.settings();
-    m_startState = savedStateOf(m_model);
+    m_settingsAtStart = storedForm(m_model.settings());
     m_settingsSaved = m_settingsAtStart;
     // Notes taken from the backup are not in the notes file yet.
-    m_notesSaved = m_restoredFromBackup ? notesFingerprint(StoredNotes{}) : m_startState.notes;
-    connect(&m_model, &NotesModel::changed, this, [this] { m_changedSinceLoad = true; });
+    m_notesSaved = notesFingerprint(m_restoredFromBackup ? StoredNotes{} : m_model.storedNotes());
 }
 
 // The file's notes go straight into the model: no copy of the whole file is kept beside
@@ -177,6 +154,7 @@ void NotesStorage::readNotes()
         file.reading == FileReading::Read ? BackupOffer::NotOffered : offerBackup(file);
     for (int k = 1; k <= noteCount; ++k)
         m_model.setStoredBody(k, std::exchange(file.notes.at(k - 1), {}));
+    m_notesInStoredForm = file.inStoredForm && !m_restoredFromBackup;
 
     if (file.reading == FileReading::Read)
         return;
@@ -227,31 +205,89 @@ NotesStorage::BackupOffer NotesStorage::offerBackup(NotesFileReading &file)
     return BackupOffer::Restored;
 }
 
-void NotesStorage::writeNotes()
+void NotesStorage::writeNotes(OutsideChanges &changes)
 {
     const StoredNotes notes = m_model.storedNotes();
-    if (!m_keptNotes) {
-        writeNotesFile(notesPath(), notes);
-        m_notesStamp = stampOf(notesPath());
-    } else if (m_keptNotes->hasRecovery() || hasNotes(notes)) {
+    const NotesFingerprint print = notesFingerprint(notes);
+    if (m_keptNotes) {
         // Nothing typed yet needs no recovery file.
-        m_keptNotes->saveBeside(joinStoredNotes(notes), m_clock.now().date());
+        if (m_keptNotes->hasRecovery() || hasNotes(notes))
+            m_keptNotes->saveBeside(joinStoredNotes(notes), m_clock.now().date());
+        m_notesSaved = print;
+        return;
     }
-    // An ending run needs no fingerprint of what it saved: nothing compares with it any more.
-    if (!m_ending)
-        m_notesSaved = notesFingerprint(notes);
+    // A file is written only when its bytes change: a sync tool takes any write for a change,
+    // and one machine's unchanged file would then stand against the other machine's change.
+    if (print == m_notesSaved && m_notesInStoredForm && m_notesSeen.stamp().exists)
+        return;
+    for (int round = 0; round < maximumWriteRounds; ++round) {
+        if (writeNotesFile(notesPath(), notes, [this](const QString &displaced) {
+                return isKnownNotes(displaced, true);
+            })) {
+            m_notesSeen = SeenStamp::look(notesPath());
+            m_notesSaved = print;
+            m_notesInStoredForm = true;
+            return;
+        }
+        // Another program's version came while this one was being written: it is back in
+        // place, and taken as if it had been found before the save.
+        takeOutsideNotes(changes, true);
+        if (m_keptNotes || notesFingerprint(m_model.storedNotes()) == m_notesSaved)
+            return;
+    }
 }
 
-void NotesStorage::writeSettings()
+void NotesStorage::writeSettings(OutsideChanges &changes)
 {
-    const Settings settings = m_model.settings();
-    if (!m_keptSettings) {
-        tavirel::writeSettings(settingsPath(), settings);
-        m_settingsStamp = stampOf(settingsPath());
-    } else if (m_keptSettings->hasRecovery() || changedInTheRun(settings, m_settingsAtStart)) {
-        m_keptSettings->saveBeside(formatSettings(settings), m_clock.now().date());
+    const Settings settings = settingsToStore();
+    if (m_keptSettings) {
+        if (m_keptSettings->hasRecovery() || differBesidesToday(settings, m_settingsAtStart))
+            m_keptSettings->saveBeside(formatSettings(settings), m_clock.now().date());
+        m_settingsSaved = settings;
+        return;
     }
-    m_settingsSaved = settings;
+    for (int round = 0; round < maximumWriteRounds; ++round) {
+        switch (tavirel::writeSettings(settingsPath(), settings, [this](QByteArrayView bytes) {
+            return isKnownSettings(bytes);
+        })) {
+        case SettingsWriting::Written:
+            m_settingsSeen = SeenStamp::look(settingsPath());
+            m_settingsSaved = settings;
+            return;
+        case SettingsWriting::Unchanged:
+            m_settingsSaved = settings;
+            return;
+        case SettingsWriting::OtherVersion:
+            takeOutsideSettings(changes, true);
+            break;
+        }
+        if (m_keptSettings || !differBesidesToday(settingsToStore(), m_settingsSaved))
+            return;
+    }
+}
+
+Settings NotesStorage::settingsToStore() const
+{
+    return storedForm(m_model.settings(), m_settingsSaved);
+}
+
+Settings NotesStorage::storedForm(Settings settings, const Settings &unreadable) const
+{
+    const QDate today = m_clock.now().date();
+    for (int slot = 0; slot < noteCount; ++slot) {
+        QString &date = settings.dueDates[slot];
+        try {
+            date = validateDateText(date, DateTextSettings{}, today, m_locale).text;
+        } catch (const Error &) {
+            date = unreadable.dueDates[slot];
+        }
+    }
+    return settings;
+}
+
+Settings NotesStorage::storedForm(const Settings &settings) const
+{
+    return storedForm(settings, settings);
 }
 
 void NotesStorage::save(SaveKind kind)
@@ -259,12 +295,21 @@ void NotesStorage::save(SaveKind kind)
     // The user's data folder comes with the first save; a missing one then fails as before.
     QDir().mkpath(m_dataFolder);
     // A file another program changed since this run last read or wrote it is never replaced
-    // unseen, even when no watcher told of the change.
-    takeOutsideChanges();
-    rotateBackupsOnce();
-    writeNotes();
-    writeSettings();
+    // unseen, even when no watcher told of the change, nor when it changes during the save:
+    // each write looks again at what it replaces. What the looks found is told once the files
+    // are written, so that no box stands between a look and its write.
+    OutsideChanges changes;
+    try {
+        lookOutside(changes, {});
+        rotateBackupsOnce();
+        writeNotes(changes);
+        writeSettings(changes);
+    } catch (...) {
+        tellOutsideChanges(changes);
+        throw;
+    }
     Q_EMIT saved();
+    tellOutsideChanges(changes);
     tellAfterSave(kind);
 }
 
@@ -304,9 +349,10 @@ void NotesStorage::tellAfterSave(SaveKind kind)
 
 void NotesStorage::rotateBackupsOnce()
 {
-    // A run that changed nothing but today's date leaves the backups of an earlier run as
-    // they are: they still hold the step back worth having.
-    if (m_backupsRotated || !m_changedSinceLoad || savedStateOf(m_model) == m_startState)
+    // The step back is what this run's own first change replaced, whatever came from other
+    // programs before it. A save that stores nothing new (today's date aside) leaves the
+    // backups of an earlier run as they are: they still hold the step back worth having.
+    if (m_backupsRotated || stateToSave() == savedState())
         return;
     // A file kept because it could not be taken in is never replaced: it needs no backup.
     // The backup is a convenience: one that cannot be made never stops the data files from
@@ -338,153 +384,16 @@ SavedState NotesStorage::savedState() const
     return state;
 }
 
-NotesStorage::OutsideChanges NotesStorage::takeOutsideChanges()
+SavedState NotesStorage::stateToSave() const
 {
-    OutsideChanges changes;
-    // Taking a version in may run the view's handlers, which must not look again meanwhile.
-    if (m_takingOutside)
-        return changes;
-    m_takingOutside = true;
-    const auto done = qScopeGuard([this] { m_takingOutside = false; });
-    takeOutsideNotes(changes);
-    takeOutsideSettings(changes);
-    if (changes.notesTaken || changes.settingsTaken) {
-        // The backup keeps the files as the run found them: a version taken from another
-        // program is never rotated into it.
-        m_backupsRotated = true;
-        Q_EMIT outsideChangesTaken();
-    }
-    if (!changes.conflictCopies.isEmpty()) {
-        QStringList lines{QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous "
-                                         "les modifiiez ici. La version venue d'ailleurs est "
-                                         "chargée ; la vôtre est gardée dans :")};
-        for (const QString &copy : std::as_const(changes.conflictCopies))
-            lines << QDir::toNativeSeparators(copy);
-        if (m_ending)
-            tellStandardError(lines.join(QLatin1Char('\r')));
-        else
-            m_messages.notify(lines.join(QLatin1Char('\r')));
-    }
-    return changes;
-}
-
-void NotesStorage::takeOutsideNotes(OutsideChanges &changes)
-{
-    const FileStamp stamp = stampOf(notesPath());
-    if (stamp == m_notesStamp)
-        return;
-    m_notesStamp = stamp;
-    // Moved away or deleted: the next save writes this run's notes as usual, and a file that
-    // comes back before is a change like any other.
-    if (!stamp.exists)
-        return;
-    NotesFileReading file = readNotesFile(notesPath());
-    if (file.reading == FileReading::Missing)
-        return;
-    if (file.reading != FileReading::Read) {
-        // Half written by a slow sync, or in another encoding: never loaded over good notes
-        // nor saved over; the run's notes go to a recovery file beside it.
-        if (!m_keptNotes) {
-            m_keptNotes.emplace(notesPath(), file.reading);
-            m_messages.showError(file.reading == FileReading::NotUnderstood
-                                     ? notUnderstoodMessage(notesPath())
-                                     : notReadMessage(notesPath()));
-        }
-        return;
-    }
-    const NotesFingerprint outside = notesFingerprint(file.notes);
-    // The same notes (the file touched, or written back as it was): nothing to take.
-    if (outside == m_notesSaved && !m_keptNotes)
-        return;
-    const StoredNotes local = m_model.storedNotes();
-    if (notesFingerprint(local) != m_notesSaved) {
-        const QString copy = saveConflictCopy(notesPath(), joinStoredNotes(local));
-        if (copy.isEmpty()) {
-            // This run's version has nowhere else to go: neither side is given up.
-            if (!m_keptNotes)
-                m_keptNotes.emplace(notesPath(), file.reading);
-            return;
-        }
-        changes.conflictCopies << copy;
-    }
-    m_keptNotes.reset();
-    m_notesSaved = outside;
-    for (int k = 1; k <= noteCount; ++k)
-        m_model.setStoredBody(k, std::exchange(file.notes.at(k - 1), {}));
-    changes.notesTaken = true;
-}
-
-void NotesStorage::takeOutsideSettings(OutsideChanges &changes)
-{
-    const FileStamp stamp = stampOf(settingsPath());
-    if (stamp == m_settingsStamp)
-        return;
-    m_settingsStamp = stamp;
-    if (!stamp.exists)
-        return;
-    // A key the other version lacks keeps what the file held as far as this run knows.
-    Settings defaults = m_settingsSaved;
-    defaults.leadIndex = defaultLeadIndex;
-    const SettingsFileReading file = readSettings(settingsPath(), defaults);
-    if (file.reading == FileReading::Missing)
-        return;
-    if (file.reading != FileReading::Read) {
-        if (!m_keptSettings) {
-            m_keptSettings.emplace(settingsPath(), file.reading);
-            m_messages.showError(notReadMessage(settingsPath()));
-        }
-        return;
-    }
-    // Today's date alone is no change: each showing writes it.
-    if (!changedInTheRun(file.settings, m_settingsSaved) && !m_keptSettings)
-        return;
-    const Settings local = m_model.settings();
-    if (changedInTheRun(local, m_settingsSaved)) {
-        const QString copy = saveConflictCopy(settingsPath(), formatSettings(local));
-        if (copy.isEmpty()) {
-            if (!m_keptSettings)
-                m_keptSettings.emplace(settingsPath(), file.reading);
-            return;
-        }
-        changes.conflictCopies << copy;
-    }
-    m_keptSettings.reset();
-    m_model.setSettings(file.settings);
-    m_settingsSaved = m_model.settings();
-    changes.settingsTaken = true;
-}
-
-QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView contents)
-{
-    const QFileInfo file(path);
-    const QString stamp = m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString tag = QStringLiteral(" (conflit ") + stamp +
-                            (attempt > 1 ? QStringLiteral(" %1").arg(attempt) : QString()) +
-                            QLatin1Char(')');
-        const QString copy = file.dir().filePath(
-            file.completeBaseName() + tag +
-            (file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix()));
-        switch (saveNewFile(copy, contents)) {
-        case NewFile::Saved:
-            return copy;
-        case NewFile::Taken:
-            continue;
-        case NewFile::CannotCreate:
-        case NewFile::CannotWrite:
-            m_messages.showError(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
-                                 QStringLiteral(" a été modifié ailleurs, et votre version n'a "
-                                                "pas pu être gardée à côté : il ne sera pas "
-                                                "remplacé"));
-            return {};
-        }
-    }
-    return {};
+    SavedState state{notesFingerprint(m_model.storedNotes()), settingsToStore()};
+    state.settings.todayText.clear();
+    return state;
 }
 
 RecoveryCopies NotesStorage::writeRecoveryCopies(const QString &folder) const
 {
-    return tavirel::writeRecoveryCopies(folder, m_model.storedNotes(), m_model.settings(),
+    return tavirel::writeRecoveryCopies(folder, m_model.storedNotes(), settingsToStore(),
                                         settingsPath(), m_clock.now());
 }
 

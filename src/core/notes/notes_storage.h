@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/time_services.h"
+#include "core/dates/date_locale.h"
 #include "core/notes/messages.h"
 #include "core/storage/file_stamp.h"
 #include "core/storage/notes_file.h"
@@ -24,7 +25,6 @@ struct SavedState
     Settings settings;
     friend bool operator==(const SavedState &, const SavedState &) = default;
 };
-SavedState savedStateOf(const NotesModel &model);
 
 // What an ending run tells, with nobody left to answer a box: one message on standard error
 // after the program's name, its line breaks as the terminal's.
@@ -41,8 +41,9 @@ class NotesStorage final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NotesStorage)
 public:
+    // locale is the date field's: a due date being typed is stored as the field will read it.
     NotesStorage(NotesModel &model, QString dataFolder, Clock &clock, Messages &messages,
-                 QObject *parent = nullptr);
+                 DateLocale locale = frenchDateLocale(), QObject *parent = nullptr);
     ~NotesStorage() override;
 
     QString notesPath() const;
@@ -78,22 +79,35 @@ public:
     // standing for a kept file) or took from another program. The model differs from it when
     // something is left to save.
     SavedState savedState() const;
+    // What a save would store now. A due date being typed is stored as the date field will
+    // complete it ("25/12" as the 25 December of this year, "/" as today), and one that does
+    // not read as a date leaves the stored date as it is, until the field says what is wrong.
+    SavedState stateToSave() const;
 
     // Looks whether another program changed either file since this run last read or wrote it
-    // (its identity, size and time first; then its contents). A changed file is taken into
-    // the model when nothing changed here since; when both sides changed, this run's version
-    // is first saved beside the file under a name of its own ("Notes (conflit 2004-06-15
-    // 14-03).not"), which the user is told, then the other version is taken: nothing is
-    // merged by guesswork and nothing lost. A file that disappeared is left to the next save;
-    // one that no longer reads is kept and never saved over, as at start-up. Every save looks
-    // first. Gives what was taken.
+    // (its identity, size and times first, and its contents when those cannot be sure or the
+    // file is among those reported, as a watcher reports a file written to). A changed file is
+    // taken into the model when nothing changed here since; when both sides changed, and
+    // differently, this run's version is first saved beside the file under a name of its own
+    // ("Notes (conflit 2004-06-15 14-03).not"), which the user is told, then the other version
+    // is taken: nothing is merged by guesswork and nothing lost. A file that disappeared is
+    // left to the next save; one that no longer reads is kept and never saved over, as at
+    // start-up. Every save looks first, and again at the replace itself. Gives what was taken.
     struct OutsideChanges
     {
         bool notesTaken = false;
         bool settingsTaken = false;
         QStringList conflictCopies;
+        // Error messages for the user, told once the look (and the save it is part of) is done.
+        QStringList problems;
     };
-    OutsideChanges takeOutsideChanges();
+    enum class File
+    {
+        Notes = 0x1,
+        Settings = 0x2
+    };
+    Q_DECLARE_FLAGS(Files, File)
+    OutsideChanges takeOutsideChanges(Files reported = {});
     // The folder and the two files another program may change.
     QString dataFolder() const { return m_dataFolder; }
 
@@ -105,9 +119,14 @@ Q_SIGNALS:
 
 private:
     void readNotes();
-    void writeNotes();
-    void writeSettings();
+    void writeNotes(OutsideChanges &changes);
+    void writeSettings(OutsideChanges &changes);
     void rotateBackupsOnce();
+    Settings settingsToStore() const;
+    // Settings as a save stores them: each due date as the date field completes it, or, when
+    // it does not read as a date, the date `unreadable` has (the same one by default).
+    Settings storedForm(Settings settings, const Settings &unreadable) const;
+    Settings storedForm(const Settings &settings) const;
     // A notes file missing or not read at start-up, with a backup that reads: the user may
     // take the backup's notes instead.
     enum class BackupOffer
@@ -121,16 +140,28 @@ private:
     };
     BackupOffer offerBackup(NotesFileReading &file);
     void tellAfterSave(SaveKind kind);
-    void takeOutsideNotes(OutsideChanges &changes);
-    void takeOutsideSettings(OutsideChanges &changes);
+
+    // Outside changes (notes_storage_outside.cpp). The look takes what changed into the model
+    // and tells nobody yet: between a look and the write it allowed, nothing may stand.
+    void lookOutside(OutsideChanges &changes, Files reported);
+    // Then the view learns what was taken, and the user what was kept where.
+    void tellOutsideChanges(const OutsideChanges &changes);
+    void takeOutsideNotes(OutsideChanges &changes, bool reported);
+    void takeOutsideSettings(OutsideChanges &changes, bool reported);
+    // Whether the notes file at path holds what this run last read or wrote (after a rename
+    // in its place when renamed is set), and whether settings file bytes say the same as what
+    // this run last read or wrote, today's date aside.
+    bool isKnownNotes(const QString &path, bool renamed) const;
+    bool isKnownSettings(QByteArrayView bytes) const;
     // Saves this run's version of the file at path beside it, never over a file; gives its
-    // path, or nothing (after the error box) when it could not be saved.
-    QString saveConflictCopy(const QString &path, QByteArrayView contents);
+    // path, or nothing (with the error in changes) when it could not be saved.
+    QString saveConflictCopy(const QString &path, QByteArrayView contents, OutsideChanges &changes);
 
     NotesModel &m_model;
     QString m_dataFolder;
     Clock &m_clock;
     Messages &m_messages;
+    DateLocale m_locale;
 
     // A data file that was there at start-up but could not be taken in: saving never replaces
     // it, and what this run holds goes to a recovery file beside it.
@@ -139,16 +170,17 @@ private:
     // The settings as start-up left them: a kept settings file needs a recovery file only once
     // the run changed them.
     Settings m_settingsAtStart;
-    SavedState m_startState;
     // What each file holds as far as this run knows (see savedState), and the file's stamp
-    // when the run last read or wrote it.
+    // when the run last looked at it, read it or wrote it.
     NotesFingerprint m_notesSaved;
+    // The notes file holds its notes exactly as a save writes them (not the case of a file
+    // with other line ends, or with a byte-order mark): the same notes need no save.
+    bool m_notesInStoredForm = false;
     Settings m_settingsSaved;
-    FileStamp m_notesStamp;
-    FileStamp m_settingsStamp;
+    SeenStamp m_notesSeen;
+    SeenStamp m_settingsSeen;
     bool m_takingOutside = false;
-    // Something a save stores changed since load.
-    bool m_changedSinceLoad = false;
+    // The backups hold the files as this run's first change found them.
     bool m_backupsRotated = false;
     // Why the backups could not be kept, until the user has been told (once a save went
     // through).
@@ -160,5 +192,7 @@ private:
     // The recovery-file notice last shown: an autosave does not repeat it.
     QString m_toldRecoveryNotice;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(NotesStorage::Files)
 
 } // namespace tavirel

@@ -1,18 +1,33 @@
 #include "core/notes/outside_watch.h"
 
 #include "core/common/error.h"
-#include "core/notes/notes_storage.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tavirel {
+
+namespace {
+
+// The data folder, or while it is gone the nearest folder above it that is there: its coming
+// back shows there.
+QString nearestFolder(const QString &folder)
+{
+    QDir dir(folder);
+    while (!dir.exists() && !dir.isRoot())
+        if (!dir.cdUp())
+            break;
+    return dir.absolutePath();
+}
+
+} // namespace
 
 OutsideWatch::OutsideWatch(NotesStorage &storage, Timers &timers, Messages &messages,
                            QObject *parent)
     : QObject(parent), m_storage(storage), m_messages(messages)
 {
     m_settle = timers.create(QStringLiteral("outside changes"), [this] { look(); });
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OutsideWatch::somethingChanged);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OutsideWatch::fileChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &OutsideWatch::somethingChanged);
     // The first save makes the folder of a first start: it is watched from then on.
@@ -25,17 +40,33 @@ OutsideWatch::~OutsideWatch() = default;
 void OutsideWatch::watch()
 {
     // A file replaced by a rename is another file: its watch goes with the old one, so the
-    // paths are watched anew each time.
-    const QStringList files = m_watcher.files();
-    if (!files.isEmpty())
-        m_watcher.removePaths(files);
+    // paths are watched anew each time; a folder above the data folder only while the data
+    // folder is gone.
+    const QString folder = QDir(m_storage.dataFolder()).absolutePath();
+    const QString watchedFolder = nearestFolder(folder);
+    QStringList stale = m_watcher.files();
+    for (const QString &directory : m_watcher.directories())
+        if (directory != watchedFolder)
+            stale << directory;
+    if (!stale.isEmpty())
+        m_watcher.removePaths(stale);
     QStringList paths;
-    for (const QString &path :
-         {m_storage.dataFolder(), m_storage.notesPath(), m_storage.settingsPath()})
-        if (QFileInfo::exists(path) && !m_watcher.directories().contains(path))
+    if (!m_watcher.directories().contains(watchedFolder))
+        paths << watchedFolder;
+    for (const QString &path : {m_storage.notesPath(), m_storage.settingsPath()})
+        if (QFileInfo::exists(path))
             paths << path;
     if (!paths.isEmpty())
         m_watcher.addPaths(paths);
+}
+
+void OutsideWatch::fileChanged(const QString &path)
+{
+    if (path == m_storage.notesPath())
+        m_reported |= NotesStorage::File::Notes;
+    else if (path == m_storage.settingsPath())
+        m_reported |= NotesStorage::File::Settings;
+    somethingChanged();
 }
 
 void OutsideWatch::somethingChanged()
@@ -48,8 +79,9 @@ void OutsideWatch::somethingChanged()
 
 void OutsideWatch::look()
 {
+    const NotesStorage::Files reported = std::exchange(m_reported, {});
     // This runs from a timer: nothing may leave it.
-    const QString failure = failureOf([this] { m_storage.takeOutsideChanges(); });
+    const QString failure = failureOf([this, reported] { m_storage.takeOutsideChanges(reported); });
     if (!failure.isEmpty())
         m_messages.showError(failure);
 }

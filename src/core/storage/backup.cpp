@@ -34,6 +34,7 @@ bool keepPreviousVersion(const QString &path)
         throw Error(QStringLiteral("Impossible de créer le fichier ") +
                     QDir::toNativeSeparators(backup));
     case SaveResult::CannotWrite:
+    case SaveResult::OtherVersion: // asks no check
         break;
     }
     throw Error(QStringLiteral("Erreur d'écriture dans le flux"));

@@ -71,6 +71,18 @@ std::optional<QByteArray> inCodePage(const QByteArray &bytes)
     return toCp1252(text);
 }
 
+// Whether bytes are the notes one after the other, compared in place: no joined copy.
+bool isInStoredForm(QByteArrayView bytes, const StoredNotes &notes)
+{
+    qsizetype offset = 0;
+    for (const QByteArray &note : notes) {
+        if (bytes.size() - offset < note.size() || bytes.sliced(offset, note.size()) != note)
+            return false;
+        offset += note.size();
+    }
+    return offset == bytes.size();
+}
+
 } // namespace
 
 StoredNotes storeNotes(QByteArrayView bytes)
@@ -224,22 +236,28 @@ NotesFileReading readNotesFile(const QString &path)
     StoredNotes notes = storeNotes(*text);
     if (!hasNotes(notes) && !isBlank(*text))
         return {FileReading::NotUnderstood, {}};
-    return {FileReading::Read, std::move(notes)};
+    const bool stored = isInStoredForm(*bytes, notes);
+    return {FileReading::Read, std::move(notes), stored};
 }
 
 namespace {
 
-void saveNotes(const QString &path, std::span<const QByteArrayView> pieces)
+// False when check found another version in the file's place.
+bool saveNotes(const QString &path, std::span<const QByteArrayView> pieces,
+               const ReplacedVersionCheck &check = {})
 {
-    switch (saveWholeFile(path, pieces)) {
+    switch (saveWholeFile(path, pieces, ReadOnlyFile::Refuse, check)) {
     case SaveResult::Saved:
-        return;
+        return true;
+    case SaveResult::OtherVersion:
+        return false;
     case SaveResult::CannotCreate:
         throw Error(QStringLiteral("Impossible de créer le fichier ") +
                     QDir::toNativeSeparators(path));
     case SaveResult::CannotWrite:
-        throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
+        break;
     }
+    throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
 }
 
 } // namespace
@@ -257,10 +275,16 @@ void writeNotesFile(const QString &path, const QByteArray &bytes)
 
 void writeNotesFile(const QString &path, const StoredNotes &notes)
 {
+    [[maybe_unused]] const bool saved = writeNotesFile(path, notes, {});
+}
+
+bool writeNotesFile(const QString &path, const StoredNotes &notes,
+                    const ReplacedVersionCheck &check)
+{
     // Each note goes from where it is to the file: no copy of the whole file is made.
     std::array<QByteArrayView, noteCount> pieces;
     std::copy(notes.begin(), notes.end(), pieces.begin());
-    saveNotes(path, pieces);
+    return saveNotes(path, pieces, check);
 }
 
 } // namespace tavirel

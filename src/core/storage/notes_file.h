@@ -2,6 +2,7 @@
 
 #include "core/common/note_slots.h"
 #include "core/storage/recovery.h"
+#include "core/storage/safe_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -58,6 +59,9 @@ struct NotesFileReading
 {
     FileReading reading = FileReading::Read;
     StoredNotes notes;
+    // The file's bytes are the stored notes one after the other, as a save writes them: saving
+    // the same notes again would not change a byte.
+    bool inStoredForm = false;
 
     NoteBodies bodies() const;
 };
@@ -78,5 +82,9 @@ void writeNotesFile(const QString &path, const NoteBodies &bodies);
 // The same for stored notes, and for notes already turned into the file's bytes.
 void writeNotesFile(const QString &path, const StoredNotes &notes);
 void writeNotesFile(const QString &path, const QByteArray &bytes);
+// The same, replacing only the version check knows (see saveWholeFile): false, saving nothing,
+// when another version stood in the file's place.
+[[nodiscard]] bool writeNotesFile(const QString &path, const StoredNotes &notes,
+                                  const ReplacedVersionCheck &check);
 
 } // namespace tavirel

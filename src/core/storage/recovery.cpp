@@ -88,6 +88,18 @@ QString renameBeside(const QString &path, const QString &fileName, const QString
     return QString();
 }
 
+QString conflictCopyName(const QString &fileName, const QString &minute, int attempt)
+{
+    const QFileInfo file(fileName);
+    QString name = file.completeBaseName() + QStringLiteral(" (conflit ") + minute;
+    if (attempt > 1)
+        name += QLatin1Char(' ') + QString::number(attempt);
+    name += QLatin1Char(')');
+    if (!file.suffix().isEmpty())
+        name += QLatin1Char('.') + file.suffix();
+    return name;
+}
+
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)
 {
     return taggedFileName(fileName, recoveryTag + day.toString(dayFormat), attempt);
@@ -97,16 +109,20 @@ QStringList keepInterruptedSaves(const QString &path)
 {
     // The data file's own saves, beside the file a link at path names.
     QStringList kept = removeLeftoverSaves(path);
-    // The saves of its recovery files, which are beside path itself; their temporary files
-    // are those of any save, named after the recovery file.
+    // The saves of its recovery files and conflict copies, which are beside path itself; their
+    // temporary files are those of any save, named after the file they were for.
     const QFileInfo file(path);
-    QString recoveryNames =
+    const QString suffix =
+        file.suffix().isEmpty() ? QString() : QRegularExpression::escape(u'.' + file.suffix());
+    const QString recoveryNames =
         QRegularExpression::escape(file.completeBaseName() + u'-' + recoveryTag) +
-        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}(?:-[0-9]+)?");
-    if (!file.suffix().isEmpty())
-        recoveryNames += QRegularExpression::escape(u'.' + file.suffix());
-    for (const QString &recovery : filesWithLeftoverSaves(file.absolutePath(), recoveryNames))
-        kept << removeLeftoverSaves(recovery);
+        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}(?:-[0-9]+)?") + suffix;
+    const QString conflictNames =
+        QRegularExpression::escape(file.completeBaseName() + QStringLiteral(" (conflit ")) +
+        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}(?: [0-9]+)?\\)") + suffix;
+    for (const QString &names : {recoveryNames, conflictNames})
+        for (const QString &beside : filesWithLeftoverSaves(file.absolutePath(), names))
+            kept << removeLeftoverSaves(beside);
 
     QStringList named;
     for (const QString &save : std::as_const(kept))
@@ -126,6 +142,7 @@ void KeptFile::saveBeside(QByteArrayView contents, const QDate &today)
         case SaveResult::CannotCreate:
             throw cannotCreate(m_recoveryPath);
         case SaveResult::CannotWrite:
+        case SaveResult::OtherVersion: // asks no check
             throw cannotWrite();
         }
     }

@@ -33,13 +33,18 @@ QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
 // empty text when the file could not be moved.
 QString renameBeside(const QString &path, const QString &fileName, const QString &tag);
 
+// The name under which a run's version of the file "fileName" is kept when another program
+// changed the file meanwhile: ("Notes.not", "2026-12-16 14-03", 2) gives
+// "Notes (conflit 2026-12-16 14-03 2).not".
+QString conflictCopyName(const QString &fileName, const QString &minute, int attempt);
+
 // The name of the file that takes a run's data in place of the file "fileName" when that one
 // could not be taken in: "Notes.not" gives "Notes-secours-2026-12-16.not" for the first
 // attempt, then "Notes-secours-2026-12-16-2.not" and so on.
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt);
 
 // Sorts out, at start-up, what saves of the data file at path that were cut short have left
-// beside it, its recovery files' saves included (see removeLeftoverSaves). A complete save
+// beside it, its recovery files' and conflict copies' saves included (see removeLeftoverSaves). A complete save
 // that holds something the file does not is kept for good under a visible name beside it,
 // after the file and the day it was made ("Notes-interrompu-2026-12-16.not", never over a
 // file that is there), where later starts neither find nor remove it. Gives the paths of

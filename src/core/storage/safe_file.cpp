@@ -24,6 +24,15 @@ constexpr int maximumLinkDepth = 40;
 // characters twice in one folder.
 constexpr int maximumNameTries = 100;
 
+// Trades of places tried before a save gives up on a file that other programs keep replacing.
+constexpr int maximumPlacingRounds = 3;
+
+std::function<void(const QString &)> &beforeReplaceHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 // What marks our temporary files, between the saved file's name and the random part.
 const QString temporaryMark = QStringLiteral(".tavirel-");
 // Ends the name of a temporary file whose contents are still being written.
@@ -173,6 +182,11 @@ public:
             if (named)
                 m_namedAt = finished;
         }
+        struct stat status = {};
+        if (::fstat(m_descriptor, &status) == 0) {
+            m_device = status.st_dev;
+            m_inode = status.st_ino;
+        }
         const int descriptor = std::exchange(m_descriptor, -1);
         const bool closed = ::close(descriptor) == 0;
         return named && closed;
@@ -199,10 +213,68 @@ public:
         return error;
     }
 
+    // Puts the finished file in place of the target when check knows what it displaces.
+    // Returns 0, otherVersionFound, or the errno of the failure.
+    int placeChecked(const QByteArray &target, const ReplacedVersionCheck &check)
+    {
+        for (int round = 0; round < maximumPlacingRounds; ++round) {
+            if (::renameat2(AT_FDCWD, m_namedAt.constData(), AT_FDCWD, target.constData(),
+                            RENAME_EXCHANGE) == 0) {
+                // The temporary name now holds what stood at the target.
+                if (check(QFile::decodeName(m_namedAt))) {
+                    ::unlink(m_namedAt.constData());
+                    m_namedAt.clear();
+                    return 0;
+                }
+                // Another program's version: back in its place, ours out of the way.
+                if (::renameat2(AT_FDCWD, m_namedAt.constData(), AT_FDCWD, target.constData(),
+                                RENAME_EXCHANGE) != 0)
+                    return errno;
+                // A third version that came between the two trades is the file's newest: it
+                // stays under the temporary name, which the next start keeps in sight.
+                if (!holdsOurs(m_namedAt))
+                    m_namedAt.clear();
+                return otherVersionFound;
+            }
+            switch (errno) {
+            case ENOENT: {
+                // Nothing to trade with: the file is gone. Named only while nothing came.
+                bool linked = false;
+                const int error = nameWithoutReplacing(m_namedAt, target, linked);
+                if (error == EEXIST)
+                    continue;
+                if (error == 0 && !linked)
+                    m_namedAt.clear();
+                return error;
+            }
+            case EINVAL:
+            case ENOSYS:
+            case EOPNOTSUPP:
+                // This file system cannot trade two files: one last look, then the rename.
+                if (exists(target) && !check(QFile::decodeName(target)))
+                    return otherVersionFound;
+                return place(target, Placing::Replacing);
+            default:
+                return errno;
+            }
+        }
+        return otherVersionFound;
+    }
+
+    static constexpr int otherVersionFound = -1;
+
 private:
     QByteArray finishedPath() const
     {
         return QFile::encodeName(finishedName(m_folder, m_fileName, m_random));
+    }
+
+    // Whether the file at path is the one this save wrote.
+    bool holdsOurs(const QByteArray &path) const
+    {
+        struct stat status = {};
+        return ::lstat(path.constData(), &status) == 0 && status.st_dev == m_device &&
+               status.st_ino == m_inode;
     }
 
     QString m_folder;
@@ -211,14 +283,17 @@ private:
     int m_descriptor = -1;
     QByteArray m_namedAt; // the name the contents have while the save goes on
     bool m_linkRefused = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
 
 // Writes pieces whole into a new file beside the target and puts it in the target's place:
-// over the old file, or only where nothing is. old is the file replaced, when there is one:
-// its owner and mode carry over. Where the error of the placing step is wanted, it goes to
-// placeError.
+// over the old file (after check, when there is one), or only where nothing is. old is the
+// file replaced, when there is one: its owner and mode carry over. Where the error of the
+// placing step is wanted, it goes to placeError.
 SaveResult writeAndPlace(const QFileInfo &target, std::span<const QByteArrayView> pieces,
-                         const struct stat *old, Placing placing, int &placeError)
+                         const struct stat *old, Placing placing, int &placeError,
+                         const ReplacedVersionCheck &check = {})
 {
     const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
     // A nameless file first; where it could not be linked in, the same again under a name.
@@ -252,7 +327,12 @@ SaveResult writeAndPlace(const QFileInfo &target, std::span<const QByteArrayView
                 continue;
             return SaveResult::CannotWrite;
         }
-        placeError = file.place(nativeTarget, placing);
+        if (beforeReplaceHook())
+            beforeReplaceHook()(target.absoluteFilePath());
+        placeError = check && placing == Placing::Replacing ? file.placeChecked(nativeTarget, check)
+                                                            : file.place(nativeTarget, placing);
+        if (placeError == NewContents::otherVersionFound)
+            return SaveResult::OtherVersion;
         if (placeError != 0)
             return SaveResult::CannotWrite;
         syncFolder(target.absolutePath());
@@ -343,13 +423,19 @@ void syncFolder(const QString &folder)
     ::close(descriptor);
 }
 
-SaveResult saveWholeFile(const QString &path, QByteArrayView contents, ReadOnlyFile readOnly)
+void setBeforeReplaceHook(std::function<void(const QString &path)> hook)
 {
-    return saveWholeFile(path, std::span<const QByteArrayView>(&contents, 1), readOnly);
+    beforeReplaceHook() = std::move(hook);
+}
+
+SaveResult saveWholeFile(const QString &path, QByteArrayView contents, ReadOnlyFile readOnly,
+                         const ReplacedVersionCheck &check)
+{
+    return saveWholeFile(path, std::span<const QByteArrayView>(&contents, 1), readOnly, check);
 }
 
 SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces,
-                         ReadOnlyFile readOnly)
+                         ReadOnlyFile readOnly, const ReplacedVersionCheck &check)
 {
     const std::optional<QString> target = resolveLinks(path);
     if (!target)
@@ -366,7 +452,7 @@ SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pi
 
     int placeError = 0;
     return writeAndPlace(targetInfo, pieces, replacing ? &old : nullptr, Placing::Replacing,
-                         placeError);
+                         placeError, check);
 }
 
 NewFile saveNewFile(const QString &path, QByteArrayView contents)
@@ -387,6 +473,7 @@ NewFile saveNewFile(const QString &path, QByteArrayView contents)
     case SaveResult::CannotCreate:
         return NewFile::CannotCreate;
     case SaveResult::CannotWrite:
+    case SaveResult::OtherVersion:
         break;
     }
     // Refused at the last step: by a file that appeared meanwhile, or by the folder.

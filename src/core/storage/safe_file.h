@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -13,12 +14,19 @@ namespace tavirel {
 // How a whole-file save ended. The callers raise their own messages: "cannot create"
 // covers a file or folder we may not write (the old file was never touched), "cannot
 // write" a failure while the new contents were being stored (a full disk, for instance).
+// "Other version": the file in the path's place was not the one the caller meant to replace
+// (see ReplacedVersionCheck); it is there still, and the new contents were not saved.
 enum class SaveResult
 {
     Saved,
     CannotCreate,
-    CannotWrite
+    CannotWrite,
+    OtherVersion
 };
+
+// Whether the file at the given path is the version the caller means to replace: the one it
+// last read or wrote. Asked at the very moment of the replace, of the file that it displaced.
+using ReplacedVersionCheck = std::function<bool(const QString &path)>;
 
 // Replaces the file at path with contents, whole or not at all: the bytes go to a file in
 // the same folder that has no name yet, each write is checked for its full size and the data
@@ -41,17 +49,31 @@ enum class SaveResult
 //
 // A copy the program keeps for itself (a backup) is replaced even when it is read-only:
 // what counts there is that its folder lets us replace it, as for any other file of ours.
+//
+// A file that other programs may replace too (a sync tool, an editor) is saved with a check:
+// the new file and the old one then trade places in one step, so that whatever stood at the
+// path at that moment, even a version that arrived while the new contents were being synced,
+// comes out under the temporary name and is looked at. When the check does not know it, it is
+// put back in its place and the save ends with OtherVersion. Where the file system cannot
+// trade two files, the check looks at the file just before the rename instead.
 enum class ReadOnlyFile
 {
     Refuse,
     Replace
 };
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, QByteArrayView contents,
-                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
+                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse,
+                                       const ReplacedVersionCheck &check = {});
 // The same for contents in pieces, written one after the other: large contents need not be
 // joined into one copy first.
 [[nodiscard]] SaveResult saveWholeFile(const QString &path, std::span<const QByteArrayView> pieces,
-                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
+                                       ReadOnlyFile readOnly = ReadOnlyFile::Refuse,
+                                       const ReplacedVersionCheck &check = {});
+
+// Tests widen the moment between the sync of the new contents and the replace, where a slow
+// disk leaves the widest gap, to write another version into it: the hook runs there, with the
+// path about to be replaced. Nothing runs there otherwise.
+void setBeforeReplaceHook(std::function<void(const QString &path)> hook);
 
 // How saving a file where nothing is yet ended.
 enum class NewFile

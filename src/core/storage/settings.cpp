@@ -84,13 +84,25 @@ void writeKeys(ProfileFile &profile, const Settings &settings)
 
 } // namespace
 
+bool differBesidesToday(const Settings &a, const Settings &b)
+{
+    Settings withSameToday = a;
+    withSameToday.todayText = b.todayText;
+    return withSameToday != b;
+}
+
 SettingsFileReading readSettings(const QString &path, const Settings &defaults)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path);
-    FileReading reading = FileReading::Read;
     if (!bytes)
-        reading = isThere(path) ? FileReading::CannotOpen : FileReading::Missing;
-    const ProfileFile profile = bytes ? ProfileFile(*bytes) : ProfileFile();
+        return {isThere(path) ? FileReading::CannotOpen : FileReading::Missing,
+                settingsFromBytes({}, defaults)};
+    return {FileReading::Read, settingsFromBytes(*bytes, defaults)};
+}
+
+Settings settingsFromBytes(QByteArrayView bytes, const Settings &defaults)
+{
+    const ProfileFile profile(bytes);
     Settings settings;
     settings.todayText = profile.readString(todaySection, todayKey, defaults.todayText);
     settings.leadText = profile.readString(leadTextSection, leadTextKey, defaults.leadText);
@@ -111,7 +123,7 @@ SettingsFileReading readSettings(const QString &path, const Settings &defaults)
         settings.repetitionStarts[slot] = profile.readString(
             repetitionSection, repetitionStartKey(slot), defaults.repetitionStarts[slot]);
     }
-    return {reading, settings};
+    return settings;
 }
 
 QByteArray formatSettings(const Settings &settings)
@@ -123,22 +135,49 @@ QByteArray formatSettings(const Settings &settings)
 
 void writeSettings(const QString &path, const Settings &settings)
 {
+    [[maybe_unused]] const SettingsWriting writing = writeSettings(path, settings, {});
+}
+
+SettingsWriting writeSettings(const QString &path, const Settings &settings,
+                              const std::function<bool(QByteArrayView)> &isKnown)
+{
     const auto failure = [&path] {
         return Error(QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(path));
     };
 
     ProfileFile profile;
     // Rewriting a file we could not read would lose whatever else it holds.
+    std::optional<QByteArray> old;
     if (QFileInfo::exists(path)) {
-        const std::optional<QByteArray> bytes = readWholeFile(path);
-        if (!bytes)
+        old = readWholeFile(path);
+        if (!old)
             throw failure();
-        profile = ProfileFile(*bytes);
+        if (isKnown && !isKnown(*old))
+            return SettingsWriting::OtherVersion;
+        profile = ProfileFile(*old);
     }
 
     writeKeys(profile, settings);
-    if (saveWholeFile(path, profile.toBytes()) != SaveResult::Saved)
-        throw failure();
+    const QByteArray bytes = profile.toBytes();
+    if (old && bytes == *old)
+        return SettingsWriting::Unchanged;
+    // What stands in the file's place at the replace must be what the keys were written into.
+    ReplacedVersionCheck check;
+    if (isKnown)
+        check = [&old, &isKnown](const QString &displaced) {
+            const std::optional<QByteArray> bytes = readWholeFile(displaced);
+            return old ? bytes == old : bytes && isKnown(*bytes);
+        };
+    switch (saveWholeFile(path, bytes, ReadOnlyFile::Refuse, check)) {
+    case SaveResult::Saved:
+        return SettingsWriting::Written;
+    case SaveResult::OtherVersion:
+        return SettingsWriting::OtherVersion;
+    case SaveResult::CannotCreate:
+    case SaveResult::CannotWrite:
+        break;
+    }
+    throw failure();
 }
 
 } // namespace tavirel

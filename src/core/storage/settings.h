@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace tavirel {
 
@@ -41,6 +42,10 @@ struct Settings
     friend bool operator==(const Settings &, const Settings &) = default;
 };
 
+// Whether two settings differ in anything but today's date, which each showing writes by
+// itself.
+bool differBesidesToday(const Settings &a, const Settings &b);
+
 // What reading the settings file gave.
 struct SettingsFileReading
 {
@@ -54,6 +59,8 @@ struct SettingsFileReading
 // judge. A file that is missing or cannot be read gives every default; the reading says
 // which, since a file that is there but could not be read must not be saved over.
 SettingsFileReading readSettings(const QString &path, const Settings &defaults);
+// The same from a settings file's bytes.
+Settings settingsFromBytes(QByteArrayView bytes, const Settings &defaults);
 
 // The bytes of a settings file written from scratch: every key, in the file's order.
 QByteArray formatSettings(const Settings &settings);
@@ -63,5 +70,20 @@ QByteArray formatSettings(const Settings &settings);
 // is written as 1. Any failure, an existing file that cannot be read included, throws
 // Error("Impossible d'écrire dans <path>") and leaves the old file byte for byte.
 void writeSettings(const QString &path, const Settings &settings);
+
+// How writing the settings file over a version other programs may change went.
+enum class SettingsWriting
+{
+    Written,
+    // The file already held exactly these bytes: it was left alone.
+    Unchanged,
+    // The file held a version isKnown does not know (before the write, or in its place at the
+    // replace): nothing was written.
+    OtherVersion
+};
+// writeSettings, but only over a version isKnown knows (it is given the file's bytes), and
+// only when the bytes change. Throws as writeSettings does.
+[[nodiscard]] SettingsWriting writeSettings(const QString &path, const Settings &settings,
+                                            const std::function<bool(QByteArrayView)> &isKnown);
 
 } // namespace tavirel

@@ -7,25 +7,32 @@
 
 namespace tavirel::test {
 
+void FakeMessages::record(const QString &event)
+{
+    events << event;
+    if (whileShown)
+        whileShown(event);
+}
+
 void FakeMessages::showMessage(const QString &text)
 {
-    events << QStringLiteral("message: ") + text;
+    record(QStringLiteral("message: ") + text);
 }
 
 Answer FakeMessages::askYesNo(const QString &text)
 {
-    events << QStringLiteral("question: ") + text;
+    record(QStringLiteral("question: ") + text);
     return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
 void FakeMessages::showError(const QString &message)
 {
-    events << QStringLiteral("error: ") + errorBoxText(message);
+    record(QStringLiteral("error: ") + errorBoxText(message));
 }
 
 void FakeMessages::notify(const QString &text)
 {
-    events << QStringLiteral("notice: ") + text;
+    record(QStringLiteral("notice: ") + text);
 }
 
 NotesFixture::NotesFixture()
@@ -64,7 +71,7 @@ bool NotesFixture::exists(const QString &name) const
 
 void NotesFixture::load()
 {
-    storage = std::make_unique<NotesStorage>(model, dir.path(), clock, messages);
+    storage = std::make_unique<NotesStorage>(model, dir.path(), clock, messages, locale);
     storage->load();
     autosave = std::make_unique<Autosave>(model, *storage, clock, timers, messages);
 }

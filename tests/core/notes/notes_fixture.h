@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace tavirel::test {
@@ -29,6 +30,11 @@ public:
 
     QStringList events;
     QList<Answer> answers;
+    // Runs after each event is recorded, while its box would be up.
+    std::function<void(const QString &event)> whileShown;
+
+private:
+    void record(const QString &event);
 };
 
 // A data folder of its own, the model, its storage and autosave on a fake clock and fake

@@ -4,6 +4,7 @@
 #include "notes_fixture.h"
 
 #include "core/notes/due_evaluation.h"
+#include "core/storage/file_stamp.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -198,6 +199,112 @@ TEST(NotesWithoutAWindow, SavesLeftBehindByAnInterruptedRunAreKeptAndTold)
                                       "cent\r\n");
     // The file itself is untouched.
     EXPECT_EQ(f.readFile(notesName), startNotes);
+}
+
+// A conflict copy whose save was cut short is sorted out as the data files' own saves are:
+// the complete one is kept under a visible name and told, the incomplete one removed.
+TEST(NotesWithoutAWindow, AConflictCopyCutShortIsKeptOrRemovedAsAnyInterruptedSave)
+{
+    NotesFixture f;
+    f.writeFile(notesName, startNotes);
+    const QString finished = QStringLiteral(".Notes (conflit 2026-12-16 14-03).not.tavirel-AbC123");
+    const QString unfinished =
+        QStringLiteral(".Notes (conflit 2026-12-16 14-03 2).not.tavirel-XyZ789.part");
+    f.writeFile(finished, "N1!ma version\r\n");
+    f.writeFile(unfinished, "N1!ma ver");
+    f.load();
+    EXPECT_FALSE(f.exists(finished));
+    EXPECT_FALSE(f.exists(unfinished));
+    const QStringList kept =
+        QDir(f.dir.path()).entryList({QStringLiteral("Notes-interrompu-*.not")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(f.readFile(kept.at(0)), "N1!ma version\r\n");
+    ASSERT_EQ(f.messages.events.size(), 1);
+    EXPECT_TRUE(f.messages.events.at(0).endsWith(kept.at(0)));
+    EXPECT_EQ(f.readFile(notesName), startNotes);
+}
+
+// A due date still being typed is stored as the date field will complete it once the focus
+// leaves it, never as typed (a date without its year would mean another day once the year
+// turns); one that does not read as a date leaves the stored date as it was. The field keeps
+// what was typed.
+TEST(NotesWithoutAWindow, ADueDateBeingTypedIsStoredAsTheFieldWillCompleteIt)
+{
+    NotesFixture f;
+    f.writeFile(notesName, startNotes);
+    f.writeFile(settingsName, startSettings);
+    f.load();
+    struct Case
+    {
+        QString typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("25/12"), "DatN1=25/12/2004\r\n"},
+        {QStringLiteral("/"), "DatN1=15/06/2004\r\n"}, // the fixture's today
+        {QStringLiteral("3 mars 05"), "DatN1=03/03/2005\r\n"},
+        {QStringLiteral("31.12.2026"), "DatN1=31/12/2026\r\n"},
+        {QStringLiteral("45/12"), "DatN1=31/12/2026\r\n"}, // no day 45: as it was
+        {QStringLiteral("25/"), "DatN1=31/12/2026\r\n"},
+        {QString(), "DatN1=\r\n"},
+    };
+    for (const Case &c : cases) {
+        f.model.setDueDateText(1, c.typed);
+        f.advance(Autosave::delay);
+        EXPECT_TRUE(f.readFile(settingsName).contains(c.stored)) << c.typed.toStdString();
+        EXPECT_EQ(f.model.dueDateText(1), c.typed);
+        EXPECT_FALSE(f.autosave->hasUnsavedChanges()) << c.typed.toStdString();
+    }
+    // The end of a run stores it so too.
+    f.model.setDueDateText(3, QStringLiteral("1/7"));
+    EXPECT_EQ(f.storage->saveAtEnd(f.path(QStringLiteral("copies"))), 0);
+    EXPECT_TRUE(f.readFile(settingsName).contains("DatN3=01/07/2004\r\n"));
+}
+
+// A save writes a file only when what it would hold differs from what the file holds: a sync
+// tool takes every write for a change, and an unchanged file written on one machine would
+// stand against a change made on the other.
+TEST(NotesWithoutAWindow, AFileIsWrittenOnlyWhenItsBytesWouldChange)
+{
+    NotesFixture f;
+    f.writeFile(notesName, startNotes);
+    f.writeFile(settingsName, startSettings);
+    f.load();
+    FileStamp notes = stampOf(f.path(notesName));
+    FileStamp settings = stampOf(f.path(settingsName));
+
+    f.model.setTitle(2, QStringLiteral("Banque"));
+    f.advance(Autosave::delay);
+    EXPECT_EQ(stampOf(f.path(notesName)), notes);
+    EXPECT_NE(stampOf(f.path(settingsName)), settings);
+    settings = stampOf(f.path(settingsName));
+
+    f.model.setBodyLines(2, {QStringLiteral("relevé")});
+    f.advance(Autosave::delay);
+    EXPECT_NE(stampOf(f.path(notesName)), notes);
+    EXPECT_EQ(stampOf(f.path(settingsName)), settings);
+    notes = stampOf(f.path(notesName));
+
+    // An ending run that changed nothing writes nothing.
+    EXPECT_EQ(f.storage->saveAtEnd(f.path(QStringLiteral("copies"))), 0);
+    EXPECT_EQ(stampOf(f.path(notesName)), notes);
+    EXPECT_EQ(stampOf(f.path(settingsName)), settings);
+}
+
+// A file holding the same notes in another form (other line ends, its notes' lines apart) is
+// written in the usual form at the next save, even when the notes did not change.
+TEST(NotesWithoutAWindow, AFileInAnotherFormIsWrittenInTheUsualOne)
+{
+    const QByteArray forms[] = {"N1!a\nN1!b\n", "N1!a\r\nN2!b\r\nN1!c\r\n", "\xEF\xBB\xBFN1!a\r\n"};
+    for (const QByteArray &form : forms) {
+        NotesFixture f;
+        f.writeFile(notesName, form);
+        f.load();
+        const StoredNotes read = f.model.storedNotes();
+        f.model.setTitle(1, QStringLiteral("x"));
+        f.advance(Autosave::delay);
+        EXPECT_EQ(f.readFile(notesName), joinStoredNotes(read)) << form.toStdString();
+    }
 }
 
 TEST(NotesWithoutAWindow, AFailingAutosaveTellsOnceRetriesAndTellsWhenItWorksAgain)

@@ -4,11 +4,16 @@
 #include "notes_fixture.h"
 
 #include "core/notes/outside_watch.h"
+#include "core/storage/file_stamp.h"
+#include "core/storage/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace tavirel::test {
@@ -209,15 +214,159 @@ TEST_F(OutsideChanges, AnOutsideVersionThatDoesNotReadIsKeptAndNeverLoaded)
     EXPECT_EQ(readFile(notesName), outsideNotes + "N4!quatre\r\n");
 }
 
-// The backup keeps the files as the run found them: a version taken in does not rotate it.
-TEST_F(OutsideChanges, AVersionTakenInNeverGoesToTheBackup)
+// The step back is the version this run's own first change replaced, whatever was taken in
+// before: never some earlier run's file.
+TEST_F(OutsideChanges, TheStepBackIsWhatThisRunsFirstChangeReplaced)
 {
+    writeFile(QStringLiteral("Notes.not~"), "N1!TRES ANCIEN\r\n");
     replaceFromOutside(notesName, outsideNotes);
+    storage->takeOutsideChanges();
+    clearNote(model, 1, clock, locale);
+    advance(Autosave::delay);
+    EXPECT_EQ(readFile(notesName), "N3!nouvelle note\r\n");
+    EXPECT_EQ(readFile(QStringLiteral("Notes.not~")), outsideNotes);
+    EXPECT_EQ(readFile(QStringLiteral("Tavirel.ini~")), startSettings);
+
+    // Later saves of the run leave it so, whatever comes from elsewhere meanwhile.
+    replaceFromOutside(notesName, "N2!encore d'ailleurs\r\n");
     storage->takeOutsideChanges();
     model.setBodyLines(4, {QStringLiteral("quatre")});
     advance(Autosave::delay);
-    EXPECT_EQ(readFile(notesName), outsideNotes + "N4!quatre\r\n");
-    EXPECT_FALSE(exists(QStringLiteral("Notes.not~")));
+    EXPECT_EQ(readFile(notesName), "N2!encore d'ailleurs\r\nN4!quatre\r\n");
+    EXPECT_EQ(readFile(QStringLiteral("Notes.not~")), outsideNotes);
+}
+
+// A version another program delivers while a save is on its way to the disk (a sync tool, a
+// slow stick) is neither replaced nor lost: it stays the file and is taken in, and this run's
+// version goes beside it, told once the save is done, as for a change found before the save.
+TEST_F(OutsideChanges, AVersionDeliveredDuringTheSaveIsNeverReplaced)
+{
+    QString other = QString::fromLatin1(startSettings);
+    const QByteArray otherSettings =
+        other.replace(QStringLiteral("Courses"), QStringLiteral("Ailleurs")).toLatin1();
+    struct Case
+    {
+        QString file;
+        QByteArray other;
+        QString conflictCopy;
+    };
+    const Case cases[] = {
+        {notesName, outsideNotes, QStringLiteral("Notes (conflit 2026-12-16 14-03).not")},
+        {settingsName, otherSettings, QStringLiteral("Tavirel (conflit 2026-12-16 14-03).ini")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // Each case starts from the files as the fixture wrote them.
+        for (const QString &copy : conflictFiles())
+            QFile::remove(path(copy));
+        replaceFromOutside(notesName, startNotes);
+        replaceFromOutside(settingsName, startSettings);
+        storage->takeOutsideChanges();
+        messages.events.clear();
+
+        model.setBodyLines(1, {QStringLiteral("tapé ici")});
+        model.setTitle(1, QStringLiteral("Ici"));
+        bool delivered = false;
+        QString toldWhileWriting;
+        setBeforeReplaceHook([&](const QString &replaced) {
+            if (QFileInfo(replaced).fileName() != c.file || delivered)
+                return;
+            delivered = true;
+            replaceFromOutside(c.file, c.other);
+            toldWhileWriting = messages.events.join(QLatin1Char('|'));
+        });
+        advance(Autosave::delay);
+        setBeforeReplaceHook({});
+
+        ASSERT_TRUE(delivered);
+        EXPECT_EQ(readFile(c.file), c.other);
+        ASSERT_EQ(conflictFiles(), QStringList{c.conflictCopy});
+        EXPECT_TRUE(toldWhileWriting.isEmpty()) << toldWhileWriting.toStdString();
+        const QStringList notices = messages.events.filter(QStringLiteral("notice: "));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.at(0).contains(QDir::toNativeSeparators(path(c.conflictCopy))));
+        if (c.file == notesName) {
+            EXPECT_EQ(readFile(c.conflictCopy), "N1!tap\xE9 ici\r\nN2!deux\r\n");
+            EXPECT_EQ(model.bodyLines(1), QStringList{QStringLiteral("Venu d'ailleurs")});
+            EXPECT_TRUE(readFile(settingsName).contains("Titre 1=Ici\r\n"));
+        } else {
+            EXPECT_TRUE(readFile(c.conflictCopy).contains("Titre 1=Ici\r\n"));
+            EXPECT_EQ(model.title(1), QStringLiteral("Ailleurs"));
+            EXPECT_EQ(readFile(notesName), "N1!tap\xE9 ici\r\nN2!deux\r\n");
+        }
+        EXPECT_FALSE(autosave->hasUnsavedChanges());
+    }
+}
+
+// Nothing is written between a look and the write it allowed: the notice of a conflict comes
+// once the files are written, so a version saved elsewhere while it is up stays as it is.
+TEST_F(OutsideChanges, AVersionWrittenWhileTheNoticeIsUpIsNotWrittenOver)
+{
+    const QByteArray third = "N1!pendant la notice\r\n";
+    messages.whileShown = [&](const QString &event) {
+        if (event.startsWith(QStringLiteral("notice: ")))
+            replaceFromOutside(notesName, third);
+    };
+    model.setBodyLines(1, {QStringLiteral("tapé ici")});
+    model.setTitle(2, QStringLiteral("Banque"));
+    replaceFromOutside(notesName, outsideNotes);
+    advance(Autosave::delay);
+    messages.whileShown = {};
+
+    EXPECT_EQ(readFile(notesName), third);
+    EXPECT_TRUE(readFile(settingsName).contains("Titre 2=Banque\r\n"));
+    // The next look takes it in.
+    EXPECT_TRUE(storage->takeOutsideChanges().notesTaken);
+    EXPECT_EQ(model.bodyLines(1), QStringList{QStringLiteral("pendant la notice")});
+}
+
+// An edit in place that keeps the size and puts the modification time back (`cp -p`,
+// `rsync --inplace -t`) still shows, by the change time that no tool sets back, and is taken
+// in rather than saved over.
+TEST_F(OutsideChanges, AnEditInPlaceThatPutsTheTimeBackIsTakenIn)
+{
+    // Long enough after the fixture wrote the files for their stamps to be certain.
+    QThread::msleep(50);
+    storage->takeOutsideChanges();
+    const QDateTime modified = QFileInfo(path(notesName)).lastModified();
+    const QByteArray edited = "N1!D\xE9part\r\nN2!DEUX\r\n";
+    ASSERT_EQ(edited.size(), startNotes.size());
+    {
+        QFile file(path(notesName));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(edited), edited.size());
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(path(notesName)).lastModified(), modified);
+
+    model.setTitle(1, QStringLiteral("Ici"));
+    advance(Autosave::delay);
+    EXPECT_EQ(readFile(notesName), edited);
+    EXPECT_EQ(model.bodyLines(2), QStringList{QStringLiteral("DEUX")});
+    EXPECT_TRUE(conflictFiles().isEmpty());
+}
+
+// The same change made on both sides is no conflict: no copy, no notice, no write.
+TEST_F(OutsideChanges, TheSameChangeOnBothSidesIsNoConflict)
+{
+    model.setBodyLines(1, {QStringLiteral("Venu d'ailleurs")});
+    model.setBodyLines(2, {});
+    model.setBodyLines(3, {QStringLiteral("nouvelle note")});
+    model.setTitle(1, QStringLiteral("Achats"));
+    replaceFromOutside(notesName, outsideNotes);
+    QString settings = QString::fromLatin1(startSettings);
+    const QByteArray otherSettings =
+        settings.replace(QStringLiteral("Courses"), QStringLiteral("Achats")).toLatin1();
+    replaceFromOutside(settingsName, otherSettings);
+    const FileStamp taken = stampOf(path(notesName));
+    advance(Autosave::delay);
+
+    EXPECT_TRUE(conflictFiles().isEmpty());
+    EXPECT_TRUE(messages.events.isEmpty()) << messages.events.join('|').toStdString();
+    EXPECT_EQ(stampOf(path(notesName)), taken);
+    EXPECT_TRUE(readFile(settingsName).contains("Titre 1=Achats\r\n"));
+    EXPECT_FALSE(autosave->hasUnsavedChanges());
 }
 
 // The watcher looks once the changes settle, however many came; a save looks anyway.
@@ -247,6 +396,44 @@ TEST_F(OutsideChanges, TheWatcherLooksOncePerSettledChange)
     advance(OutsideWatch::settleDelay);
     EXPECT_EQ(taken, 2);
     EXPECT_EQ(model.bodyLines(1), QStringList{QStringLiteral("sur place")});
+}
+
+// A data folder deleted while the program runs (a stick pulled out, a share gone, a sync tool
+// moving it) is watched for from the folder above it, and what comes back is taken in
+// without waiting for a save.
+TEST_F(OutsideChanges, AFolderThatGoesIsWatchedForUntilItComesBack)
+{
+    QTemporaryDir above;
+    const QString folder = above.filePath(QStringLiteral("Tavirel"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(path(notesName), folder + QStringLiteral("/Notes.not")));
+    ASSERT_TRUE(QFile::copy(path(settingsName), folder + QStringLiteral("/Tavirel.ini")));
+    NotesModel moved;
+    NotesStorage storage(moved, folder, clock, messages, locale);
+    storage.load();
+    OutsideWatch watch(storage, timers, messages);
+    FakeTimer *settle = timers.find(QStringLiteral("outside changes"));
+    const auto waitForTheWatcher = [settle] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!settle->isActive() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return settle->isActive();
+    };
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(waitForTheWatcher());
+    advance(OutsideWatch::settleDelay);
+    ASSERT_FALSE(settle->isActive());
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile notes(folder + QStringLiteral("/Notes.not"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(outsideNotes);
+    notes.close();
+    ASSERT_TRUE(waitForTheWatcher());
+    advance(OutsideWatch::settleDelay);
+    EXPECT_EQ(moved.bodyLines(3), QStringList{QStringLiteral("nouvelle note")});
 }
 
 } // namespace

@@ -367,5 +367,85 @@ TEST_F(SafeFile, ReadsOnlyPlainFiles)
     EXPECT_EQ(readWholeFile(QStringLiteral("/dev/zero")), std::nullopt);
 }
 
+// A file other programs replace too is saved with a check of what the save displaces, at the
+// replace itself: the check sees the file that stood in the place at that moment, even one
+// delivered while the new contents were being synced, and a version it does not know is
+// left in place.
+TEST_F(SafeFile, ACheckedSaveLeavesAVersionItDoesNotKnowInPlace)
+{
+    const QByteArray arriving = "N1!venue pendant l'enregistrement\r\n";
+    struct Case
+    {
+        const char *name;
+        bool fileThere;
+        bool arrivesInTheGap; // another version renamed into the place after the sync
+        bool knownByTheCheck;
+        SaveResult result;
+        QByteArray afterwards;
+        QByteArray checked; // what the check was shown; empty when it was not asked
+    };
+    const Case cases[] = {
+        {"the file last seen", true, false, true, SaveResult::Saved, newContents, oldContents},
+        {"an unknown version", true, false, false, SaveResult::OtherVersion, oldContents,
+         oldContents},
+        {"a version arriving in the gap", true, true, false, SaveResult::OtherVersion, arriving,
+         arriving},
+        {"a known version arriving in the gap", true, true, true, SaveResult::Saved, newContents,
+         arriving},
+        {"no file", false, false, false, SaveResult::Saved, newContents, QByteArray()},
+        {"a file arriving where none was", false, true, false, SaveResult::OtherVersion, arriving,
+         arriving},
+    };
+    const QString target = path(QStringLiteral("Notes.not"));
+    for (const Case &c : cases) {
+        QFile::remove(target);
+        if (c.fileThere)
+            writeBytes(target, oldContents);
+        QByteArray checked;
+        const ReplacedVersionCheck check = [&](const QString &displaced) {
+            checked = fileBytes(displaced);
+            return c.knownByTheCheck;
+        };
+        setBeforeReplaceHook([&](const QString &replaced) {
+            if (!c.arrivesInTheGap || replaced != target)
+                return;
+            const QString delivered = path(QStringLiteral(".syncthing.Notes.not.tmp"));
+            writeBytes(delivered, arriving);
+            QFile::remove(target);
+            QFile::rename(delivered, target);
+        });
+        EXPECT_EQ(saveWholeFile(target, newContents, ReadOnlyFile::Refuse, check), c.result)
+            << c.name;
+        setBeforeReplaceHook({});
+        EXPECT_EQ(fileBytes(target), c.afterwards) << c.name;
+        EXPECT_EQ(checked, c.checked) << c.name;
+        EXPECT_EQ(folderEntries(m_folder.path()), QStringList{QStringLiteral("Notes.not")})
+            << c.name;
+    }
+}
+
+// A version that comes between the save's look at what it displaced and the putting back of
+// an unknown one is the newest of all: it is not removed, but left where the next start finds
+// it.
+TEST_F(SafeFile, AThirdVersionComingWhileAnotherIsPutBackIsNeverRemoved)
+{
+    const QString target = path(QStringLiteral("Notes.not"));
+    writeBytes(target, oldContents);
+    const QByteArray third = "N1!troisi\xE8me\r\n";
+    const ReplacedVersionCheck check = [&](const QString &) {
+        const QString delivered = path(QStringLiteral("delivered"));
+        writeBytes(delivered, third);
+        // As a sync tool delivers it: renamed over whatever is there.
+        ::rename(QFile::encodeName(delivered).constData(), QFile::encodeName(target).constData());
+        return false;
+    };
+    EXPECT_EQ(saveWholeFile(target, newContents, ReadOnlyFile::Refuse, check),
+              SaveResult::OtherVersion);
+    EXPECT_EQ(fileBytes(target), oldContents);
+    const QStringList left = leftoverSaves(target);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(fileBytes(left.at(0)), third);
+}
+
 } // namespace
 } // namespace tavirel

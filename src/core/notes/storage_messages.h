@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tavirel {
+
+// What the user is told when a data file will not be saved over, at start-up or when another
+// program left it so.
+inline QString notUnderstoodMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier ") + path +
+           QStringLiteral(" n'a pas été compris : il ne sera pas remplacé");
+}
+
+inline QString notReadMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier ") + path +
+           QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé");
+}
+
+} // namespace tavirel
