@@ -28,7 +28,11 @@ packages=(
   # kills a save at each of its steps, for the interrupted-save test; counts the renames
   # one termination makes, for the program test
   strace
+  # the locales the date tests run the program under
+  locales
 )
+# Made from the locales package's sources where the system lacks them.
+test_locales=(de_DE fr_FR en_US)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,13 +41,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+installed_locales="$(locale -a)"
+for l in "${test_locales[@]}"; do
+  if ! grep -qx "$l.utf8" <<<"$installed_locales"; then
+    echo "Making the locale $l.UTF-8"
+    $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  fi
+done

@@ -243,5 +243,27 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
   [ "$completions" = "$expected" ] || fail "bash completes: $completions"
 fi
 
+# Dates that read the same under every locale. A settings file written under de_DE by an
+# earlier build holds its dates with dots (today's too), and one with dashes from nl_NL: --due
+# under C, fr_FR and en_US reads them all and writes them with slashes. The clock is faked, so
+# the test does not depend on the day it runs.
+mkdir "$work/dotted"
+printf 'N1!Cadeaux\r\n' > "$work/dotted/Notes.not"
+printf '%s\r\n' '[CONFIGURATION]' $'Rappel d\'\xe9cheance=1' '[Echeance Note]' 'DatN1=25.12.2027' \
+  'DatN2=28.12.2027' 'DatN3=26-12-2027' '[Titre Note]' $'Titre 1=No\xebl' '[Date du jour]' \
+  'Datejour=24.12.2027' > "$work/dotted/Tavirel.ini"
+dotted_lines="$(printf 'Note 1\tNoël\t25/12/2027\t0\nNote 3\tNote 3\t26/12/2027\t1')"
+for language in C fr_FR.UTF-8 en_US.UTF-8; do
+  out="$(
+    for variable in $(env | grep -oE '^(LC_[A-Z_]+|LANGUAGE)='); do unset "${variable%=}"; done
+    export LANG="$language"
+    faketime -f '@2027-12-25 10:00:00' "$tavirel" --due --data-dir "$work/dotted" 2>"$work/scratch/stderr"
+  )"
+  status=$?
+  err="$(cat "$work/scratch/stderr")"
+  [ "$status" = 0 ] && [ "$out" = "$dotted_lines" ] && [ -z "$err" ] ||
+    fail "--due under LANG=$language on dates with dots and dashes: $status '$out' '$err'"
+done
+
 [ "$failures" -eq 0 ] && echo "All command-line checks passed"
 exit "$failures"

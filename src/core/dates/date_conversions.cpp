@@ -13,13 +13,17 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// A cursor over short-date text. Spaces around the numbers and separators are skipped, so
-// " 5 / 6 " reads like "5/6"; when the separator is itself a space nothing is skipped,
-// and exactly one space stands between two numbers.
+bool isStoredSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+// A cursor over a stored date's text. Spaces around the numbers and separators are skipped,
+// so " 5 / 6 " reads like "5/6".
 class DateScanner
 {
 public:
-    DateScanner(const QString &text, QChar separator) : m_text(text), m_separator(separator) {}
+    explicit DateScanner(const QString &text) : m_text(text) {}
 
     // A run of digits: its value and how many digits it had.
     bool number(int &value, int &digits)
@@ -37,14 +41,20 @@ public:
         return digits > 0;
     }
 
+    // "/", "." or "-". The first one met is the text's separator: the second must be the same,
+    // since every program writes a date with one separator, and a text that mixes them is
+    // more likely damaged than meant.
     bool separator()
     {
         skipBlanks();
-        if (m_pos < m_text.size() && m_text.at(m_pos) == m_separator) {
-            ++m_pos;
-            return true;
-        }
-        return false;
+        if (m_pos == m_text.size())
+            return false;
+        const QChar c = m_text.at(m_pos);
+        if (!isStoredSeparator(c) || (!m_separator.isNull() && c != m_separator))
+            return false;
+        m_separator = c;
+        ++m_pos;
+        return true;
     }
 
     bool atEnd()
@@ -56,8 +66,6 @@ public:
 private:
     void skipBlanks()
     {
-        if (m_separator == QLatin1Char(' '))
-            return;
         while (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char(' '))
             ++m_pos;
     }
@@ -79,61 +87,23 @@ QString textFromDate(const QDate &date, const DateLocale &locale)
     return writeDateText(date, QString(), locale);
 }
 
-QDate dateFromText(const QString &text, const DateLocale &locale, const QDate &today)
+QDate dateFromText(const QString &text, const DateLocale &, const QDate &today)
 {
-    DateScanner scanner(text, locale.separator);
-    int values[3] = {0, 0, 0};
-    int digits[3] = {0, 0, 0};
-    int count = 0;
-    if (!scanner.number(values[0], digits[0]) || !scanner.separator() ||
-        !scanner.number(values[1], digits[1]))
-        notADate(text);
-    count = 2;
-    if (scanner.separator()) {
-        if (!scanner.number(values[2], digits[2]))
-            notADate(text);
-        count = 3;
-    }
-    if (!scanner.atEnd())
-        notADate(text);
-
+    DateScanner scanner(text);
     int day = 0;
     int month = 0;
+    int digits = 0;
+    if (!scanner.number(day, digits) || !scanner.separator() || !scanner.number(month, digits))
+        notADate(text);
     int year = today.year();
-    int yearDigits = 4;
-    switch (locale.order) {
-    case QuickDateOrder::DayMonthYear:
-        day = values[0];
-        month = values[1];
-        if (count == 3) {
-            year = values[2];
-            yearDigits = digits[2];
-        }
-        break;
-    case QuickDateOrder::MonthDayYear:
-        month = values[0];
-        day = values[1];
-        if (count == 3) {
-            year = values[2];
-            yearDigits = digits[2];
-        }
-        break;
-    case QuickDateOrder::YearMonthDay:
-        // Without a year the two numbers are month and day.
-        if (count == 3) {
-            year = values[0];
-            yearDigits = digits[0];
-            month = values[1];
-            day = values[2];
-        } else {
-            month = values[0];
-            day = values[1];
-        }
-        break;
+    if (scanner.separator()) {
+        if (!scanner.number(year, digits))
+            notADate(text);
+        // One or two digits mean a year of today's century; the program writes four.
+        if (digits <= 2)
+            year += today.year() / 100 * 100;
     }
-    if (yearDigits <= 2)
-        year += today.year() / 100 * 100;
-    if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
+    if (!scanner.atEnd() || year < 1 || year > 9999 || !QDate::isValid(year, month, day))
         notADate(text);
     return QDate(year, month, day);
 }

@@ -9,16 +9,19 @@
 
 namespace tavirel {
 
-// The run time's conversions the reminder code relies on. Failures raise tavirel::Error
-// with the French conversion messages.
+// The conversions the reminder code relies on. Failures raise tavirel::Error with the French
+// conversion messages.
 
-// A date in the locale's short date format ("25/12/2004" in French); empty for a null date.
+// A date as the program stores it, storedDateFormat() ("25/12/2004") under every locale;
+// empty for a null date.
 QString textFromDate(const QDate &date, const DateLocale &locale);
 
-// Reads a short-date text: numbers in the locale's field order, separated by the locale's
-// separator, blanks allowed around them. Day and month are required; a missing year is
-// today's, and a year of one or two digits falls in today's century. Empty or malformed
-// text, or a day that does not exist, fails with "'<text>' n'est pas une date correcte".
+// Reads a stored date: day, month and year, day first, separated by "/", "." or "-" (the same
+// one throughout), blanks allowed around them, so that dates written under another locale by
+// earlier builds of the program ("25.12.2004", "25-12-2004") read too. The locale plays no part: a
+// date reads the same under every locale. Day and month are required; a missing year is today's,
+// and a year of one or two digits falls in today's century. Empty or malformed text, or a day
+// that does not exist, fails with "'<text>' n'est pas une date correcte".
 QDate dateFromText(const QString &text, const DateLocale &locale, const QDate &today);
 
 // Decimal text (leading spaces and a plus or minus sign allowed) to a 32-bit integer;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -8,33 +7,23 @@ class QLocale;
 
 namespace tavirel {
 
-// Field order of a typed date.
-enum class QuickDateOrder
-{
-    MonthDayYear = 0,
-    DayMonthYear = 1,
-    YearMonthDay = 2
-};
-
-// What the date code needs of the user's locale. Passed around as a value, never read
-// from globals inside the date code, so tests can give their own.
+// What the date code takes from the user's locale: the names of months and days. Dates are
+// written in one form whatever the locale (see storedDateFormat), so only typed month names
+// and the calendar's header follow it. Passed around as a value, never read from globals
+// inside the date code, so tests can give their own.
 struct DateLocale
 {
-    QString shortDateFormat;                             // Qt date pattern, e.g. "dd/MM/yyyy"
-    QuickDateOrder order = QuickDateOrder::DayMonthYear; // field order of shortDateFormat
-    QChar separator = QLatin1Char('/');
-    QStringList shortMonthNames; // twelve, January first
-    QStringList longMonthNames;  // twelve, January first
+    QStringList shortMonthNames; // twelve, January first: typed month names, "MMM"
+    QStringList longMonthNames;  // twelve, January first: "MMMM", the calendar's header
     QStringList shortDayNames;   // seven, Monday first (only for "ddd" in a pattern)
     QStringList longDayNames;    // seven, Monday first (only for "dddd" in a pattern)
 };
 
-// dd/MM/yyyy with "/" and the French month names.
+// The French names.
 DateLocale frenchDateLocale();
 
-// The locale's dates when its short date format puts the day first and everything it
-// writes fits the Windows-1252 files; French otherwise. Days and months are always written
-// with two digits and years with four, so a written date reads back whatever the century.
+// The locale's names when its own short dates are numbers written day first, as the
+// program's are, and the names fit the Windows-1252 files; the French names otherwise.
 DateLocale dateLocaleFor(const QLocale &userLocale);
 
 // dateLocaleFor(QLocale::system()).

@@ -317,11 +317,16 @@ QString formatDate(const QDate &date, const QString &pattern, const DateLocale &
     return out;
 }
 
+QString storedDateFormat()
+{
+    return QStringLiteral("dd/MM/yyyy");
+}
+
 QString writeDateText(const QDate &date, const QString &dateFormat, const DateLocale &locale)
 {
     if (date.isNull())
         return QString();
-    return formatDate(date, dateFormat.isEmpty() ? locale.shortDateFormat : dateFormat, locale);
+    return formatDate(date, dateFormat.isEmpty() ? storedDateFormat() : dateFormat, locale);
 }
 
 } // namespace tavirel

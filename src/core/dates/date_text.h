@@ -8,6 +8,19 @@
 
 namespace tavirel {
 
+// Field order of a typed date.
+enum class QuickDateOrder
+{
+    MonthDayYear = 0,
+    DayMonthYear = 1,
+    YearMonthDay = 2
+};
+
+// The one form dates are written in, whatever the locale: two-digit day and month, four-digit
+// year, "/" between them. The files are shared between machines, accounts and programs, and
+// a four-digit year reads back whatever the century.
+QString storedDateFormat();
+
 // Fields that typed date text must supply; the others default to today's.
 enum class QuickDateRequiredField
 {
@@ -21,12 +34,12 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(QuickDateRequiredFields)
 // The date edit's settings that decide how its text reads and writes.
 struct DateTextSettings
 {
-    QuickDateOrder order = QuickDateOrder::DayMonthYear;
+    QuickDateOrder order = QuickDateOrder::DayMonthYear; // that of storedDateFormat()
     QuickDateRequiredFields requiredFields =
         QuickDateRequiredField::Month | QuickDateRequiredField::Day;
     QString todayString = QStringLiteral("/");
     bool allowBlank = true;
-    QString dateFormat; // empty: the locale's short date format
+    QString dateFormat; // empty: storedDateFormat()
 };
 
 // What a successful validation leaves in the edit: the date (null for a blank text) and
@@ -48,7 +61,7 @@ ValidatedDate validateDateText(const QString &text, const DateTextSettings &sett
 QString formatDate(const QDate &date, const QString &pattern, const DateLocale &locale);
 
 // The text a date edit shows for a date: empty for a null date, otherwise the date in
-// dateFormat, or in the locale's short date format when dateFormat is empty.
+// dateFormat, or in storedDateFormat() when dateFormat is empty.
 QString writeDateText(const QDate &date, const QString &dateFormat, const DateLocale &locale);
 
 } // namespace tavirel

@@ -90,8 +90,9 @@ QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDat
     const std::array<DaysLeft, noteCount> left = daysLeftOfNotes(model, today, locale, unreadable);
     QList<DueNote> due;
     for (int k = 1; k <= noteCount; ++k) {
+        // The date as the program writes it, whatever form the file gave it.
         if (isDue(left.at(k - 1), *lead) && !m_named.contains(k))
-            due << DueNote{k, model.title(k), model.dueDateText(k)};
+            due << DueNote{k, model.title(k), textFromDate(today.addDays(*left.at(k - 1)), locale)};
     }
     for (const DueNote &note : std::as_const(due))
         m_named.insert(note.number);

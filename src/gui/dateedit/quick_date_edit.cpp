@@ -15,8 +15,6 @@ namespace tavirel {
 QuickDateEdit::QuickDateEdit(QWidget *parent)
     : QLineEdit(parent), m_button(new DateButton(this)), m_locale(programDateLocale())
 {
-    // Typed text is read in the order the edit writes dates in.
-    m_settings.order = m_locale.order;
 }
 
 QuickDateEdit::~QuickDateEdit() = default;

@@ -61,8 +61,8 @@ public:
     // Opens the calendar exactly as a click on the button does.
     virtual void dropDown();
 
-    // What the edit reads dates with, and today's date; the owner wires them from its
-    // services (defaults: the program's date locale and the system clock).
+    // The month names the edit reads and its calendar shows, and today's date; the owner
+    // wires them from its services (defaults: the program's date locale and the system clock).
     void setDateLocale(const DateLocale &locale);
     const DateLocale &dateLocale() const { return m_locale; }
     void setTodayProvider(std::function<QDate()> today);

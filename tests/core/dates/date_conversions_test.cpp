@@ -4,6 +4,7 @@
 #include "core/dates/date_text.h"
 #include "core/dates/test_locales.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace tavirel {
@@ -21,9 +22,10 @@ std::string readDate(const QString &text, const DateLocale &locale)
     }
 }
 
-TEST(dateFromText, ReadsShortDatesInTheLocalesOrder)
+// Stored dates read day first with "/", "." or "-" under every locale, so that a file
+// written under another locale (dd.MM.yyyy under de_DE, dd-MM-yyyy under nl_NL) reads too.
+TEST(dateFromText, ReadsStoredDatesWithAnyOfTheirSeparators)
 {
-    const DateLocale french = test::frenchTestLocale();
     struct Case
     {
         const char *text;
@@ -31,56 +33,69 @@ TEST(dateFromText, ReadsShortDatesInTheLocalesOrder)
     };
     const Case cases[] = {
         {"25/12/2004", "2004-12-25"},
+        {"25.12.2004", "2004-12-25"},
+        {"25-12-2004", "2004-12-25"},
         {"5/1/2004", "2004-01-05"},
+        {"5.1.2004", "2004-01-05"},
         {" 25 / 12 / 2004 ", "2004-12-25"},
+        {" 25 . 12 . 2004 ", "2004-12-25"},
+        {"25 -12- 2004", "2004-12-25"},
         {"25/12", "2004-12-25"},
+        {"25.12", "2004-12-25"},
+        {"25-12", "2004-12-25"},
         {"25/12/04", "2004-12-25"},
-        {"25/12/4", "2004-12-25"},
+        {"25.12.04", "2004-12-25"},
+        {"25-12-4", "2004-12-25"},
         {"25/12/99", "2099-12-25"},
         {"25/12/150", "0150-12-25"},
-        {"25/12/0050", "0050-12-25"},
-        {"29/02/2004", "2004-02-29"},
-        {"31/12/9999", "9999-12-31"},
-        {"01/01/0001", "0001-01-01"},
+        {"25.12.0050", "0050-12-25"},
+        {"29-02-2004", "2004-02-29"},
+        {"31.12.9999", "9999-12-31"},
+        {"01-01-0001", "0001-01-01"},
         {"", "'' n'est pas une date correcte"},
         {"  ", "'  ' n'est pas une date correcte"},
         {"25", "'25' n'est pas une date correcte"},
-        {"25-12-2004", "'25-12-2004' n'est pas une date correcte"},
+        // One separator throughout: a mixed text is no form any program writes.
+        {"25.12/2004", "'25.12/2004' n'est pas une date correcte"},
+        {"25/12-2004", "'25/12-2004' n'est pas une date correcte"},
+        {"25-12.2004", "'25-12.2004' n'est pas une date correcte"},
+        // Only those three separators, one at a time, between numbers.
+        {"25 12 2004", "'25 12 2004' n'est pas une date correcte"},
+        {"25,12,2004", "'25,12,2004' n'est pas une date correcte"},
+        {"25:12:2004", "'25:12:2004' n'est pas une date correcte"},
+        {"25..12.2004", "'25..12.2004' n'est pas une date correcte"},
+        {"-25-12-2004", "'-25-12-2004' n'est pas une date correcte"},
+        {"25.12.2004.", "'25.12.2004.' n'est pas une date correcte"},
         {"25/12/2004/", "'25/12/2004/' n'est pas une date correcte"},
+        {"25.", "'25.' n'est pas une date correcte"},
         {"25/12/2004 10:30", "'25/12/2004 10:30' n'est pas une date correcte"},
         {"25/déc./2004", "'25/déc./2004' n'est pas une date correcte"},
-        {"29/02/2003", "'29/02/2003' n'est pas une date correcte"},
-        {"0/12/2004", "'0/12/2004' n'est pas une date correcte"},
-        {"25/13/2004", "'25/13/2004' n'est pas une date correcte"},
+        {"25.Dez.2004", "'25.Dez.2004' n'est pas une date correcte"},
+        // Year first and month first are no stored forms.
+        {"2004-12-25", "'2004-12-25' n'est pas une date correcte"},
+        {"12/25/2004", "'12/25/2004' n'est pas une date correcte"},
+        {"29.02.2003", "'29.02.2003' n'est pas une date correcte"},
+        {"0-12-2004", "'0-12-2004' n'est pas une date correcte"},
+        {"25.13.2004", "'25.13.2004' n'est pas une date correcte"},
         {"25/12/10000", "'25/12/10000' n'est pas une date correcte"},
-        {"25/12/0000", "'25/12/0000' n'est pas une date correcte"},
+        {"25-12-0000", "'25-12-0000' n'est pas une date correcte"},
         {"1/1/12345678901", "'1/1/12345678901' n'est pas une date correcte"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(readDate(QString::fromUtf8(c.text), french), c.expected) << c.text;
-}
-
-TEST(dateFromText, OtherOrdersAndSeparators)
-{
-    const DateLocale english = test::englishMonthFirstLocale();
-    EXPECT_EQ(readDate(QStringLiteral("12/25/2004"), english), "2004-12-25");
-    EXPECT_EQ(readDate(QStringLiteral("12/25"), english), "2004-12-25");
-    EXPECT_EQ(readDate(QStringLiteral("25/12/2004"), english),
-              "'25/12/2004' n'est pas une date correcte");
-
-    DateLocale yearFirst = test::frenchTestLocale();
-    yearFirst.shortDateFormat = QStringLiteral("yyyy-MM-dd");
-    yearFirst.order = QuickDateOrder::YearMonthDay;
-    yearFirst.separator = QLatin1Char('-');
-    EXPECT_EQ(readDate(QStringLiteral("2004-12-25"), yearFirst), "2004-12-25");
-    EXPECT_EQ(readDate(QStringLiteral("12-25"), yearFirst), "2004-12-25");
-
-    DateLocale dotted = test::frenchTestLocale();
-    dotted.shortDateFormat = QStringLiteral("dd.MM.yyyy");
-    dotted.separator = QLatin1Char('.');
-    EXPECT_EQ(readDate(QStringLiteral("25.12.2004"), dotted), "2004-12-25");
-    EXPECT_EQ(readDate(QStringLiteral("25/12/2004"), dotted),
-              "'25/12/2004' n'est pas une date correcte");
+    // The locale plays no part.
+    const struct
+    {
+        const char *name;
+        DateLocale locale;
+    } locales[] = {
+        {"French", test::frenchTestLocale()},
+        {"English", test::englishTestLocale()},
+        {"de_DE", dateLocaleFor(QLocale(QLocale::German, QLocale::Germany))},
+    };
+    for (const auto &locale : locales) {
+        for (const Case &c : cases)
+            EXPECT_EQ(readDate(QString::fromUtf8(c.text), locale.locale), c.expected)
+                << locale.name << ": " << c.text;
+    }
 }
 
 // Whatever a date edit writes (after a validation or a calendar pick: any day of years 1 to
@@ -120,12 +135,31 @@ TEST(dateFromText, ReadsBackEveryDateAnEditWrites)
     EXPECT_EQ(dateFromText(textFromDate(kToday, french), french, kToday), kToday);
 }
 
-TEST(textFromDate, WritesTheLocalesShortFormat)
+// Every date text the program writes has one form under every locale: today's date, a typed
+// date once validated (a lone "/" for today too), a date picked from the calendar, a cleared
+// or moved-on note's date, the due notes' output.
+TEST(textFromDate, WritesOneFormUnderEveryLocale)
 {
-    EXPECT_EQ(textFromDate(QDate(2004, 6, 5), test::frenchTestLocale()),
-              QStringLiteral("05/06/2004"));
-    EXPECT_EQ(textFromDate(QDate(2004, 6, 5), test::englishMonthFirstLocale()),
-              QStringLiteral("06/05/2004"));
+    const char *const locales[] = {
+        "fr_FR", "de_DE", "en_GB", "en_US", "C",
+        "nl_NL", // dd-MM-yy
+        "fi_FI", // d.M.yyyy
+        "sv_SE", // yyyy-MM-dd
+    };
+    const DateTextSettings program;
+    for (const char *name : locales) {
+        const DateLocale locale = dateLocaleFor(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(textFromDate(QDate(2027, 12, 25), locale), QStringLiteral("25/12/2027")) << name;
+        EXPECT_EQ(textFromDate(QDate(2027, 1, 5), locale), QStringLiteral("05/01/2027")) << name;
+        EXPECT_EQ(writeDateText(QDate(2027, 1, 5), QString(), locale), QStringLiteral("05/01/2027"))
+            << name;
+        EXPECT_EQ(validateDateText(QStringLiteral("5.1.27"), program, kToday, locale).text,
+                  QStringLiteral("05/01/2027"))
+            << name;
+        EXPECT_EQ(validateDateText(QStringLiteral("/"), program, kToday, locale).text,
+                  QStringLiteral("15/06/2004"))
+            << name;
+    }
 }
 
 TEST(integerFromText, ReadsDecimal32BitIntegers)

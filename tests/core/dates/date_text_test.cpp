@@ -155,20 +155,23 @@ TEST(DateTextValidation, OtherSettings)
             << c.name << ": " << c.typed;
 }
 
-// The edit's order must match the format it writes with: a day-first edit under a
-// month-first locale writes 12/25/2004 and then refuses it on the next exit.
-TEST(DateTextValidation, DayFirstEditUnderAMonthFirstLocale)
+// The locale gives the month names only: under English names "dec" is December, and the
+// date is written day first with "/", as under every locale.
+TEST(DateTextValidation, EnglishMonthNames)
 {
-    const DateLocale english = test::englishMonthFirstLocale();
+    const DateLocale english = test::englishTestLocale();
     const DateTextSettings program;
-    EXPECT_EQ(outcome(QStringLiteral("25/12/2004"), program, english),
-              accepted("2004-12-25", "12/25/2004"));
-    EXPECT_EQ(outcome(QStringLiteral("12/25/2004"), program, english), "Invalid Month \"25\"");
-    EXPECT_EQ(outcome(QStringLiteral("25 dec"), program, english),
-              accepted("2004-12-25", "12/25/2004"));
+    const std::string christmas = accepted("2004-12-25", "25/12/2004");
+    EXPECT_EQ(outcome(QStringLiteral("25/12/2004"), program, english), christmas);
+    EXPECT_EQ(outcome(QStringLiteral("25 dec"), program, english), christmas);
+    EXPECT_EQ(outcome(QStringLiteral("25 December 04"), program, english), christmas);
+    EXPECT_EQ(outcome(QStringLiteral("25 dez"), program, english), "Invalid Month \"DEZ\"");
 
+    // An edit that reads month first needs a format of the same order to read back what it
+    // writes.
     DateTextSettings monthFirst;
     monthFirst.order = QuickDateOrder::MonthDayYear;
+    monthFirst.dateFormat = QStringLiteral("MM/dd/yyyy");
     EXPECT_EQ(outcome(QStringLiteral("12/25/2004"), monthFirst, english),
               accepted("2004-12-25", "12/25/2004"));
     EXPECT_EQ(outcome(QStringLiteral("j"), monthFirst, english), "Invalid Date \"J\"");
@@ -209,7 +212,7 @@ TEST(DateFormatting, Patterns)
             << c.pattern;
 }
 
-TEST(DateFormatting, WrittenTextUsesTheLocaleWhenNoFormatIsGiven)
+TEST(DateFormatting, WrittenTextIsTheStoredFormWhenNoFormatIsGiven)
 {
     const DateLocale french = test::frenchTestLocale();
     EXPECT_EQ(writeDateText(QDate(2004, 12, 25), QString(), french), QStringLiteral("25/12/2004"));

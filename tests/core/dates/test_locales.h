@@ -4,14 +4,11 @@
 
 namespace tavirel::test {
 
-// dd/MM/yyyy with "/" and the French month names, written out so the tests do not depend
+// The French month and day names, written out so the tests do not depend
 // on the system's locale data.
 inline DateLocale frenchTestLocale()
 {
     DateLocale locale;
-    locale.shortDateFormat = QStringLiteral("dd/MM/yyyy");
-    locale.order = QuickDateOrder::DayMonthYear;
-    locale.separator = QLatin1Char('/');
     locale.shortMonthNames =
         QStringList{QStringLiteral("janv."), QStringLiteral("févr."), QStringLiteral("mars"),
                     QStringLiteral("avr."),  QStringLiteral("mai"),   QStringLiteral("juin"),
@@ -33,13 +30,10 @@ inline DateLocale frenchTestLocale()
     return locale;
 }
 
-// A month-first locale: MM/dd/yyyy with English month names.
-inline DateLocale englishMonthFirstLocale()
+// English month names.
+inline DateLocale englishTestLocale()
 {
     DateLocale locale;
-    locale.shortDateFormat = QStringLiteral("MM/dd/yyyy");
-    locale.order = QuickDateOrder::MonthDayYear;
-    locale.separator = QLatin1Char('/');
     locale.shortMonthNames = QStringList{
         QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
         QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),

@@ -4,6 +4,7 @@
 #include "core/common/error.h"
 #include "core/notes/due_evaluation.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace tavirel::test {
@@ -101,6 +102,36 @@ TEST(DueEvaluation, ARepeatingNoteIsEvaluatedAsAPlainOne)
     EXPECT_EQ(a.insideLead, b.insideLead);
     DueNotifications notifications;
     EXPECT_EQ(notifications.notesToName(repeating, today, frenchDateLocale()).size(), 2);
+}
+
+// Dates written with dots or dashes (under de_DE or nl_NL by an earlier build) are the same
+// days as with slashes under every locale; today's date and the notification's dates are
+// written with slashes.
+TEST(DueEvaluation, DatesWithDotsOrDashesAreTheSameDaysUnderEveryLocale)
+{
+    const DateLocale german = dateLocaleFor(QLocale(QLocale::German, QLocale::Germany));
+    for (const DateLocale &locale : {frenchDateLocale(), german}) {
+        NotesModel model;
+        fill(model, 1,
+             {QStringLiteral("15.06.2004"), QStringLiteral("17-06-2004"),
+              QStringLiteral("18.06.2004"), QStringLiteral(" 01 . 06 . 2004 ")});
+        const DueEvaluation evaluation = evaluateShowing(model, today, locale);
+        EXPECT_EQ(model.todayText(), QStringLiteral("15/06/2004"));
+        const std::array<DaysLeft, noteCount> left = {0, 2, 3, -14};
+        EXPECT_EQ(evaluation.daysLeft, left);
+        EXPECT_TRUE(evaluation.unreadable.isEmpty());
+
+        DueNotifications notifications;
+        QStringList named;
+        for (const DueNote &note : notifications.notesToName(model, today, locale))
+            named << note.dueDate;
+        EXPECT_EQ(named, (QStringList{QStringLiteral("15/06/2004"), QStringLiteral("17/06/2004"),
+                                      QStringLiteral("01/06/2004")}));
+
+        // Today's date as a file of an earlier build holds it, for a confirmation.
+        model.setTodayText(QStringLiteral("14.06.2004"));
+        EXPECT_EQ(evaluateConfirmation(model, today, locale).daysLeft.at(0), 1);
+    }
 }
 
 TEST(DueEvaluation, ATypedDateMarksItsNoteOnlyOnceItReads)

@@ -4,6 +4,7 @@
 
 #include "core/common/error.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace tavirel::test {
@@ -229,6 +230,26 @@ TEST(NotesModel, MovingOnKeepsTheStartingDayAndATypedDateStartsAgain)
     // A due date that does not read is the user's to mend.
     model.setDueDateText(1, QStringLiteral("bientôt"));
     EXPECT_THROW(moveToNextOccurrence(model, 1, today, locale), Error);
+}
+
+// A due date and a starting day written with dots or dashes (under another locale by an
+// earlier build) move on as with slashes; the dates the model writes, a cleared note's too,
+// have slashes under every locale.
+TEST(NotesModel, DatesWithDotsOrDashesMoveOnAndClearToSlashes)
+{
+    const DateLocale german = dateLocaleFor(QLocale(QLocale::German, QLocale::Germany));
+    NotesModel model;
+    model.setDueDateText(1, QStringLiteral("28.02.2027"));
+    model.setRepetition(1, Repetition::Monthly);
+    model.setRepetitionStart(1, QStringLiteral("31-01-2027"));
+    EXPECT_TRUE(moveToNextOccurrence(model, 1, QDate(2027, 3, 10), german));
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("31/03/2027"));
+    EXPECT_EQ(model.repetitionStart(1), QStringLiteral("31/01/2027"));
+
+    FakeClock clock;
+    clock.set(QDateTime(QDate(2004, 1, 31), QTime(12, 0)));
+    clearNote(model, 2, clock, german);
+    EXPECT_EQ(model.dueDateText(2), QStringLiteral("02/03/2004"));
 }
 
 // A value this version does not know reads as no repetition and stays in the file as it is,
