@@ -20,11 +20,14 @@ write_settings() { # folder due|none
 }
 # A copy of the program beside a data set: small (one line) or large (seven notes of 1 MB,
 # 12 109 lines of about 80 characters each, accented letters included).
+# The notes file starts with a line of no note, as one touched by another editor may: it is not
+# in the form a save writes, so the save at the end writes it whole, the path worth measuring
+# (a save leaves a file alone whose bytes would not change).
 make_set() { # folder small|large due|none
   mkdir -p "$1"; cp "$build/src/app/tavirel" "$build/src/app/tavirel-window.so" "$1/"
-  if [ "$2" = small ]; then printf 'N1!Acheter du pain\r\n' > "$1/Notes.not"
+  if [ "$2" = small ]; then printf 'Notes\r\nN1!Acheter du pain\r\n' > "$1/Notes.not"
   else
-    LC_ALL=C awk 'BEGIN {
+    LC_ALL=C awk 'BEGIN { printf "Notes\r\n"
       split("le la un une rendez-vous m\351decin r\351union \351t\351 projet \340 c\364t\351 o\371 gar\347on \234uvre lundi mardi pain lait", w, " ")
       for (k = 1; k <= 7; k++) for (n = 1; n <= 12109; n++) {
         line = ""; while (length(line) < 76) line = line w[1 + (n * 7 + length(line) * 13 + k) % 19] " "

@@ -3,7 +3,8 @@
 # cut or a crash would: what was typed a few seconds before is in the notes file, and after
 # all notes are cleared the backup still holds the notes as that run found them. A backup that
 # cannot be replaced (made immutable) stops neither the autosave nor the close. A run ended
-# while the restore question is up writes nothing, and the next start asks again.
+# while the restore question is up writes nothing, and the next start asks again. A due date
+# typed without leaving its field is saved completed.
 # Usage: autosave_test.sh <path of the tavirel executable>
 set -uo pipefail
 if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
@@ -141,6 +142,35 @@ if question_up; then
     grep -q "Sauvegard" "$work/Notes.not" 2>/dev/null ||
       fail "the backup's notes were not restored at the second asking"
   fi
+fi
+
+# 5. A due date typed without leaving its field is stored as the field will complete it: the
+#    year of the clock the program reads (set here, so that the check holds on any day), and
+#    "/" as that day. A date that does not read leaves the stored one as it was.
+faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+if [ -e "$faketime_library" ]; then
+  start_at() { # the program on a clock that starts at $1 and runs on from there
+    (cd / && LD_PRELOAD="$faketime_library" FAKETIME="@$1" exec "$work/tavirel") &
+    pid=$!
+    wait_for_window
+  }
+  typed_date() { # what to type into note 1's due date, then what Tavirel.ini must hold
+    start_at "2027-12-30 10:00:00" || return
+    xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
+    sleep 0.3
+    xdotool mousemove --window "$wid" 285 130 click 1   # its due date
+    xdotool key --delay 20 ctrl+a BackSpace
+    xdotool type --delay 20 "$1"
+    settle
+    kill_now
+    grep -q "^DatN1=$2"$'\r'"\$" "$work/Tavirel.ini" ||
+      fail "typing $1 stored $(grep -a DatN1 "$work/Tavirel.ini" | cat -v), not $2"
+  }
+  typed_date "25/12" "25/12/2027"
+  typed_date "/" "30/12/2027"
+  typed_date "45/12" "30/12/2027"
+else
+  echo "No libfaketime: the typed due date check skipped"
 fi
 
 [ "$failures" -eq 0 ] && echo "All autosave checks passed"
