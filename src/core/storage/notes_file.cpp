@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +66,11 @@ std::optional<QByteArray> inCodePage(const QByteArray &bytes)
 {
     if (!bytes.startsWith(utf8ByteOrderMark))
         return bytes;
-    const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
+    // A second mark right after the first is text like any other (the plain UTF-8 decoding
+    // would drop it unseen), so that it counts as the character it is anywhere else.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
     if (!isCp1252Storable(text))
         return std::nullopt;
     return toCp1252(text);

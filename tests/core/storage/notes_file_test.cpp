@@ -332,6 +332,11 @@ TEST_F(NotesFile, AFileSavedAsUtf8WithAByteOrderMarkIsReadAsText)
          NoteBodies()},
         {"text but no note line", mark + QStringLiteral("première\r\n").toUtf8(),
          FileReading::NotUnderstood, NoteBodies()},
+        // The mark's character has no place in the code page: a second mark, right after the
+        // first, is that character as much as one further on.
+        {"two marks", mark + mark + "N1!un\r\n", FileReading::NotUnderstood, NoteBodies()},
+        {"a mark further on", mark + "N1!un" + mark + "\r\n", FileReading::NotUnderstood,
+         NoteBodies()},
     };
     const QString notes = path(QStringLiteral("Notes.not"));
     const QString usual = path(QStringLiteral("Usuel.not"));
