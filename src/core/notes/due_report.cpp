@@ -44,8 +44,9 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
 {
     const QString notesPath = notesFilePath(dataFolder);
     const QString settingsPath = settingsFilePath(dataFolder);
-    // The notes file is read only to know that it reads: the window would report it first.
-    const FileReading notes = readNotesFile(notesPath).reading;
+    // The notes file is only checked, not read: the due dates are all in the settings file,
+    // and the window would report a notes file that does not read first.
+    const FileReading notes = checkNotesFile(notesPath);
     const SettingsFileReading settings = readSettings(settingsPath, Settings{});
     QStringList problems;
     if (notes != FileReading::Read &&

@@ -30,12 +30,14 @@ struct DueReport
     QStringList unreadable;
 };
 
-// Reads Notes.not and Tavirel.ini in dataFolder, writing nothing, and evaluates the due dates
-// on `today` as the window's first showing would: the lead is the days of the stored choice
-// (with no choice stored, nothing is due, and the stored days must still be a number). Missing
-// files read as the very first start does, with nothing due. Throws Error, one line a problem,
-// when a file is there but cannot be read or is not understood, when the notes file is missing
-// beside a settings file (the window reports that too), or when the stored lead is no number.
+// Reads Tavirel.ini in dataFolder and checks that Notes.not reads, writing nothing, and
+// evaluates the due dates on `today` as the window's first showing would: the lead is the days
+// of the stored choice (with no choice stored, nothing is due, and the stored days must still
+// be a number). Missing files read as the very first start does, with nothing due. The notes'
+// bodies are not built (the due dates are all in the settings file): what this costs does not
+// grow with them. Throws Error, one line a problem, when a file is there but cannot be read or
+// is not understood, when the notes file is missing beside a settings file (the window reports
+// that too), or when the stored lead is no number.
 DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLocale &locale);
 
 // One line a due note: "Note <k>", its title, its due date and its days left, separated by
