@@ -64,8 +64,8 @@ int listDueNotes(const QString &dataFolder, bool json)
 {
     try {
         const DueReport report = dueReport(dataFolder, QDate::currentDate(), programDateLocale());
-        // A date that does not read keeps no other note from being listed.
-        for (const QString &problem : report.unreadable)
+        // A missing notes file or a date that does not read keeps no note from being listed.
+        for (const QString &problem : report.warnings)
             tell(errorBoxText(problem));
         if (!out(json ? dueReportJson(report) : dueReportText(report)))
             return answered(false);

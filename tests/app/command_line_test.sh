@@ -89,7 +89,7 @@ cases=(
   "no folder|--due --data-dir $work/nowhere|2||~$work/nowhere"
   "a file for a folder|--due --data-dir $work/a-file|2||~$work/a-file"
   "notes not understood|--due --data-dir $work/not-understood|2||~Notes.not"
-  "notes missing beside settings|--due --data-dir $work/no-notes|2||~Notes.not"
+  "notes missing beside settings|--due --data-dir $work/no-notes|0|~^Note 1.Note 1.$(day 0).0\$|~^tavirel : Impossible d'ouvrir le fichier $work/no-notes/Notes.not\.\$"
   "a lead that is no number|--due --data-dir $work/bad-lead|2||~deux"
   "quit with none running|--quit --data-dir $work/due|1||~$work/due"
 )
