@@ -211,6 +211,31 @@ status=$?
 kill -TERM "$first"
 ended "$first" || fail "the first copy did not end on SIGTERM"
 
+# --quit when the copy cannot save (a folder it may not write): it says so, not that the copy
+# did not end in time, as soon as the copy knows it, while the copy's error box waits for an
+# answer; the copy goes on running. Root writes anywhere: the copy runs without that power.
+readonly_folder="$work/read-only"
+make_folder "$readonly_folder" '[Date du jour]' 'Datejour=01/01/2001' '[Echeance Note]' "DatN1=$(day 3)"
+chmod a-w "$readonly_folder" "$readonly_folder"/*
+without_root_powers=()
+[ "$(id -u)" -eq 0 ] && without_root_powers=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
+(cd / && QT_QPA_PLATFORM=offscreen exec "${without_root_powers[@]}" "$tavirel" --data-dir "$readonly_folder") \
+  >"$work/scratch/window.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+for _ in $(seq 100); do [ "$(socket_count)" = 1 ] && break; sleep 0.1; done
+sleep 4 # past the splash
+(cd / && timeout 40 "$tavirel" --quit --data-dir "$readonly_folder" 2>"$work/scratch/stderr")
+status=$?
+err="$(cat "$work/scratch/stderr")"
+[ "$status" = 2 ] || fail "--quit when the copy cannot save: status $status, not 2 ($err)"
+grep -q "n'a pas pu enregistrer" <<<"$err" && [ "$(wc -l <<<"$err")" = 1 ] ||
+  fail "--quit when the copy cannot save says '$err'"
+kill -0 "$pid" 2>/dev/null || fail "the copy that could not save did not go on running"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+chmod -R u+w "$readonly_folder"
+
 # The manual page: no warning from groff or man, the version, every option.
 warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
