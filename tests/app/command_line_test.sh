@@ -236,6 +236,30 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null
 chmod -R u+w "$readonly_folder"
 
+# Without /proc (a sandbox, a chroot) the program finds its own file along PATH, as the shell
+# that ran it did: its notes are the ones beside it, not those of the folder the user works in,
+# and a window part put in that folder is never loaded (one found along PATH comes only from
+# the install's own folder). /proc is hidden in a mount namespace of the test's own; where that
+# is not permitted, this is skipped.
+hide_proc() { unshare --mount --propagation private -- sh -c 'mount -t tmpfs none /proc && exec "$@"' _ "$@"; }
+if hide_proc true 2>/dev/null; then
+  mkdir "$work/on-path"
+  cp "$program" "$work/on-path/"
+  make_folder "$work/on-path" '[Echeance Note]' "DatN4=$(day 0)"
+  make_folder "$work/workplace" '[Echeance Note]' "DatN6=$(day 0)"
+  printf 'not a library\n' > "$work/workplace/tavirel-window.so"
+  out="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" hide_proc tavirel --due 2>&1)"
+  [ "$out" = "$(printf 'Note 4\tNote 4\t%s\t0' "$(day 0)")" ] ||
+    fail "without /proc, --due found the notes '$out', not those beside the program"
+  err="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" QT_QPA_PLATFORM=offscreen hide_proc timeout 10 tavirel 2>&1)"
+  status=$?
+  [ "$status" = 2 ] && grep -q "partie fenêtre du programme est introuvable" <<<"$err" &&
+    ! grep -qF "$work/workplace" <<<"$err" ||
+    fail "without /proc, the window part was looked for in the current folder: $status '$err'"
+else
+  echo "/proc cannot be hidden here: the start without it is not checked"
+fi
+
 # The manual page: no warning from groff or man, the version, every option.
 warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
