@@ -7,9 +7,40 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/build.sh" "$here/build-release" -DTAVIREL_BUILD_TESTS=OFF
 program="$here/build-release/src/app/tavirel"
 
+# Without a desktop session there is no runtime folder, and Qt warns each time it looks for
+# one. The program gets the one Qt falls back to, private (0700) as Qt makes it, so that a
+# copy started otherwise still meets this one (one copy per notes folder). It goes at the end
+# with the empty folders the session bus started for the program leaves in it, unless another
+# program keeps something there. When that name is someone else's, a folder of this run's own.
+runtime=""
+with_runtime=()
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  tmp="${TMPDIR:-/tmp}"
+  runtime="${tmp%/}/runtime-$(id -un)"
+  mkdir -m 700 "$runtime" 2>/dev/null || true
+  if [ -L "$runtime" ] || [ ! -d "$runtime" ] || [ "$(stat -c '%u %a' "$runtime")" != "$(id -u) 700" ]; then
+    runtime="$(mktemp -d)"
+  fi
+  with_runtime=(env "XDG_RUNTIME_DIR=$runtime")
+fi
+remove_runtime() {
+  [ -z "$runtime" ] || rmdir "$runtime/dbus-1/services" "$runtime/dbus-1" "$runtime" 2>/dev/null || true
+}
+
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Tavirel keeps its notes in $(dirname "$program")/Notes.not and Tavirel.ini"
-  exec "$program"
+  [ -n "$runtime" ] || exec "$program"
+  # Ctrl+C or a signal to this script ends the program, which saves as it ends, and then the
+  # runtime folder goes.
+  "${with_runtime[@]}" "$program" &
+  tavirel=$!
+  trap 'kill -TERM "$tavirel" 2>/dev/null' INT TERM
+  status=0
+  while kill -0 "$tavirel" 2>/dev/null; do
+    wait "$tavirel" && status=0 || status=$?
+  done
+  remove_runtime
+  exit "$status"
 fi
 
 # No display: a virtual one with a window manager and a notification area. They run in
@@ -49,9 +80,9 @@ on_stop() {
   exit "$status"
 }
 trap on_stop INT TERM
-trap 'stop_program; stop_display' EXIT
+trap 'stop_program; stop_display; remove_runtime' EXIT
 
-"$program" &
+"${with_runtime[@]}" "$program" &
 tavirel=$!
 sleep 4
 mkdir -p "$here/out"

@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/window_start.h"
+
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 
 #include <array>
 
@@ -179,6 +183,42 @@ QString commandLineHelp()
         "\nAvec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,\n"
         "et 2 en cas d'erreur. Plus de détails : man tavirel\n");
     return text;
+}
+
+CommandFile commandFile(const QString &command, const QString &searchPath,
+                        const QString &currentFolder)
+{
+    const QDir current(currentFolder);
+    const auto resolved = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    };
+    if (command.contains(u'/'))
+        return {resolved(current.absoluteFilePath(command)), false};
+    if (command.isEmpty())
+        return {};
+    for (const QString &entry : searchPath.split(u':')) {
+        const QFileInfo file(QDir(current.absoluteFilePath(entry)).filePath(command));
+        if (file.isFile() && file.isExecutable())
+            return {resolved(file.absoluteFilePath()), true};
+    }
+    return {};
+}
+
+QStringList windowModuleFiles(const QString &programFolder, bool foundAlongPath,
+                              const QString &installedModuleFolder)
+{
+    const QString name = QLatin1String(windowModuleName);
+    const QStringList folders{programFolder,
+                              QDir::cleanPath(programFolder + QStringLiteral("/../lib/tavirel"))};
+    if (!foundAlongPath)
+        return {folders.at(0) + u'/' + name, folders.at(1) + u'/' + name};
+    const QString own = QFileInfo(installedModuleFolder).canonicalFilePath();
+    for (const QString &folder : folders) {
+        if (!own.isEmpty() && QFileInfo(folder).canonicalFilePath() == own)
+            return {own + u'/' + name};
+    }
+    return {};
 }
 
 } // namespace tavirel

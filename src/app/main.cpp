@@ -53,19 +53,38 @@ int answered(bool written)
     return 2;
 }
 
-// The executable's own folder, links resolved.
-QString programFolder(const char *argv0)
+// The executable's own folder, links resolved, and whether it was found along PATH.
+struct ProgramFolder
+{
+    QString path;
+    bool foundAlongPath = false;
+};
+
+ProgramFolder programFolder(const char *argv0)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(self.isEmpty() ? QFile::decodeName(argv0) : self).absolutePath();
+    if (!self.isEmpty())
+        return {QFileInfo(self).absolutePath(), false};
+    // Without /proc (a sandbox, a chroot) the command tells, as the shell found it. PATH unset
+    // searches where the C library's exec functions search then.
+    const CommandFile command =
+        commandFile(QFile::decodeName(argv0),
+                    qEnvironmentVariableIsSet("PATH") ? qEnvironmentVariable("PATH")
+                                                      : QStringLiteral("/bin:/usr/bin"),
+                    QDir::currentPath());
+    // A program that cannot be found is taken for the installed one, and trusted no more
+    // than one found along PATH.
+    if (command.path.isEmpty())
+        return {QStringLiteral(TAVIREL_INSTALLED_BIN_FOLDER), true};
+    return {QFileInfo(command.path).absolutePath(), command.foundAlongPath};
 }
 
 int listDueNotes(const QString &dataFolder, bool json)
 {
     try {
         const DueReport report = dueReport(dataFolder, QDate::currentDate(), programDateLocale());
-        // A date that does not read keeps no other note from being listed.
-        for (const QString &problem : report.unreadable)
+        // A missing notes file or a date that does not read keeps no note from being listed.
+        for (const QString &problem : report.warnings)
             tell(errorBoxText(problem));
         if (!out(json ? dueReportJson(report) : dueReportText(report)))
             return answered(false);
@@ -101,14 +120,15 @@ int quitRunningCopy(const QString &dataFolder)
     return 2;
 }
 
-int runWindow(const char *argv0, const CommandLine &line, WindowStart start)
+int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, WindowStart start)
 {
     void *module = nullptr;
     QStringList tried;
+    // The install's own folder for the window part, under the prefix the executable goes to.
+    const QString installedModuleFolder =
+        QDir::cleanPath(QStringLiteral(TAVIREL_INSTALLED_BIN_FOLDER "/../lib/tavirel"));
     for (const QString &path :
-         {start.programFolder + u'/' + QLatin1String(windowModuleName),
-          QDir::cleanPath(start.programFolder + QStringLiteral("/../lib/tavirel/") +
-                          QLatin1String(windowModuleName))}) {
+         windowModuleFiles(start.programFolder, foundAlongPath, installedModuleFolder)) {
         if (!QFileInfo::exists(path)) {
             tried << path;
             continue;
@@ -174,7 +194,8 @@ int main(int argc, char **argv)
     // The user's own data folder is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("Tavirel"));
     WindowStart start;
-    start.programFolder = programFolder(argc > 0 ? argv[0] : "tavirel");
+    const ProgramFolder program = programFolder(argc > 0 ? argv[0] : "tavirel");
+    start.programFolder = program.path;
     start.recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!line.dataFolder.isEmpty()) {
         // A folder the user names must be there: nothing is made for a mistyped name.
@@ -207,5 +228,6 @@ int main(int argc, char **argv)
     // (When none answers, the window part looks again, one start at a time.)
     if (sendShowRequest(meetingSocketPath(start.dataFolder)))
         return 0;
-    return runWindow(argc > 0 ? argv[0] : "tavirel", line, std::move(start));
+    return runWindow(argc > 0 ? argv[0] : "tavirel", line, program.foundAlongPath,
+                     std::move(start));
 }

@@ -1,7 +1,10 @@
 #include "app/single_instance.h"
 
 #include "app/copy_meeting.h"
+#include "gui/platform/error_guard.h"
 
+#include <QDebug>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -129,6 +132,20 @@ void SingleInstance::answerQuit()
     if (m_handlingQuit || m_quitting)
         return;
     m_handlingQuit = true;
+    m_quitFailed = false;
+    // A save that fails says so in the error box, which waits for the user: the requesters
+    // hear it before the box, while they still wait, and not as a copy that did not end in
+    // time.
+    const ErrorReporter box = setErrorReporter({});
+    setErrorReporter([this, &box](const QString &text) {
+        m_quitFailed = true;
+        refuseQuit();
+        if (box)
+            box(text);
+        else
+            qWarning().noquote() << text;
+    });
+    const auto restoreBox = qScopeGuard([&box] { setErrorReporter(box); });
     const bool ending = m_quitHandler && m_quitHandler();
     m_handlingQuit = false;
     if (ending) {
@@ -137,6 +154,11 @@ void SingleInstance::answerQuit()
         m_quitting = true;
         return;
     }
+    refuseQuit();
+}
+
+void SingleInstance::refuseQuit()
+{
     for (const int peer : std::as_const(m_quitPeers)) {
         ::send(peer, quitRefused, sizeof quitRefused - 1, MSG_NOSIGNAL);
         ::close(peer);
@@ -192,7 +214,9 @@ void SingleInstance::onConnection()
             // is the end of the connection, or a refusal.
             ::send(peer, quitAccepted, sizeof quitAccepted - 1, MSG_NOSIGNAL);
             m_quitPeers << peer;
-            if (m_holding)
+            if (m_handlingQuit && m_quitFailed)
+                refuseQuit(); // the save failed, its box is up: this one stays too
+            else if (m_holding)
                 m_quitHeld = true;
             else
                 answerQuit();

@@ -38,7 +38,8 @@ public:
 
     // What a request to end does: true when the copy is ending (its notes saved), false when
     // it stays (the save failed, and the user was told). The requester waits until this
-    // process has ended, or hears that it stays.
+    // process has ended, or hears that it stays: as soon as the handler reports a failure
+    // through the error box (tavirel::guarded), before the box waits for the user.
     void setQuitHandler(std::function<bool()> handler);
 
 Q_SIGNALS:
@@ -47,6 +48,8 @@ Q_SIGNALS:
 private:
     void onConnection();
     void answerQuit();
+    // Tells the requesters waiting that this copy stays, and lets them go.
+    void refuseQuit();
 
     QByteArray m_socketPath; // empty: no private folder, no guard
     QByteArray m_lockPath;
@@ -62,6 +65,7 @@ private:
     QList<int> m_quitPeers;
     bool m_quitHeld = false;
     bool m_handlingQuit = false;
+    bool m_quitFailed = false; // the quit handled now has reported a failure
     bool m_quitting = false;
 };
 

@@ -89,7 +89,7 @@ cases=(
   "no folder|--due --data-dir $work/nowhere|2||~$work/nowhere"
   "a file for a folder|--due --data-dir $work/a-file|2||~$work/a-file"
   "notes not understood|--due --data-dir $work/not-understood|2||~Notes.not"
-  "notes missing beside settings|--due --data-dir $work/no-notes|2||~Notes.not"
+  "notes missing beside settings|--due --data-dir $work/no-notes|0|~^Note 1.Note 1.$(day 0).0\$|~^tavirel : Impossible d'ouvrir le fichier $work/no-notes/Notes.not\.\$"
   "a lead that is no number|--due --data-dir $work/bad-lead|2||~deux"
   "quit with none running|--quit --data-dir $work/due|1||~$work/due"
 )
@@ -210,6 +210,55 @@ status=$?
 [ "$status" = 1 ] || fail "--quit once the copy had ended: status $status, not 1"
 kill -TERM "$first"
 ended "$first" || fail "the first copy did not end on SIGTERM"
+
+# --quit when the copy cannot save (a folder it may not write): it says so, not that the copy
+# did not end in time, as soon as the copy knows it, while the copy's error box waits for an
+# answer; the copy goes on running. Root writes anywhere: the copy runs without that power.
+readonly_folder="$work/read-only"
+make_folder "$readonly_folder" '[Date du jour]' 'Datejour=01/01/2001' '[Echeance Note]' "DatN1=$(day 3)"
+chmod a-w "$readonly_folder" "$readonly_folder"/*
+without_root_powers=()
+[ "$(id -u)" -eq 0 ] && without_root_powers=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
+(cd / && QT_QPA_PLATFORM=offscreen exec "${without_root_powers[@]}" "$tavirel" --data-dir "$readonly_folder") \
+  >"$work/scratch/window.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+for _ in $(seq 100); do [ "$(socket_count)" = 1 ] && break; sleep 0.1; done
+sleep 4 # past the splash
+(cd / && timeout 40 "$tavirel" --quit --data-dir "$readonly_folder" 2>"$work/scratch/stderr")
+status=$?
+err="$(cat "$work/scratch/stderr")"
+[ "$status" = 2 ] || fail "--quit when the copy cannot save: status $status, not 2 ($err)"
+grep -q "n'a pas pu enregistrer" <<<"$err" && [ "$(wc -l <<<"$err")" = 1 ] ||
+  fail "--quit when the copy cannot save says '$err'"
+kill -0 "$pid" 2>/dev/null || fail "the copy that could not save did not go on running"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+chmod -R u+w "$readonly_folder"
+
+# Without /proc (a sandbox, a chroot) the program finds its own file along PATH, as the shell
+# that ran it did: its notes are the ones beside it, not those of the folder the user works in,
+# and a window part put in that folder is never loaded (one found along PATH comes only from
+# the install's own folder). /proc is hidden in a mount namespace of the test's own; where that
+# is not permitted, this is skipped.
+hide_proc() { unshare --mount --propagation private -- sh -c 'mount -t tmpfs none /proc && exec "$@"' _ "$@"; }
+if hide_proc true 2>/dev/null; then
+  mkdir "$work/on-path"
+  cp "$program" "$work/on-path/"
+  make_folder "$work/on-path" '[Echeance Note]' "DatN4=$(day 0)"
+  make_folder "$work/workplace" '[Echeance Note]' "DatN6=$(day 0)"
+  printf 'not a library\n' > "$work/workplace/tavirel-window.so"
+  out="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" hide_proc tavirel --due 2>&1)"
+  [ "$out" = "$(printf 'Note 4\tNote 4\t%s\t0' "$(day 0)")" ] ||
+    fail "without /proc, --due found the notes '$out', not those beside the program"
+  err="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" QT_QPA_PLATFORM=offscreen hide_proc timeout 10 tavirel 2>&1)"
+  status=$?
+  [ "$status" = 2 ] && grep -q "partie fenêtre du programme est introuvable" <<<"$err" &&
+    ! grep -qF "$work/workplace" <<<"$err" ||
+    fail "without /proc, the window part was looked for in the current folder: $status '$err'"
+else
+  echo "/proc cannot be hidden here: the start without it is not checked"
+fi
 
 # The manual page: no warning from groff or man, the version, every option.
 warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"

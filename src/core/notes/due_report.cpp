@@ -44,17 +44,22 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
 {
     const QString notesPath = notesFilePath(dataFolder);
     const QString settingsPath = settingsFilePath(dataFolder);
-    // The notes file is read only to know that it reads: the window would report it first.
-    const FileReading notes = readNotesFile(notesPath).reading;
+    // The notes file is only checked, not read: the due dates are all in the settings file,
+    // and the window would report a notes file that does not read first.
+    const FileReading notes = checkNotesFile(notesPath);
     const SettingsFileReading settings = readSettings(settingsPath, Settings{});
     QStringList problems;
-    if (notes != FileReading::Read &&
-        !(notes == FileReading::Missing && settings.reading == FileReading::Missing))
+    if (notes == FileReading::CannotOpen || notes == FileReading::NotUnderstood)
         problems << readingProblem(notes, notesPath);
     if (settings.reading == FileReading::CannotOpen)
         problems << readingProblem(settings.reading, settingsPath);
+    // Missing beside the settings file (deleted, not synchronised yet), it is told as the
+    // window tells it before it starts on empty notes, and the due notes are listed.
+    QStringList warnings;
+    if (notes == FileReading::Missing && settings.reading != FileReading::Missing)
+        warnings << readingProblem(notes, notesPath);
     if (!problems.isEmpty())
-        throw Error(problems.join(QLatin1Char('\n')));
+        throw Error((warnings + problems).join(QLatin1Char('\n')));
 
     // As the window starts: a chosen lead counts its own days; an index outside the five
     // choices leaves none chosen and the stored days as they are.
@@ -63,7 +68,7 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
     const DueEvaluation evaluation = evaluateShowing(model, today, locale);
 
     DueReport report;
-    report.unreadable = evaluation.unreadable;
+    report.warnings = warnings + evaluation.unreadable;
     if (!evaluation.leadChosen)
         return report;
     for (int k = 1; k <= noteCount; ++k) {

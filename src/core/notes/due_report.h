@@ -22,20 +22,23 @@ struct DueReportEntry
     friend bool operator==(const DueReportEntry &, const DueReportEntry &) = default;
 };
 
-// What the notes of a data folder say today: the due notes in note order, and the message of
-// each due-date text that does not read (such a note is not due, and the others are listed).
+// What the notes of a data folder say today: the due notes in note order, and what the window
+// would tell the user without stopping: a notes file missing beside the settings file (the
+// window starts on empty notes then), and the message of each due-date text that does not
+// read (such a note is not due, and the others are listed).
 struct DueReport
 {
     QList<DueReportEntry> due;
-    QStringList unreadable;
+    QStringList warnings;
 };
 
-// Reads Notes.not and Tavirel.ini in dataFolder, writing nothing, and evaluates the due dates
-// on `today` as the window's first showing would: the lead is the days of the stored choice
-// (with no choice stored, nothing is due, and the stored days must still be a number). Missing
-// files read as the very first start does, with nothing due. Throws Error, one line a problem,
-// when a file is there but cannot be read or is not understood, when the notes file is missing
-// beside a settings file (the window reports that too), or when the stored lead is no number.
+// Reads Tavirel.ini in dataFolder and checks that Notes.not reads, writing nothing, and
+// evaluates the due dates on `today` as the window's first showing would: the lead is the days
+// of the stored choice (with no choice stored, nothing is due, and the stored days must still
+// be a number). Missing files read as the very first start does, with nothing due. The notes'
+// bodies are not built (the due dates are all in the settings file): what this costs does not
+// grow with them. Throws Error, one line a problem, when a file is there but cannot be read or
+// is not understood, or when the stored lead is no number.
 DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLocale &locale);
 
 // One line a due note: "Note <k>", its title, its due date and its days left, separated by

@@ -4,6 +4,10 @@ namespace tavirel {
 
 namespace {
 
+// The calendar's end: the files write dates with four-digit years, and a later one would not
+// read back.
+const QDate lastDay(9999, 12, 31);
+
 struct Names
 {
     Repetition repetition;
@@ -89,9 +93,9 @@ QDate nextOccurrence(const QDate &start, const QDate &current, const QDate &toda
     // Occurrences grow with n; a starting day after the current date counts from itself.
     int n = 0;
     QDate next = occurrence(start, repetition, n);
-    while (next.isValid() && (next <= current || next < today))
+    while (next.isValid() && next <= lastDay && (next <= current || next < today))
         next = occurrence(start, repetition, ++n);
-    return next;
+    return next <= lastDay ? next : QDate();
 }
 
 } // namespace tavirel

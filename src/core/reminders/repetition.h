@@ -43,7 +43,8 @@ Repetition repetitionFromStored(QStringView stored);
 QDate occurrence(const QDate &start, Repetition repetition, int n);
 
 // The occurrence that follows `current`, moved on again while it is before `today`: the first
-// occurrence after `current` that is today or later. Nothing (an invalid date) for None.
+// occurrence after `current` that is today or later. Nothing (an invalid date) for None, and
+// when that occurrence would come after the calendar's end, 31/12/9999.
 QDate nextOccurrence(const QDate &start, const QDate &current, const QDate &today,
                      Repetition repetition);
 

@@ -6,7 +6,10 @@
 #include "core/text/text_lines.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +68,11 @@ std::optional<QByteArray> inCodePage(const QByteArray &bytes)
 {
     if (!bytes.startsWith(utf8ByteOrderMark))
         return bytes;
-    const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
+    // A second mark right after the first is text like any other (the plain UTF-8 decoding
+    // would drop it unseen), so that it counts as the character it is anywhere else.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(bytes).sliced(utf8ByteOrderMark.size()));
     if (!isCp1252Storable(text))
         return std::nullopt;
     return toCp1252(text);
@@ -82,6 +89,48 @@ bool isInStoredForm(QByteArrayView bytes, const StoredNotes &notes)
     }
     return offset == bytes.size();
 }
+
+// Whether some line belongs to a slot, found a piece of the file at a time: a line does when
+// it starts with "N<k>!" (k = 1 to 7), at the file's start or after a CR or an LF. The pieces
+// may cut the file anywhere.
+class SlotLineSearch final
+{
+public:
+    // Looks at the next bytes; true once a line that belongs to a slot has begun.
+    bool found(QByteArrayView bytes)
+    {
+        for (const char byte : bytes) {
+            if (byte == '\r' || byte == '\n') {
+                m_matched = 0;
+                continue;
+            }
+            if (byte != ' ' && byte != '\t')
+                m_blank = false;
+            switch (m_matched) {
+            case 0:
+                m_matched = byte == 'N' ? 1 : -1;
+                break;
+            case 1:
+                m_matched = byte >= '1' && byte <= '0' + noteCount ? 2 : -1;
+                break;
+            case 2:
+                if (byte == '!')
+                    return true;
+                m_matched = -1;
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+    // Whether every byte looked at was a line break or a blank.
+    bool blank() const { return m_blank; }
+
+private:
+    int m_matched = 0; // the bytes of "N<k>!" the line starts with so far; -1: none
+    bool m_blank = true;
+};
 
 } // namespace
 
@@ -238,6 +287,44 @@ NotesFileReading readNotesFile(const QString &path)
         return {FileReading::NotUnderstood, {}};
     const bool stored = isInStoredForm(*bytes, notes);
     return {FileReading::Read, std::move(notes), stored};
+}
+
+FileReading checkNotesFile(const QString &path)
+{
+    const auto unread = [&path] {
+        return isThere(path) ? FileReading::CannotOpen : FileReading::Missing;
+    };
+    // As readWholeFile: only a plain file holds notes (a pipe or a device could block).
+    if (!QFileInfo(path).isFile())
+        return unread();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unread();
+    SlotLineSearch search;
+    QByteArray piece(16 * 1024, Qt::Uninitialized);
+    for (bool first = true;; first = false) {
+        const qint64 size = file.read(piece.data(), piece.size());
+        if (size < 0)
+            return FileReading::CannotOpen;
+        if (size == 0)
+            return search.blank() ? FileReading::Read : FileReading::NotUnderstood;
+        const QByteArrayView bytes(piece.constData(), size);
+        if (first && bytes.startsWith(utf8ByteOrderMark))
+            break;
+        if (search.found(bytes))
+            return FileReading::Read;
+    }
+
+    // After the mark, every character must have its place in the code page.
+    file.close();
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return unread();
+    const std::optional<QByteArray> text = inCodePage(*bytes);
+    if (!text)
+        return FileReading::NotUnderstood;
+    SlotLineSearch whole;
+    return whole.found(*text) || whole.blank() ? FileReading::Read : FileReading::NotUnderstood;
 }
 
 namespace {

@@ -75,6 +75,13 @@ struct NotesFileReading
 // writes the usual format; otherwise it is not understood.
 NotesFileReading readNotesFile(const QString &path);
 
+// How readNotesFile judges the file, found out without building its notes, so that what it
+// costs does not grow with them: a file in the usual form is read only up to its first line
+// that belongs to a slot. A file that starts with the UTF-8 byte-order mark is looked at
+// whole, since any of its characters may be one the code page lacks. (A file that could be
+// read up to there but not further reads as Read here.)
+FileReading checkNotesFile(const QString &path);
+
 // Replaces the file whole. Throws Error("Impossible de créer le fichier <path>") when the file
 // or its folder may not be written (the old file is untouched), and Error("Erreur d'écriture
 // dans le flux") when storing the bytes fails (the old file is kept too).

@@ -94,7 +94,7 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
         DataFile notes;
         DataFile settings;
         Entries due;
-        QStringList unreadable;
+        QStringList warnings; // %1 is the folder
     } cases[] = {
         {"the stored choice's two days, inclusive, a past date and today's; titles as stored, "
          "\"Note k\" without one; a date typed short is written whole; one that does not read "
@@ -137,6 +137,24 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
          file(settingsFile("2", "1", {{1, "15/06/2004"}})),
          {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
          {}},
+        // The window tells it, and starts on empty notes with the stored due dates.
+        {"a notes file missing beside the settings, told as the window tells it",
+         missing,
+         file(settingsFile("2", "1", {{1, "15/06/2004"}, {2, "30/02/2004"}})),
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
+         {QStringLiteral("Impossible d'ouvrir le fichier %1/Notes.not"),
+          QStringLiteral("'30/02/2004' n'est pas une date correcte")}},
+        {"a notes file missing beside settings that make nothing due",
+         missing,
+         file(settingsFile("2", "1", {{1, "20/06/2004"}})),
+         {},
+         {QStringLiteral("Impossible d'ouvrir le fichier %1/Notes.not")}},
+        // Only a file in the usual form is read no further than its first note line.
+        {"notes saved as UTF-8 with a byte-order mark",
+         file("\xEF\xBB\xBFN1!caf\xC3\xA9\r\n"),
+         file(settingsFile("2", "1", {{1, "15/06/2004"}})),
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,10 +163,15 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
         put(dir.filePath(QStringLiteral("Tavirel.ini")), c.settings);
         const auto before = snapshot(dir.path());
 
+        QStringList warnings;
+        for (const QString &warning : c.warnings)
+            warnings << QString(warning).replace(QStringLiteral("%1"),
+                                                 QDir::toNativeSeparators(dir.path()));
+
         const DueReport report = dueReport(dir.path(), today, frenchDateLocale());
 
         EXPECT_EQ(report.due, c.due);
-        EXPECT_EQ(report.unreadable, c.unreadable);
+        EXPECT_EQ(report.warnings, warnings);
         EXPECT_EQ(snapshot(dir.path()), before);
     }
 }
@@ -163,10 +186,6 @@ TEST(DueReport, FilesThatDoNotReadAndALeadThatIsNoNumberAreErrors)
         DataFile settings;
         QStringList messages; // %1 is the folder
     } cases[] = {
-        {"a notes file missing beside the settings, as the window reports it",
-         missing,
-         file(dueToday),
-         {QStringLiteral("Impossible d'ouvrir le fichier %1/Notes.not")}},
         {"a notes file in another encoding",
          file(QByteArray("\xFF\xFEN\x00"
                          "1\x00!\x00x\x00",
@@ -185,6 +204,15 @@ TEST(DueReport, FilesThatDoNotReadAndALeadThatIsNoNumberAreErrors)
          folderInstead,
          folderInstead,
          {QStringLiteral("Le fichier %1/Notes.not n'a pas pu être lu"),
+          QStringLiteral("Le fichier %1/Tavirel.ini n'a pas pu être lu")}},
+        {"notes saved as UTF-8 with a character the code page lacks, after their first line",
+         file("\xEF\xBB\xBFN1!un\r\nN2!K\xC5\x91\x62\xC3\xA1nya\r\n"),
+         file(dueToday),
+         {QStringLiteral("Le fichier %1/Notes.not n'a pas été compris")}},
+        {"a notes file missing beside a settings file that cannot be read",
+         missing,
+         folderInstead,
+         {QStringLiteral("Impossible d'ouvrir le fichier %1/Notes.not"),
           QStringLiteral("Le fichier %1/Tavirel.ini n'a pas pu être lu")}},
         {"no choice, and stored days that are no number",
          file(someNotes),

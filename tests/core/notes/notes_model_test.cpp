@@ -230,6 +230,13 @@ TEST(NotesModel, MovingOnKeepsTheStartingDayAndATypedDateStartsAgain)
     // A due date that does not read is the user's to mend.
     model.setDueDateText(1, QStringLiteral("bientôt"));
     EXPECT_THROW(moveToNextOccurrence(model, 1, today, locale), Error);
+
+    // Past the calendar's end there is no next due date: the note stays as it is, and reads.
+    model.setDueDateText(1, QStringLiteral("15/12/9999"));
+    model.setRepetition(1, Repetition::Monthly);
+    EXPECT_FALSE(moveToNextOccurrence(model, 1, today, locale));
+    EXPECT_EQ(model.dueDateText(1), QStringLiteral("15/12/9999"));
+    EXPECT_EQ(model.repetitionStart(1), QString());
 }
 
 // A due date and a starting day written with dots or dashes (under another locale by an

@@ -111,6 +111,37 @@ TEST(Repetition, NextOccurrenceCountsFromTheStartingDay)
         nextOccurrence({2027, 1, 1}, {2027, 1, 1}, {2027, 1, 1}, Repetition::None).isValid());
 }
 
+// Dates are written with four-digit years: an occurrence after 31/12/9999 could never be read
+// back, so there is none.
+TEST(Repetition, NoOccurrenceAfterTheCalendarsEnd)
+{
+    const QDate lastDay(9999, 12, 31);
+    const struct
+    {
+        const char *name;
+        Repetition repetition;
+        QDate start;
+        QDate next; // invalid: none
+    } cases[] = {
+        {"a week before the end", Repetition::Weekly, {9999, 12, 24}, lastDay},
+        {"the last week", Repetition::Weekly, {9999, 12, 25}, {}},
+        {"two weeks", Repetition::Fortnightly, {9999, 12, 20}, {}},
+        {"the last month", Repetition::Monthly, {9999, 12, 1}, {}},
+        {"a month before the end", Repetition::Monthly, {9999, 11, 30}, {9999, 12, 30}},
+        {"a quarter", Repetition::Quarterly, {9999, 10, 1}, {}},
+        {"a half-year", Repetition::HalfYearly, {9999, 7, 1}, {}},
+        {"the last year", Repetition::Yearly, {9999, 1, 1}, {}},
+        {"the last day itself", Repetition::Weekly, lastDay, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nextOccurrence(c.start, c.start, {2027, 1, 1}, c.repetition), c.next);
+    }
+    // Moved on to today from long ago, and today is in the last week.
+    EXPECT_EQ(nextOccurrence({2027, 1, 4}, {2027, 1, 4}, {9999, 12, 30}, Repetition::Weekly),
+              QDate());
+}
+
 TEST(Repetition, StoredValuesReadBackAndUnknownOnesReadAsNone)
 {
     for (const Repetition repetition : allRepetitions)

@@ -299,6 +299,7 @@ TEST_F(NotesFile, AFileWithTextButNoNoteLineIsNotUnderstood)
         writeBytes(notes, c.file);
         const NotesFileReading file = readNotesFile(notes);
         EXPECT_EQ(file.reading, c.reading) << c.what;
+        EXPECT_EQ(checkNotesFile(notes), c.reading) << c.what;
         EXPECT_EQ(file.bodies(), c.bodies) << c.what;
     }
 }
@@ -332,6 +333,11 @@ TEST_F(NotesFile, AFileSavedAsUtf8WithAByteOrderMarkIsReadAsText)
          NoteBodies()},
         {"text but no note line", mark + QStringLiteral("première\r\n").toUtf8(),
          FileReading::NotUnderstood, NoteBodies()},
+        // The mark's character has no place in the code page: a second mark, right after the
+        // first, is that character as much as one further on.
+        {"two marks", mark + mark + "N1!un\r\n", FileReading::NotUnderstood, NoteBodies()},
+        {"a mark further on", mark + "N1!un" + mark + "\r\n", FileReading::NotUnderstood,
+         NoteBodies()},
     };
     const QString notes = path(QStringLiteral("Notes.not"));
     const QString usual = path(QStringLiteral("Usuel.not"));
@@ -339,6 +345,7 @@ TEST_F(NotesFile, AFileSavedAsUtf8WithAByteOrderMarkIsReadAsText)
         writeBytes(notes, c.file);
         const NotesFileReading file = readNotesFile(notes);
         EXPECT_EQ(file.reading, c.reading) << c.what;
+        EXPECT_EQ(checkNotesFile(notes), c.reading) << c.what;
         EXPECT_EQ(file.bodies(), c.bodies) << c.what;
         // Stored as the usual file holds the same notes, and saved in the usual format.
         EXPECT_EQ(file.notes, stored(c.bodies)) << c.what;
@@ -352,16 +359,57 @@ TEST_F(NotesFile, AFileSavedAsUtf8WithAByteOrderMarkIsReadAsText)
     EXPECT_EQ(fileBytes(usual), QByteArray("N1!premi\xE8re\r\nN1!\xE0 9h\r\nN2!deuxi\xE8me\r\n"));
 }
 
+// The check reads the file a piece at a time and stops at the first note line: it judges as
+// the reading does wherever the pieces cut the file, and whatever bytes the file holds.
+TEST_F(NotesFile, TheCheckWithoutNotesJudgesAsTheReading)
+{
+    const QString notes = path(QStringLiteral("Notes.not"));
+    const auto expectSameJudgement = [&](const QByteArray &file, const std::string &what) {
+        writeBytes(notes, file);
+        EXPECT_EQ(checkNotesFile(notes), readNotesFile(notes).reading) << what;
+    };
+    // A note line, a line break before it, a prefix or a byte-order mark astride the point
+    // where a piece of 4, 16 or 64 KiB ends.
+    for (const qsizetype edge : {4096, 16384, 65536}) {
+        for (qsizetype at = edge - 4; at <= edge + 1; ++at) {
+            const std::string where = " at " + std::to_string(at);
+            for (const char *filler : {"x", " "}) {
+                const QByteArray before = QByteArray(filler).repeated(at);
+                expectSameJudgement(before + "\nN2!deux\r\n", "after" + where);
+                expectSameJudgement(before + "\rN8!huit\r\n", "no slot" + where);
+                expectSameJudgement(before + "\r\n", "blank or text" + where);
+            }
+            expectSameJudgement("\xEF\xBB\xBF" + QByteArray(at, ' ') + "\xC3\xA9\r\nN1!x",
+                                "a letter after the mark" + where);
+            expectSameJudgement("\xEF\xBB\xBF" + QByteArray(at, ' ') + "\xC5\x91\r\nN1!x",
+                                "a letter outside the code page" + where);
+        }
+    }
+    // Short files drawn from the bytes that matter, marks and broken UTF-8 included.
+    const char alphabet[] = {'N',  '1',  '7', '8',    '!',    'n',    ' ',    '\t',
+                             '\r', '\n', 'x', '\xEF', '\xBB', '\xBF', '\xC3', '\xA9'};
+    QRandomGenerator random(20261217);
+    for (int draw = 0; draw < 3000; ++draw) {
+        QByteArray file = random.bounded(4) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        for (int i = random.bounded(12); i > 0; --i)
+            file.append(alphabet[random.bounded(int(sizeof alphabet))]);
+        expectSameJudgement(file, file.toHex().toStdString());
+    }
+}
+
 TEST_F(NotesFile, AFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
 {
     EXPECT_EQ(readNotesFile(path(QStringLiteral("Notes.not"))).reading, FileReading::Missing);
+    EXPECT_EQ(checkNotesFile(path(QStringLiteral("Notes.not"))), FileReading::Missing);
 
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("dossier")));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("parti.not")), path(QStringLiteral("lien.not"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("tube.not"))).constData(), 0600), 0);
-    for (const char *name : {"dossier", "lien.not", "tube.not"})
+    for (const char *name : {"dossier", "lien.not", "tube.not"}) {
         EXPECT_EQ(readNotesFile(path(QString::fromUtf8(name))).reading, FileReading::CannotOpen)
             << name;
+        EXPECT_EQ(checkNotesFile(path(QString::fromUtf8(name))), FileReading::CannotOpen) << name;
+    }
 
     const QString locked = path(QStringLiteral("Notes.not"));
     writeBytes(locked, "N1!secret\r\n");
@@ -369,7 +417,10 @@ TEST_F(NotesFile, AFileThatIsThereButCannotBeReadIsToldFromAMissingOne)
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0200), 0); // write-only
     const int result = testing::runUnprivileged([&] {
         const NotesFileReading file = readNotesFile(locked);
-        return file.reading == FileReading::CannotOpen && file.bodies() == NoteBodies() ? 0 : 1;
+        return file.reading == FileReading::CannotOpen && file.bodies() == NoteBodies() &&
+                       checkNotesFile(locked) == FileReading::CannotOpen
+                   ? 0
+                   : 1;
     });
     ASSERT_NE(result, -1) << "could not run as an ordinary user";
     EXPECT_EQ(result, 0);
