@@ -120,7 +120,7 @@ printf 'N1!Sauvegard\xe9e\r\n' > "$work/Notes.not~"
 rm -f "$work/Notes.not"
 cp "$work/Tavirel.ini" "$work/settings-before-question"
 question_up() {
-  (cd / && exec "$work/tavirel") &
+  (cd / && exec "${test_clock[@]}" "$work/tavirel") &
   pid=$!
   question=""
   for _ in $(seq 100); do question="$(box)" && return 0; sleep 0.1; done
