@@ -20,9 +20,12 @@ packages=(
   # look-alike fonts for the faces the window asks for
   fonts-liberation fonts-comic-neue fonts-wine fonts-adf-gillius fonts-dejavu-core
   # a display, a tray, a sound server and a printer for running and testing
-  xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick faketime
+  xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
   cups printer-driver-cups-pdf poppler-utils
+  # faked clocks (libfaketime): the tests again at hard moments, and a fixed day for the
+  # program the tests run
+  faketime libfaketime
   # the accessibility bus and a client of it, for reading the window as a screen reader does
   at-spi2-core python3-pyatspi
   # kills a save at each of its steps, for the interrupted-save test; counts the renames

@@ -17,6 +17,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] ||
   exec dbus-run-session -- "$0" "$@"
 
+. "$here/../support/program_clock.sh"
 work="$(mktemp -d /tmp/tavirel-a11y.XXXXXX)"
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$work"; }
@@ -33,10 +34,10 @@ cp "$program" "$work/tavirel"
 cp "$(dirname "$program")/tavirel-window.so" "$work/"
 : > "$work/Notes.not"
 {
-  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(test_day 1)"
   printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
 } > "$work/Tavirel.ini"
-(cd / && exec "$work/tavirel") >"$work/output" 2>&1 &
+(cd / && exec "${test_clock[@]}" "$work/tavirel") >"$work/output" 2>&1 &
 pids+=($!)
 
 /usr/bin/python3 "$here/accessibility_test.py"

@@ -121,7 +121,7 @@ printf 'N1!Sauvegard\xe9e\r\n' > "$work/Notes.not~"
 rm -f "$work/Notes.not"
 cp "$work/Tavirel.ini" "$work/settings-before-question"
 question_up() {
-  (cd / && exec "$work/tavirel") &
+  (cd / && exec "${test_clock[@]}" "$work/tavirel") &
   pid=$!
   question=""
   for _ in $(seq 100); do question="$(box)" && return 0; sleep 0.1; done
@@ -147,31 +147,27 @@ fi
 # 5. A due date typed without leaving its field is stored as the field will complete it: the
 #    year of the clock the program reads (set here, so that the check holds on any day), and
 #    "/" as that day. A date that does not read leaves the stored one as it was.
-faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-if [ -e "$faketime_library" ]; then
-  start_at() { # the program on a clock that starts at $1 and runs on from there
-    (cd / && LD_PRELOAD="$faketime_library" FAKETIME="@$1" exec "$work/tavirel") &
-    pid=$!
-    wait_for_window
-  }
-  typed_date() { # what to type into note 1's due date, then what Tavirel.ini must hold
-    start_at "2027-12-30 10:00:00" || return
-    xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
-    sleep 0.3
-    xdotool mousemove --window "$wid" 285 130 click 1   # its due date
-    xdotool key --delay 20 ctrl+a BackSpace
-    xdotool type --delay 20 "$1"
-    settle
-    kill_now
-    grep -q "^DatN1=$2"$'\r'"\$" "$work/Tavirel.ini" ||
-      fail "typing $1 stored $(grep -a DatN1 "$work/Tavirel.ini" | cat -v), not $2"
-  }
-  typed_date "25/12" "25/12/2027"
-  typed_date "/" "30/12/2027"
-  typed_date "45/12" "30/12/2027"
-else
-  echo "No libfaketime: the typed due date check skipped"
-fi
+start_at() { # the program on a clock that starts at $1 and runs on from there
+  (cd / && exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD:}$libfaketime" "FAKETIME=@$1" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$work/tavirel") &
+  pid=$!
+  wait_for_window
+}
+typed_date() { # what to type into note 1's due date, then what Tavirel.ini must hold
+  start_at "2027-12-30 10:00:00" || return
+  xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
+  sleep 0.3
+  xdotool mousemove --window "$wid" 285 130 click 1   # its due date
+  xdotool key --delay 20 ctrl+a BackSpace
+  xdotool type --delay 20 "$1"
+  settle
+  kill_now
+  grep -q "^DatN1=$2"$'\r'"\$" "$work/Tavirel.ini" ||
+    fail "typing $1 stored $(grep -a DatN1 "$work/Tavirel.ini" | cat -v), not $2"
+}
+typed_date "25/12" "25/12/2027"
+typed_date "/" "30/12/2027"
+typed_date "45/12" "30/12/2027"
 
 [ "$failures" -eq 0 ] && echo "All autosave checks passed"
 exit "$failures"

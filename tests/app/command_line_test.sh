@@ -32,8 +32,13 @@ export LC_ALL=C.UTF-8
 mkdir "$work/app" "$work/scratch"
 cp "$program" "$(dirname "$program")/tavirel-window.so" "$work/app/"
 tavirel="$work/app/tavirel"
+# The program's clock starts on 30 December: the due dates two and three days on are next
+# year's.
+test_moment="2026-12-30 10:00:00"
+. "$(dirname "$0")/../support/program_clock.sh"
+on_clock=("${test_clock[@]}" "$tavirel")
 
-day() { date -d "$1 days" +%d/%m/%Y; }
+day() { test_day "$1"; }
 # A data folder: $1 its path, then the settings file's body after the lead choice (index 1:
 # two days).
 make_folder() {
@@ -97,7 +102,7 @@ before="$(state)"
 for c in "${cases[@]}"; do
   IFS='|' read -r name arguments expected_status expected_out expected_err <<<"$c"
   read -ra args <<<"$arguments"
-  out="$(cd / && timeout 10 "$tavirel" "${args[@]}" 2>"$work/scratch/stderr")"
+  out="$(cd / && timeout 10 "${on_clock[@]}" "${args[@]}" 2>"$work/scratch/stderr")"
   status=$?
   err="$(cat "$work/scratch/stderr")"
   [ "$status" = "$expected_status" ] || fail "$name: exit status $status, not $expected_status"
@@ -119,13 +124,13 @@ done
 [ -e "$work/nowhere" ] && fail "--data-dir made the folder it did not find"
 
 # The help has a line for each option.
-help="$("$tavirel" --help)"
+help="$("${on_clock[@]}" --help)"
 for option in '-h, --help' --version --due --json '--data-dir DOSSIER' --show --quit; do
   grep -qE -- "^  $option " <<<"$help" || fail "the help has no line for $option"
 done
 
 # The JSON, parsed back.
-json="$("$tavirel" --due --json --data-dir "$work/due" 2>/dev/null)"
+json="$("${on_clock[@]}" --due --json --data-dir "$work/due" 2>/dev/null)"
 python3 - "$json" "$(day 0)" "$(day 2)" "$(day -3)" <<'EOF' || fail "the JSON is not the due notes: $json"
 import json, sys
 notes = json.loads(sys.argv[1])
@@ -149,7 +154,7 @@ fi
 
 # A window on the same folder (offscreen: no display needed). $1 is the folder; sets $pid.
 start_window() {
-  (cd / && QT_QPA_PLATFORM=offscreen exec "$tavirel" --data-dir "$1") >"$work/scratch/window.log" 2>&1 &
+  (cd / && QT_QPA_PLATFORM=offscreen exec "${on_clock[@]}" --data-dir "$1") >"$work/scratch/window.log" 2>&1 &
   pid=$!
   pids+=("$pid")
   # Up once it answers: a request to show it is then taken.
@@ -173,7 +178,7 @@ ended() {
 start_window "$work/due"
 first="$pid"
 before="$(state)"
-out="$("$tavirel" --due --data-dir "$work/due" 2>/dev/null)"
+out="$("${on_clock[@]}" --due --data-dir "$work/due" 2>/dev/null)"
 status=$?
 [ "$status" = 0 ] && [ "$out" = "$due_lines" ] || fail "--due beside a running window: $status '$out'"
 [ "$(state)" = "$before" ] || fail "--due beside a running window changed something on disk"
@@ -185,17 +190,17 @@ start_window "$work/empty"
 second="$pid"
 kill -0 "$second" 2>/dev/null || fail "a second folder got no copy of its own"
 [ "$(socket_count)" = 2 ] || fail "two folders, $(socket_count) copies answering"
-(cd / && timeout 10 "$tavirel" --show --data-dir "$work/empty")
+(cd / && timeout 10 "${on_clock[@]}" --show --data-dir "$work/empty")
 status=$?
 [ "$status" = 0 ] || fail "--show with a copy running ended with status $status"
 [ "$(pgrep -c -f "^$tavirel --data-dir $work/empty\$")" = 1 ] || fail "--show started a second copy"
-"$tavirel" --due --data-dir "$work/empty" >/dev/null 2>&1
+"${on_clock[@]}" --due --data-dir "$work/empty" >/dev/null 2>&1
 status=$?
 [ "$status" = 1 ] || fail "--due in a folder without files beside its window: status $status"
 
 # --quit: the copy of that folder saves and ends, the other runs on. A first start in an
 # empty folder saves both files at its end.
-(cd / && timeout 40 "$tavirel" --quit --data-dir "$work/empty")
+(cd / && timeout 40 "${on_clock[@]}" --quit --data-dir "$work/empty")
 status=$?
 [ "$status" = 0 ] || fail "--quit ended with status $status"
 ps -o stat= -p "$second" | grep -qv Z && fail "--quit returned before the copy had ended"
@@ -203,9 +208,9 @@ ended "$second" || fail "--quit did not end the copy"
 [ "$status" = 0 ] || fail "the copy asked to quit ended with status $status"
 [ -f "$work/empty/Notes.not" ] && [ -f "$work/empty/Tavirel.ini" ] ||
   fail "the copy asked to quit did not save its files"
-grep -q "^Datejour=$(date +%d/%m/%Y)" "$work/empty/Tavirel.ini" || fail "the saved settings lack today's date"
+grep -q "^Datejour=$(day 0)" "$work/empty/Tavirel.ini" || fail "the saved settings lack today's date"
 kill -0 "$first" 2>/dev/null || fail "--quit for one folder ended the copy of another"
-(cd / && "$tavirel" --quit --data-dir "$work/empty" 2>/dev/null)
+(cd / && "${on_clock[@]}" --quit --data-dir "$work/empty" 2>/dev/null)
 status=$?
 [ "$status" = 1 ] || fail "--quit once the copy had ended: status $status, not 1"
 kill -TERM "$first"

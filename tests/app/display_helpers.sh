@@ -1,5 +1,7 @@
 # Shared by the tests that drive the real program on the test display. Expects $work (the
-# program's folder, holding tavirel) and a fail function; sets $pid and $wid.
+# program's folder, holding tavirel) and a fail function; sets $pid and $wid. The program runs
+# on the tests' clock (see program_clock.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/../support/program_clock.sh"
 
 # A box of ours is a dialog window titled as the program (the splash window is no dialog).
 box() {
@@ -33,7 +35,7 @@ wait_for_window() {
 # Starts the program from another folder and waits for its main window (after the 3.5 s
 # splash when nothing is due).
 start() {
-  (cd / && exec "$work/tavirel") &
+  (cd / && exec "${test_clock[@]}" "$work/tavirel") &
   pid=$!
   wait_for_window && return 0
   fail "the main window did not show"; return 1

@@ -8,9 +8,6 @@ set -uo pipefail
 if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
   echo "No test display: skipped"; exit 0
 fi
-if ! command -v faketime >/dev/null; then
-  echo "faketime is missing"; exit 1
-fi
 export DISPLAY="$TAVIREL_TEST_DISPLAY"
 unset QT_QPA_PLATFORM
 program="$1"
@@ -20,6 +17,7 @@ cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+test_moment="2026-12-20 23:59:50"
 . "$(dirname "$0")/display_helpers.sh"
 
 cp "$program" "$work/tavirel"
@@ -40,7 +38,7 @@ notification() {
 }
 wait_for() { for _ in $(seq "$2"); do "$1" >/dev/null && return 0; sleep 0.1; done; return 1; }
 
-(cd "$work" && exec faketime -f "@2026-12-20 23:59:50" ./tavirel) &
+(cd "$work" && exec "${test_clock[@]}" ./tavirel) &
 pid=$!
 wait_for main_window 80 || { fail "the main window did not show"; exit 1; }
 wid="$(main_window)"

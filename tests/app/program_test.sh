@@ -69,10 +69,10 @@ grep -q $'DatN3=\r' "$work/Tavirel.ini" || fail "an empty due date was not kept 
 
 # 0b. Note 3 due tomorrow, the others without a date: the due message comes, then the window.
 {
-  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(test_day 1)"
   printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
 } > "$work/Tavirel.ini"
-(cd / && exec "$work/tavirel") &
+(cd / && exec "${test_clock[@]}" "$work/tavirel") &
 pid=$!
 message=""
 for _ in $(seq 100); do message="$(box)" && break; sleep 0.1; done
@@ -90,7 +90,7 @@ stopped || fail "the program did not end when its window was closed"
 # 0c. The same with a notes file the program cannot understand: the due message comes first,
 #     the notes file's error box over it; Enter on each in turn leads to the window.
 printf '\xff\xfeN\x001\x00!\x00x\x00' > "$work/Notes.not"
-(cd / && exec "$work/tavirel") &
+(cd / && exec "${test_clock[@]}" "$work/tavirel") &
 pid=$!
 for _ in $(seq 100); do [ "$(dialogs)" = 2 ] && break; sleep 0.1; done
 if [ "$(dialogs)" = 2 ]; then
@@ -119,7 +119,7 @@ printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n' > "$work/Notes.not"
 start || exit 1
 wmctrl -c 'Tavirel v1.1'
 stopped || fail "the program did not end when its window was closed"
-grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" || fail "today's date was not saved"
+grep -q "Datejour=$(test_day 0)" "$work/Tavirel.ini" || fail "today's date was not saved"
 grep -q "Titre 1=Pain" "$work/Tavirel.ini" || fail "the title was not kept"
 cmp -s "$work/Notes.not" <(printf 'N1!Acheter du pain\r\nN2!R\xe9union\r\n') || fail "the notes changed"
 
@@ -146,7 +146,7 @@ fi
 # 3. A second start brings the running copy back and ends at once.
 xdotool mousemove --window "$wid" 175 16 click 1
 sleep 0.5
-(cd / && exec "$work/tavirel")
+(cd / && exec "${test_clock[@]}" "$work/tavirel")
 [ $? -eq 0 ] || fail "the second copy did not end cleanly"
 for _ in $(seq 80); do visible && break; sleep 0.1; done
 visible || fail "the second start did not bring the window back"
@@ -179,7 +179,7 @@ xdotool mousemove --window "$wid" 40 130 click 1    # its title
 xdotool key ctrl+a
 xdotool type --delay 20 "Beurre"
 sleep 1
-(cd / && timeout 40 "$work/tavirel" --quit)
+(cd / && timeout 40 "${test_clock[@]}" "$work/tavirel" --quit)
 quit_status=$?
 [ "$quit_status" = 0 ] || fail "--quit ended with status $quit_status"
 # Ended, not reaped yet: nothing but a zombie may be left.
@@ -187,7 +187,7 @@ ps -o stat= -p "$pid" | grep -qv Z && fail "--quit returned before the program h
 stopped || fail "--quit did not end the program"
 [ "$status" = 0 ] || fail "the program asked to quit ended with status $status"
 grep -q "Titre 2=Beurre" "$work/Tavirel.ini" || fail "--quit did not save the typed title"
-(cd / && "$work/tavirel" --quit 2>/dev/null)
+(cd / && "${test_clock[@]}" "$work/tavirel" --quit 2>/dev/null)
 quit_status=$?
 [ "$quit_status" = 1 ] || fail "--quit with no copy running ended with status $quit_status, not 1"
 
@@ -195,7 +195,7 @@ quit_status=$?
 #    once, and the program ends. $1 names the box, $2 and $3 are how many times Notes.not and
 #    Tavirel.ini are written.
 end_with_box_up() {
-  (cd / && exec "$work/tavirel") &
+  (cd / && exec "${test_clock[@]}" "$work/tavirel") &
   pid=$!
   local message=""
   for _ in $(seq 100); do message="$(box)" && break; sleep 0.1; done
@@ -220,13 +220,13 @@ end_with_box_up() {
 }
 # The due message, at the first showing of the window.
 {
-  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+  printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(test_day 1)"
   printf '[Date du jour]\r\nDatejour=01/01/2001\r\n'
   printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
 } > "$work/Tavirel.ini"
 # Today's date is new: only the settings change.
 end_with_box_up "due message" 0 1
-grep -q "Datejour=$(date +%d/%m/%Y)" "$work/Tavirel.ini" ||
+grep -q "Datejour=$(test_day 0)" "$work/Tavirel.ini" ||
   fail "SIGTERM with the due message up did not save today's date"
 # The error box for a notes file gone from beside the settings, while the window reads its
 # files (before it shows). Without its backup too: with one, the box would be the restore
@@ -263,9 +263,9 @@ end_in_readonly_folder() {
   local errors="$1"
   export XDG_DATA_HOME="$work/home-data-$errors"
   if [ "$errors" = file ]; then
-    (cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2>"$work/stderr") &
+    (cd / && exec "${test_clock[@]}" "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2>"$work/stderr") &
   else
-    (cd / && exec "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2> >(:)) &
+    (cd / && exec "${test_clock[@]}" "${run_without_root_powers[@]}" "$readonly_folder/tavirel" 2> >(:)) &
   fi
   pid=$!
   if ! wait_for_window; then

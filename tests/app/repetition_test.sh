@@ -26,19 +26,17 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# The program's clock starts on 1 February: yesterday was the last day of a longer month.
+test_moment="2027-02-01 10:00:00"
 . "$here/display_helpers.sh"
 
 start_accessibility_bus
 export XDG_DATA_HOME="$work/home-data"
 due_field() { control_text "Date d'échéance de la note"; }
 
-yesterday="$(date -d yesterday +%d/%m/%Y)"
-# A month after yesterday, counted as the program counts: the same day, or the month's last.
-expected="$(/usr/bin/python3 -c '
-import calendar, datetime
-d = datetime.date.today() - datetime.timedelta(days=1)
-y, m = (d.year + 1, 1) if d.month == 12 else (d.year, d.month + 1)
-print(datetime.date(y, m, min(d.day, calendar.monthrange(y, m)[1])).strftime("%d/%m/%Y"))')"
+yesterday="$(test_day -1)"
+# A month after 31 January: February has no 31st, so its last day.
+expected=28/02/2027
 
 cp "$program" "$work/tavirel"
 cp "$(dirname "$program")/tavirel-window.so" "$work/"
@@ -50,7 +48,7 @@ printf 'N1!Loyer\r\n' > "$work/Notes.not"
 } > "$work/Tavirel.ini"
 
 # Note 1 is due: the due message first, then the window with the due list over the pages.
-(cd / && exec "$work/tavirel") &
+(cd / && exec "${test_clock[@]}" "$work/tavirel") &
 pid=$!
 message=""
 for _ in $(seq 100); do message="$(box)" && break; sleep 0.1; done

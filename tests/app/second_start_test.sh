@@ -63,7 +63,7 @@ topmost() {
 second_start_with_boxes_up() {
   local name="$1" boxes="$2"
   {
-    printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(date -d tomorrow +%d/%m/%Y)"
+    printf '[Echeance Note]\r\nDatN3=%s\r\n' "$(test_day 1)"
     printf '[Titre Note]\r\nTitre 3=Demain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
   } > "$work/Tavirel.ini"
   if [ "$boxes" = 2 ]; then
@@ -71,7 +71,7 @@ second_start_with_boxes_up() {
   else
     printf 'N1!Acheter du pain\r\n' > "$work/Notes.not"
   fi
-  (cd / && exec "$work/tavirel") &
+  (cd / && exec "${test_clock[@]}" "$work/tavirel") &
   pid=$!
   for _ in $(seq 100); do [ "$(dialogs)" = "$boxes" ] && break; sleep 0.1; done
   if [ "$(dialogs)" != "$boxes" ]; then
@@ -80,7 +80,7 @@ second_start_with_boxes_up() {
     return
   fi
 
-  timeout 10 "$work/tavirel"
+  timeout 10 "${test_clock[@]}" "$work/tavirel"
   local second=$?
   [ "$second" = 0 ] || fail "$name: the second start ended with status $second"
   [ "$(pgrep -c -f "$work/tavirel")" -eq 1 ] || fail "$name: a second copy is running"

@@ -9,6 +9,7 @@ program="$1"
 if ! command -v weston >/dev/null || ! command -v weston-screenshooter >/dev/null; then
   echo "Weston is not installed: skipped"; exit 0
 fi
+. "$(dirname "$0")/../support/program_clock.sh"
 work="$(mktemp -d /tmp/tavirel-wayland.XXXXXX)"
 weston_pid=""
 pid=""
@@ -58,7 +59,7 @@ mkdir "$work/shots" "$work/app"
 # splash. The protocol log tells which window is ours.
 cp "$program" "$work/app/tavirel"
 cp "$(dirname "$program")/tavirel-window.so" "$work/app/"
-(cd / && WAYLAND_DEBUG=client exec "$work/app/tavirel" 2>"$work/client.log") &
+(cd / && WAYLAND_DEBUG=client exec "${test_clock[@]}" "$work/app/tavirel" 2>"$work/client.log") &
 pid=$!
 green=0
 for _ in $(seq 60); do
@@ -86,7 +87,7 @@ else
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 fi
 [ -f "$work/app/Notes.not" ] && [ -f "$work/app/Tavirel.ini" ] || fail "the end did not write both files"
-grep -q "Datejour=$(date +%d/%m/%Y)" "$work/app/Tavirel.ini" 2>/dev/null ||
+grep -q "Datejour=$(test_day 0)" "$work/app/Tavirel.ini" 2>/dev/null ||
   fail "today's date was not saved"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -9,6 +9,7 @@
 set -uo pipefail
 build="$1"
 id="$2"
+. "$(dirname "$0")/../support/program_clock.sh"
 work="$(mktemp -d /tmp/tavirel-install.XXXXXX)"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
@@ -101,7 +102,7 @@ fi
 export XDG_DATA_HOME="$work/home-data" QT_QPA_PLATFORM=offscreen
 data="$XDG_DATA_HOME/Tavirel"
 run_once() {
-  (cd / && exec "${as_user[@]}" "$prefix/bin/tavirel") >"$work/run.log" 2>&1 &
+  (cd / && exec "${test_clock[@]}" "${as_user[@]}" "$prefix/bin/tavirel") >"$work/run.log" 2>&1 &
   local pid=$!
   sleep 2
   kill -TERM "$pid"
@@ -125,10 +126,11 @@ grep -q $'^Titre 1=Pain\r$' "$data/Tavirel.ini" || fail "the titles in $data did
   fail "the installed program does not tell its version"
 env -u QT_QPA_PLATFORM DISPLAY= "$prefix/bin/tavirel" --help | grep -q -- '--due' ||
   fail "the installed program's help does not list --due"
-sed -i "s|^DatN1=.*\$|DatN1=$(date +%d/%m/%Y)\r|" "$data/Tavirel.ini"
-due="$(cd / && env -u QT_QPA_PLATFORM DISPLAY= LC_ALL=C.UTF-8 "${as_user[@]}" "$prefix/bin/tavirel" --due)"
+sed -i "s|^DatN1=.*\$|DatN1=$(test_day 0)\r|" "$data/Tavirel.ini"
+due="$(cd / && env -u QT_QPA_PLATFORM DISPLAY= LC_ALL=C.UTF-8 "${test_clock[@]}" "${as_user[@]}" \
+  "$prefix/bin/tavirel" --due)"
 status=$?
-[ "$status" = 0 ] && [ "$due" = "$(printf 'Note 1\tPain\t%s\t0' "$(date +%d/%m/%Y)")" ] ||
+[ "$status" = 0 ] && [ "$due" = "$(printf 'Note 1\tPain\t%s\t0' "$(test_day 0)")" ] ||
   fail "the installed --due gave status $status and '$due'"
 leftover="$(find "$prefix/bin" -mindepth 1 ! -name tavirel)"
 [ -z "$leftover" ] || fail "the program wrote beside itself in bin/: $leftover"

@@ -7,7 +7,9 @@
 #include "core/storage/file_stamp.h"
 
 #include <QDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tavirel::test {
 namespace {
@@ -181,11 +183,14 @@ TEST(NotesWithoutAWindow, SavesLeftBehindByAnInterruptedRunAreKeptAndTold)
     const QString leftover = QStringLiteral(".Notes.not.tavirel-AbC123");
     f.writeFile(leftover, "N1!plus r\xE9"
                           "cent\r\n");
-    QFile file(f.path(leftover));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    file.close();
+    // Newer than the file it was to replace, at set times: the check holds at any moment.
+    const QDateTime fileTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::UTC);
+    for (const auto &[name, time] : {std::pair{notesName, fileTime},
+                                     std::pair{leftover, fileTime.addSecs(60)}}) {
+        QFile file(f.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
     f.load();
     ASSERT_EQ(f.messages.events.size(), 1);
     EXPECT_TRUE(f.messages.events.at(0).startsWith(

@@ -199,6 +199,8 @@ TEST_F(KeptFileTest, AnInterruptedSaveWorthKeepingGetsAVisibleNameOnceAndForAll)
     };
     for (const QString &name : others)
         writeBytes(path(name), typed);
+    // The settings file's recovery file's first save, kept under the day it was made.
+    setTime(path(QStringLiteral(".Tavirel-secours-2026-12-16.ini.tavirel-Settng")), kDay, 11);
 
     QStringList expectedKept;
     QStringList expectedLeft = others;
