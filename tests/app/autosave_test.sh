@@ -34,6 +34,7 @@ printf 'N1!Au d\xe9part\r\n' > "$work/Notes.not"
   for k in 1 2 3 4 5 6 7; do printf 'DatN%s=01/01/2099\r\n' "$k"; done
   printf '[Titre Note]\r\nTitre 1=Pain\r\n[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=2\r\n'
 } > "$work/Tavirel.ini"
+cp "$work/Tavirel.ini" "$work/settings-at-start"
 
 kill_now() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; }
 # Autosave saves three seconds after the last change: a little more, for a busy machine.
@@ -154,7 +155,13 @@ start_at() { # the program on a clock that starts at $1 and runs on from there
   wait_for_window
 }
 typed_date() { # what to type into note 1's due date, then what Tavirel.ini must hold
-  start_at "2027-12-30 10:00:00" || return
+  printf 'N1!Au d\xe9part\r\n' > "$work/Notes.not"
+  cp "$work/settings-at-start" "$work/Tavirel.ini" # note 1 due on 01/01/2099
+  if ! start_at "2027-12-30 10:00:00"; then
+    fail "no window for typing $1$(box >/dev/null && echo ': a box is up')"
+    kill_now
+    return
+  fi
   xdotool mousemove --window "$wid" 22 99 click 1     # note 1's tab
   sleep 0.3
   xdotool mousemove --window "$wid" 285 130 click 1   # its due date
@@ -167,7 +174,7 @@ typed_date() { # what to type into note 1's due date, then what Tavirel.ini must
 }
 typed_date "25/12" "25/12/2027"
 typed_date "/" "30/12/2027"
-typed_date "45/12" "30/12/2027"
+typed_date "45/12" "01/01/2099"
 
 [ "$failures" -eq 0 ] && echo "All autosave checks passed"
 exit "$failures"

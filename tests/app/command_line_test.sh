@@ -224,13 +224,13 @@ make_folder "$readonly_folder" '[Date du jour]' 'Datejour=01/01/2001' '[Echeance
 chmod a-w "$readonly_folder" "$readonly_folder"/*
 without_root_powers=()
 [ "$(id -u)" -eq 0 ] && without_root_powers=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
-(cd / && QT_QPA_PLATFORM=offscreen exec "${without_root_powers[@]}" "$tavirel" --data-dir "$readonly_folder") \
+(cd / && QT_QPA_PLATFORM=offscreen exec "${without_root_powers[@]}" "${on_clock[@]}" --data-dir "$readonly_folder") \
   >"$work/scratch/window.log" 2>&1 &
 pid=$!
 pids+=("$pid")
 for _ in $(seq 100); do [ "$(socket_count)" = 1 ] && break; sleep 0.1; done
 sleep 4 # past the splash
-(cd / && timeout 40 "$tavirel" --quit --data-dir "$readonly_folder" 2>"$work/scratch/stderr")
+(cd / && timeout 40 "${on_clock[@]}" --quit --data-dir "$readonly_folder" 2>"$work/scratch/stderr")
 status=$?
 err="$(cat "$work/scratch/stderr")"
 [ "$status" = 2 ] || fail "--quit when the copy cannot save: status $status, not 2 ($err)"
@@ -253,7 +253,7 @@ if hide_proc true 2>/dev/null; then
   make_folder "$work/on-path" '[Echeance Note]' "DatN4=$(day 0)"
   make_folder "$work/workplace" '[Echeance Note]' "DatN6=$(day 0)"
   printf 'not a library\n' > "$work/workplace/tavirel-window.so"
-  out="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" hide_proc tavirel --due 2>&1)"
+  out="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" hide_proc "${test_clock[@]}" tavirel --due 2>&1)"
   [ "$out" = "$(printf 'Note 4\tNote 4\t%s\t0' "$(day 0)")" ] ||
     fail "without /proc, --due found the notes '$out', not those beside the program"
   err="$(cd "$work/workplace" && PATH="$work/on-path:$PATH" QT_QPA_PLATFORM=offscreen hide_proc timeout 10 tavirel 2>&1)"

@@ -7,7 +7,6 @@
 #include "core/storage/file_stamp.h"
 
 #include <QDir>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -184,7 +183,7 @@ TEST(NotesWithoutAWindow, SavesLeftBehindByAnInterruptedRunAreKeptAndTold)
     f.writeFile(leftover, "N1!plus r\xE9"
                           "cent\r\n");
     // Newer than the file it was to replace, at set times: the check holds at any moment.
-    const QDateTime fileTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::UTC);
+    const QDateTime fileTime(QDate(2026, 12, 16), QTime(10, 0), Qt::UTC);
     for (const auto &[name, time] : {std::pair{notesName, fileTime},
                                      std::pair{leftover, fileTime.addSecs(60)}}) {
         QFile file(f.path(name));

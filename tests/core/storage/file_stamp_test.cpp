@@ -88,14 +88,19 @@ TEST(FileStamp, CarriesBothTimesOfTheFile)
     const FileStamp stamp = stampOf(path);
     EXPECT_TRUE(stamp.exists);
     EXPECT_EQ(stamp.size, 6);
-    // Setting the modification time back is itself a change of the file's attributes.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(86400), QFileDevice::FileModificationTime));
-    file.close();
+    // Setting the modification time back is itself a change of the file's attributes. The
+    // times are compared with each other: under a faked clock a file's times read shifted.
+    const auto setDay = [&path](int day) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(QDateTime::fromSecsSinceEpoch(qint64(day) * 86400),
+                                QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(setDay(2));
+    const qint64 dayTwo = stampOf(path).modifiedNanoseconds;
+    ASSERT_TRUE(setDay(1));
     const FileStamp backdated = stampOf(path);
-    EXPECT_EQ(backdated.modifiedNanoseconds, 86400 * second);
+    EXPECT_EQ(dayTwo - backdated.modifiedNanoseconds, 86400 * second);
     EXPECT_GE(backdated.changedNanoseconds, stamp.changedNanoseconds);
     EXPECT_FALSE(sameFileAndTime(backdated, stamp));
 }
