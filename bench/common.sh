@@ -24,7 +24,9 @@ write_settings() { # folder due|none
 # in the form a save writes, so the save at the end writes it whole, the path worth measuring
 # (a save leaves a file alone whose bytes would not change).
 make_set() { # folder small|large due|none
-  mkdir -p "$1"; cp "$build/src/app/tavirel" "$build/src/app/tavirel-window.so" "$1/"
+  mkdir -p "$1"; cp "$build/src/app/tavirel" "$1/"
+  # The window's part, in builds that have it apart.
+  [ ! -e "$build/src/app/tavirel-window.so" ] || cp "$build/src/app/tavirel-window.so" "$1/"
   if [ "$2" = small ]; then printf 'Notes\r\nN1!Acheter du pain\r\n' > "$1/Notes.not"
   else
     LC_ALL=C awk 'BEGIN { printf "Notes\r\n"

@@ -12,6 +12,10 @@ declare -A load ready save cpu mb
 for _ in $(seq "$runs"); do
   for set in small large; do
     rm -rf "$work/$set"; make_set "$work/$set" "$set" due
+    # A file written within the file system's time step of the program's look is read again
+    # once its time tells for certain (an edit in place may keep size and time): a user's
+    # files are older than that.
+    sleep 0.1
     line="$("$timer" --dialog --terminate "$work/$set" "$work/$set/tavirel")"
     load[$set]+=" $(field dialog "$line")"; ready[$set]+=" $(field idle "$line")"
     save[$set]+=" $(field save "$line")"

@@ -141,7 +141,7 @@ void NotesStorage::load()
     m_settingsAtStart = storedForm(m_model.settings());
     m_settingsSaved = m_settingsAtStart;
     // Notes taken from the backup are not in the notes file yet.
-    m_notesSaved = notesFingerprint(m_restoredFromBackup ? StoredNotes{} : m_model.storedNotes());
+    m_notesSaved = m_restoredFromBackup ? notesFingerprint({}) : m_fingerprinter(m_model.storedNotes());
 }
 
 // The file's notes go straight into the model: no copy of the whole file is kept beside
@@ -205,10 +205,9 @@ NotesStorage::BackupOffer NotesStorage::offerBackup(NotesFileReading &file)
     return BackupOffer::Restored;
 }
 
-void NotesStorage::writeNotes(OutsideChanges &changes)
+void NotesStorage::writeNotes(OutsideChanges &changes, const StoredNotes &notes,
+                              const NotesFingerprint &print)
 {
-    const StoredNotes notes = m_model.storedNotes();
-    const NotesFingerprint print = notesFingerprint(notes);
     if (m_keptNotes) {
         // Nothing typed yet needs no recovery file.
         if (m_keptNotes->hasRecovery() || hasNotes(notes))
@@ -232,7 +231,7 @@ void NotesStorage::writeNotes(OutsideChanges &changes)
         // Another program's version came while this one was being written: it is back in
         // place, and taken as if it had been found before the save.
         takeOutsideNotes(changes, true);
-        if (m_keptNotes || notesFingerprint(m_model.storedNotes()) == m_notesSaved)
+        if (m_keptNotes || m_fingerprinter(m_model.storedNotes()) == m_notesSaved)
             return;
     }
 }
@@ -301,8 +300,11 @@ void NotesStorage::save(SaveKind kind)
     OutsideChanges changes;
     try {
         lookOutside(changes, {});
-        rotateBackupsOnce();
-        writeNotes(changes);
+        // Large notes take a while to go through: once for the step back and the write.
+        const StoredNotes notes = m_model.storedNotes();
+        const NotesFingerprint print = m_fingerprinter(notes);
+        rotateBackupsOnce(print);
+        writeNotes(changes, notes, print);
         writeSettings(changes);
     } catch (...) {
         tellOutsideChanges(changes);
@@ -347,12 +349,13 @@ void NotesStorage::tellAfterSave(SaveKind kind)
         tellStandardError(notice);
 }
 
-void NotesStorage::rotateBackupsOnce()
+void NotesStorage::rotateBackupsOnce(const NotesFingerprint &notesToSave)
 {
     // The step back is what this run's own first change replaced, whatever came from other
     // programs before it. A save that stores nothing new (today's date aside) leaves the
     // backups of an earlier run as they are: they still hold the step back worth having.
-    if (m_backupsRotated || stateToSave() == savedState())
+    if (m_backupsRotated ||
+        (notesToSave == m_notesSaved && !differBesidesToday(settingsToStore(), m_settingsSaved)))
         return;
     // A file kept because it could not be taken in is never replaced: it needs no backup.
     // The backup is a convenience: one that cannot be made never stops the data files from
@@ -386,7 +389,7 @@ SavedState NotesStorage::savedState() const
 
 SavedState NotesStorage::stateToSave() const
 {
-    SavedState state{notesFingerprint(m_model.storedNotes()), settingsToStore()};
+    SavedState state{m_fingerprinter(m_model.storedNotes()), settingsToStore()};
     state.settings.todayText.clear();
     return state;
 }

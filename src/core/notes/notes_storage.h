@@ -119,9 +119,10 @@ Q_SIGNALS:
 
 private:
     void readNotes();
-    void writeNotes(OutsideChanges &changes);
+    void writeNotes(OutsideChanges &changes, const StoredNotes &notes,
+                    const NotesFingerprint &print);
     void writeSettings(OutsideChanges &changes);
-    void rotateBackupsOnce();
+    void rotateBackupsOnce(const NotesFingerprint &notesToSave);
     Settings settingsToStore() const;
     // Settings as a save stores them: each due date as the date field completes it, or, when
     // it does not read as a date, the date `unreadable` has (the same one by default).
@@ -173,6 +174,7 @@ private:
     // What each file holds as far as this run knows (see savedState), and the file's stamp
     // when the run last looked at it, read it or wrote it.
     NotesFingerprint m_notesSaved;
+    mutable NotesFingerprinter m_fingerprinter; // for this run's notes
     // The notes file holds its notes exactly as a save writes them (not the case of a file
     // with other line ends, or with a byte-order mark): the same notes need no save.
     bool m_notesInStoredForm = false;

@@ -117,7 +117,7 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
         return;
     }
     const StoredNotes local = m_model.storedNotes();
-    const NotesFingerprint localPrint = notesFingerprint(local);
+    const NotesFingerprint localPrint = m_fingerprinter(local);
     const bool takeBodies = localPrint != outside;
     // Both sides changed, differently: this run's version goes beside the file. The same
     // change made on both sides is no conflict.

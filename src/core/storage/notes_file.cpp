@@ -247,20 +247,50 @@ QByteArray formatNotes(const NoteBodies &bodies)
     return joinStoredNotes(notes);
 }
 
-NotesFingerprint notesFingerprint(const StoredNotes &notes)
+namespace {
+
+// Two hashes from different seeds, the note's size mixed in before its bytes so that a line
+// cannot move to the next note unseen.
+NotesFingerprint noteFingerprint(QByteArrayView note)
 {
-    // Two hashes from different seeds, each note's size mixed in before its bytes so that a
-    // line cannot move to the next note unseen.
     NotesFingerprint print{0x243f6a8885a308d3u, 0x13198a2e03707344u};
-    const auto add = [&print](auto value) {
-        print.first = qHash(value, print.first);
-        print.second = qHash(value, print.second);
-    };
-    for (const QByteArray &note : notes) {
-        add(note.size());
-        add(QByteArrayView(note));
+    print.first = qHash(note, qHash(note.size(), print.first));
+    print.second = qHash(note, qHash(note.size(), print.second));
+    return print;
+}
+
+NotesFingerprint combined(const std::array<NotesFingerprint, noteCount> &prints)
+{
+    NotesFingerprint print{0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
+    for (const NotesFingerprint &note : prints) {
+        print.first = qHash(note.first, print.first);
+        print.second = qHash(note.second, print.second);
     }
     return print;
+}
+
+} // namespace
+
+NotesFingerprint notesFingerprint(const StoredNotes &notes)
+{
+    std::array<NotesFingerprint, noteCount> prints;
+    for (int k = 0; k < noteCount; ++k)
+        prints.at(k) = noteFingerprint(notes.at(k));
+    return combined(prints);
+}
+
+NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)
+{
+    for (int k = 0; k < noteCount; ++k) {
+        const QByteArray &note = notes.at(k);
+        QByteArray &kept = m_notes.at(k);
+        // The same buffer, still shared: no one can have changed it. An empty note is cheap.
+        if (note.isEmpty() || kept.constData() != note.constData() || kept.size() != note.size()) {
+            m_prints.at(k) = noteFingerprint(note);
+            kept = note;
+        }
+    }
+    return combined(m_prints);
 }
 
 bool hasNotes(const StoredNotes &notes)

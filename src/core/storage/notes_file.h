@@ -53,6 +53,19 @@ struct NotesFingerprint
 };
 NotesFingerprint notesFingerprint(const StoredNotes &notes);
 
+// notesFingerprint, remembering each note's: a note that is still the very bytes it was at
+// the last call (shared with the copy kept here, so unchanged) is not gone through again.
+// Seven notes of a megabyte each take a millisecond or more to go through.
+class NotesFingerprinter
+{
+public:
+    NotesFingerprint operator()(const StoredNotes &notes);
+
+private:
+    StoredNotes m_notes;
+    std::array<NotesFingerprint, noteCount> m_prints{};
+};
+
 // What reading the notes file gave: the notes when it was read and understood, seven empty
 // notes otherwise.
 struct NotesFileReading

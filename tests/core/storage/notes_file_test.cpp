@@ -224,6 +224,26 @@ TEST(NotesFingerprint, EqualForEqualNotesAndDifferentForEachKindOfChange)
             << change.what;
 }
 
+// Remembering each note's fingerprint never hides a change: not of a note changed in place
+// (its bytes shared with the remembered copy, so detached), nor of one replaced by equal bytes.
+TEST(NotesFingerprint, RememberingEachNoteNeverHidesAChange)
+{
+    StoredNotes notes = stored(
+        bodiesWith({{1, lines({"ab", "c"})}, {2, lines({"", "x"})}, {7, lines({"Réveil"})}}));
+    NotesFingerprinter fingerprinter;
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes)); // all remembered
+    notes[0][0] = 'A';                                        // in place
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
+    notes[1] = QByteArray("N2!y\r\n");                         // replaced
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
+    notes[6].clear();
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
+    notes[6] = QByteArray("N7!z\r\n");
+    EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
+    EXPECT_NE(fingerprinter(notes), notesFingerprint(stored(NoteBodies{})));
+}
+
 class NotesFile : public ::testing::Test
 {
 protected:
