@@ -57,12 +57,14 @@ make_large() { # side: a fresh large set, since the save rewrites it
   [ "$side" = now ] && build="$now_build" || build="$past_root/build"
   rm -rf "$work/$side-large"; make_set "$work/$side-large" large due
   build="$now_build"
+  sleep 0.1 # older than the file system's time step, as a user's files are (see notes.sh)
 }
-fresh_display() {
-  [ -n "${xvfb:-}" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; }
-  display=":$(( 40 + RANDOM % 20 ))"
-  taskset -c "$pin" Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  export DISPLAY="$display"
+fresh_display() { # a new Xvfb on a display number it picks itself
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  taskset -c "$pin" Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$work/display")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "no virtual display"; exit 1
 }
