@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tavirel::test {
 namespace {
@@ -328,17 +330,27 @@ TEST_F(OutsideChanges, AnEditInPlaceThatPutsTheTimeBackIsTakenIn)
     // Long enough after the fixture wrote the files for their stamps to be certain.
     QThread::msleep(50);
     storage->takeOutsideChanges();
-    const QDateTime modified = QFileInfo(path(notesName)).lastModified();
+    const QByteArray native = QFile::encodeName(path(notesName));
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
     const QByteArray edited = "N1!D\xE9part\r\nN2!DEUX\r\n";
     ASSERT_EQ(edited.size(), startNotes.size());
     {
         QFile file(path(notesName));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_EQ(file.write(edited), edited.size());
-        ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
     }
-    ASSERT_EQ(QFileInfo(path(notesName)).lastModified(), modified);
+    // The times put back to the nanosecond, as `touch -r` does.
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 
     model.setTitle(1, QStringLiteral("Ici"));
     advance(Autosave::delay);
