@@ -76,21 +76,24 @@ measure() { # side
   line="$(run "$timer" "$work/$side-usual/tavirel")"
   first[$side]+=" $(field map1 "$line")"; mb[$side]+=" $(field peak_mb "$line")"
   due[$side]+=" $(field dialog "$(run "$timer" --dialog "$work/$side-due/tavirel")")"
-  # --due: the best of three, its runs being short beside the machine's noise.
+  # --due: the best of three, its runs being short beside the machine's noise; builds from
+  # before the command line have none.
   local best="" ms
-  for _ in 1 2 3; do
+  for _ in $(seq $((has_due ? 3 : 0))); do
     ms="$(field ms "$(run "$exec_timer" "$work/$side-due/tavirel" --due)")"
     if [ -z "$best" ] || awk -v a="$ms" -v b="$best" 'BEGIN {exit !(a < b)}'; then best="$ms"; fi
   done
-  cli[$side]+=" $best"
+  [ -z "$best" ] || cli[$side]+=" $best"
   make_large "$side"
   save[$side]+=" $(field save "$(run "$timer" --dialog --terminate "$work/$side-large" "$work/$side-large/tavirel")")"
 }
+has_due=1
+grep -qa -- '--due' "$work/past-due/tavirel" || has_due=0
 # The first runs of each fill the disk cache; they are not counted.
 fresh_display
 for side in now past; do
   run "$timer" "$work/$side-usual/tavirel" >/dev/null
-  run "$exec_timer" "$work/$side-due/tavirel" --due >/dev/null
+  [ "$has_due" = 0 ] || run "$exec_timer" "$work/$side-due/tavirel" --due >/dev/null
 done
 for round in $(seq "$rounds"); do
   fresh_display
@@ -111,5 +114,6 @@ echo "This checkout against $short, $rounds rounds on cores $pin:"
 report "first window" ms "${first[now]}" "${first[past]}"
 report "due message" ms "${due[now]}" "${due[past]}"
 report "peak memory" MB "${mb[now]}" "${mb[past]}"
-report "--due" ms "${cli[now]}" "${cli[past]}"
+if [ "$has_due" = 1 ]; then report "--due" ms "${cli[now]}" "${cli[past]}"
+else echo "--due         none in $short"; fi
 report "save" ms "${save[now]}" "${save[past]}"
