@@ -87,8 +87,12 @@ measure() { # side
   make_large "$side"
   save[$side]+=" $(field save "$(run "$timer" --dialog --terminate "$work/$side-large" "$work/$side-large/tavirel")")"
 }
+# A build without --due takes it for no option and starts its window (offscreen here, on a
+# copy of the data): it is still running when --due would long have answered.
 has_due=1
-grep -qa -- '--due' "$work/past-due/tavirel" || has_due=0
+cp -r "$work/past-due" "$work/probe"
+env -u DISPLAY QT_QPA_PLATFORM=offscreen timeout 5 "$work/probe/tavirel" --due >/dev/null 2>&1 ||
+  [ $? -ne 124 ] || has_due=0
 # The first runs of each fill the disk cache; they are not counted.
 fresh_display
 for side in now past; do

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <unistd.h>
 
 namespace tavirel {
@@ -44,6 +45,45 @@ Error cannotWrite()
 {
     return Error(QStringLiteral("Erreur d'écriture dans le flux"));
 }
+
+// Reads a file name from its start, piece by piece: the names kept beside a data file have a
+// fixed shape, which this checks without a regular expression (whose engine costs a program
+// half a megabyte of memory at start-up).
+class NameReader
+{
+public:
+    explicit NameReader(QStringView name) : m_rest(name) {}
+    bool take(QStringView text)
+    {
+        if (!m_rest.startsWith(text))
+            return false;
+        m_rest = m_rest.sliced(text.size());
+        return true;
+    }
+    bool takeDigits(qsizetype count)
+    {
+        if (m_rest.size() < count || !allDigits(m_rest.first(count)))
+            return false;
+        m_rest = m_rest.sliced(count);
+        return true;
+    }
+    bool takeSomeDigits()
+    {
+        qsizetype count = 0;
+        while (count < m_rest.size() && isDigit(m_rest.at(count)))
+            ++count;
+        return count > 0 && takeDigits(count);
+    }
+    bool atEnd() const { return m_rest.isEmpty(); }
+
+private:
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    static bool allDigits(QStringView text)
+    {
+        return std::all_of(text.begin(), text.end(), isDigit);
+    }
+    QStringView m_rest;
+};
 
 } // namespace
 
@@ -112,16 +152,29 @@ QStringList keepInterruptedSaves(const QString &path)
     // The saves of its recovery files and conflict copies, which are beside path itself; their
     // temporary files are those of any save, named after the file they were for.
     const QFileInfo file(path);
-    const QString suffix =
-        file.suffix().isEmpty() ? QString() : QRegularExpression::escape(u'.' + file.suffix());
-    const QString recoveryNames =
-        QRegularExpression::escape(file.completeBaseName() + u'-' + recoveryTag) +
-        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}(?:-[0-9]+)?") + suffix;
-    const QString conflictNames =
-        QRegularExpression::escape(file.completeBaseName() + QStringLiteral(" (conflit ")) +
-        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}(?: [0-9]+)?\\)") + suffix;
-    for (const QString &names : {recoveryNames, conflictNames})
-        for (const QString &beside : filesWithLeftoverSaves(file.absolutePath(), names))
+    const QString base = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    // <base>-secours-<yyyy-MM-dd>[-<n>]<suffix>
+    const auto isRecoveryName = [&](QStringView name) {
+        NameReader reader(name);
+        return reader.take(base + u'-' + recoveryTag) && reader.takeDigits(4) &&
+               reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
+               reader.takeDigits(2) && (!reader.take(u"-") || reader.takeSomeDigits()) &&
+               reader.take(suffix) && reader.atEnd();
+    };
+    // <base> (conflit <yyyy-MM-dd HH-mm>[ <n>])<suffix>
+    const auto isConflictName = [&](QStringView name) {
+        NameReader reader(name);
+        return reader.take(base + QStringLiteral(" (conflit ")) && reader.takeDigits(4) &&
+               reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
+               reader.takeDigits(2) && reader.take(u" ") && reader.takeDigits(2) &&
+               reader.take(u"-") && reader.takeDigits(2) &&
+               (!reader.take(u" ") || reader.takeSomeDigits()) && reader.take(u")") &&
+               reader.take(suffix) && reader.atEnd();
+    };
+    for (const auto &isName : {std::function<bool(QStringView)>(isRecoveryName),
+                               std::function<bool(QStringView)>(isConflictName)})
+        for (const QString &beside : filesWithLeftoverSaves(file.absolutePath(), isName))
             kept << removeLeftoverSaves(beside);
 
     QStringList named;

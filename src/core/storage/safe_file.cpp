@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -348,29 +348,53 @@ struct Leftover
     bool finished;
 };
 
-// Our temporary files in folder, of saves of the files whose names the regular expression
-// fileNames matches whole, in name order.
-std::vector<Leftover> findLeftovers(const QDir &folder, const QString &fileNames)
+// The name of the file a temporary file of ours was for, and whether its save got to its end:
+// "." + the file's name + temporaryMark + six letters or digits, + unfinishedEnd while the
+// save is under way. Nothing for any other name.
+std::optional<std::pair<QStringView, bool>> leftoverOf(QStringView name)
+{
+    if (!name.startsWith(u'.'))
+        return std::nullopt;
+    QStringView rest = name.sliced(1);
+    const bool unfinished = rest.endsWith(unfinishedEnd);
+    if (unfinished)
+        rest.chop(unfinishedEnd.size());
+    constexpr qsizetype randomSize = 6;
+    if (rest.size() <= temporaryMark.size() + randomSize)
+        return std::nullopt;
+    const auto isLetterOrDigit = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    };
+    const QStringView random = rest.last(randomSize);
+    if (!std::all_of(random.begin(), random.end(), isLetterOrDigit))
+        return std::nullopt;
+    rest.chop(randomSize);
+    if (!rest.endsWith(temporaryMark))
+        return std::nullopt;
+    rest.chop(temporaryMark.size());
+    return std::pair(rest, !unfinished);
+}
+
+// Our temporary files in folder, of saves of the files whose names isFileName accepts, in
+// name order.
+std::vector<Leftover> findLeftovers(const QDir &folder,
+                                    const std::function<bool(QStringView)> &isFileName)
 {
     std::vector<Leftover> found;
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.(?<saved>") + fileNames + QLatin1Char(')') +
-        QRegularExpression::escape(temporaryMark) + QStringLiteral("[A-Za-z0-9]{6}(?<unfinished>") +
-        QRegularExpression::escape(unfinishedEnd) + QStringLiteral(")?")));
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (!match.hasMatch())
+        const auto leftover = leftoverOf(name);
+        if (!leftover || !isFileName(leftover->first))
             continue;
-        const QString leftover = folder.filePath(name);
+        const QString leftoverPath = folder.filePath(name);
         // Only files we could have made: no link, nothing else that would take the name.
         struct stat status = {};
-        if (::lstat(QFile::encodeName(leftover).constData(), &status) != 0 ||
+        if (::lstat(QFile::encodeName(leftoverPath).constData(), &status) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
-        found.push_back(Leftover{leftover, folder.filePath(match.captured(u"saved")),
-                                 !match.hasCaptured(u"unfinished")});
+        found.push_back(
+            Leftover{leftoverPath, folder.filePath(leftover->first.toString()), leftover->second});
     }
     return found;
 }
@@ -381,7 +405,9 @@ std::vector<Leftover> findLeftovers(const QString &path)
     if (!target)
         return {};
     const QFileInfo file(*target);
-    return findLeftovers(file.absoluteDir(), QRegularExpression::escape(file.fileName()));
+    const QString fileName = file.fileName();
+    return findLeftovers(file.absoluteDir(),
+                         [&fileName](QStringView name) { return name == fileName; });
 }
 
 // Whether the file at path was changed after the file at than; true when than is gone.
@@ -490,10 +516,11 @@ QStringList leftoverSaves(const QString &path)
     return paths;
 }
 
-QStringList filesWithLeftoverSaves(const QString &folder, const QString &fileNames)
+QStringList filesWithLeftoverSaves(const QString &folder,
+                                   const std::function<bool(QStringView)> &isFileName)
 {
     QStringList files;
-    for (const Leftover &leftover : findLeftovers(QDir(folder), fileNames))
+    for (const Leftover &leftover : findLeftovers(QDir(folder), isFileName))
         if (!files.contains(leftover.savedFile))
             files << leftover.savedFile;
     return files;

@@ -105,10 +105,10 @@ void syncFolder(const QString &folder);
 // file a symbolic link at path names), in name order.
 QStringList leftoverSaves(const QString &path);
 
-// The files in folder whose names the regular expression fileNames matches whole and of
-// which saves cut short have left temporary files, each once, in name order. The files
-// themselves need not exist.
-QStringList filesWithLeftoverSaves(const QString &folder, const QString &fileNames);
+// The files in folder whose names isFileName accepts and of which saves cut short have left
+// temporary files, each once, in name order. The files themselves need not exist.
+QStringList filesWithLeftoverSaves(const QString &folder,
+                                   const std::function<bool(QStringView)> &isFileName);
 
 // Removes the leftovers of saves of path that hold nothing to lose: incomplete ones, and
 // complete ones that are no newer than the file or hold the same bytes. Gives back the ones

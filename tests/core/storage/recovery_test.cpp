@@ -185,6 +185,9 @@ TEST_F(KeptFileTest, AnInterruptedSaveWorthKeepingGetsAVisibleNameOnceAndForAll)
         {".Notes-secours-2026-12-15.not.tavirel-First2.part", kDay.addDays(-1), 8, typed, nullptr},
         // cut short after it: the recovery file holds the same bytes
         {".Notes-secours-2026-12-16-2.not.tavirel-Named1", kDay, 11, typed, nullptr},
+        // a conflict copy's save, the copy never made
+        {".Notes (conflit 2026-12-16 14-03 2).not.tavirel-Confl1", kDay, 11, typed,
+         "Notes-interrompu-2026-12-16-3.not"},
     };
     for (const InterruptedCase &c : cases) {
         writeBytes(path(c.name), c.contents);
@@ -196,6 +199,20 @@ TEST_F(KeptFileTest, AnInterruptedSaveWorthKeepingGetsAVisibleNameOnceAndForAll)
         QStringLiteral(".Notes-secours-2026-12-16.ini.tavirel-Abc123"),
         QStringLiteral(".Autre-secours-2026-12-16.not.tavirel-Abc123"),
         QStringLiteral(".Tavirel-secours-2026-12-16.ini.tavirel-Settng"),
+        // names that only look like those of the notes file's recovery files and conflict
+        // copies, or like a save's temporary file
+        QStringLiteral(".Notes-secours-2026-12-1.not.tavirel-Abc123"),
+        QStringLiteral(".Notes-secours-2026-12-16-.not.tavirel-Abc123"),
+        QStringLiteral(".Notes-secours-2026-12-16x.not.tavirel-Abc123"),
+        QStringLiteral(".Notes (conflit 2026-12-16 14-03 ).not.tavirel-Abc123"),
+        QStringLiteral(".Notes (conflit 2026-12-16 14-3).not.tavirel-Abc123"),
+        QStringLiteral(".Notes (conflit 2026-12-16).not.tavirel-Abc123"),
+        QStringLiteral(".Notes-secours-2026-12-16.not.tavirel-Abc12"),
+        QStringLiteral(".Notes-secours-2026-12-16.not.tavirel-Abc1234"),
+        QStringLiteral(".Notes-secours-2026-12-16.not.tavirel-Ab_123"),
+        QStringLiteral(".Notes-secours-2026-12-16.not.tavirel-Abc123.partial"),
+        QStringLiteral("Notes-secours-2026-12-16.not.tavirel-Abc123"),
+        QStringLiteral(".Notes.not.tavirel-Abc123x"),
     };
     for (const QString &name : others)
         writeBytes(path(name), typed);
