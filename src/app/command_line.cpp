@@ -102,6 +102,10 @@ QString valueProblem(const QStringList &arguments, const QCommandLineParser &par
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
+    // The usual start, from a menu or at login, names nothing: nothing to parse, and none of
+    // the parser's code to load.
+    if (arguments.size() <= 1)
+        return CommandLine{};
     QCommandLineParser parser;
     // -session, as session managers write it, and --due alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

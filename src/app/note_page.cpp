@@ -24,15 +24,28 @@ NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_ui->setupUi(this);
 
     // Beside the due date, in the room the hidden days-left cell leaves: nothing else moves.
+    // Its icon and menu come when the page first shows (see buildRepetitionMenu).
     m_repeatButton = new QToolButton(this);
     m_repeatButton->setGeometry(204, 8, 24, 21);
-    m_repeatButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_repeatButton->setIconSize(QSize(14, 14));
     m_repeatButton->setAutoRaise(true);
     m_repeatButton->setCheckable(true);
     m_repeatButton->setFocusPolicy(Qt::TabFocus);
     m_repeatButton->setCursor(Qt::PointingHandCursor);
     m_repeatButton->setPopupMode(QToolButton::InstantPopup);
+    pressOnEnter(m_repeatButton);
+    setTabOrder(m_ui->dueDateEdit, m_repeatButton);
+    setTabOrder(m_repeatButton, m_ui->bodyEdit);
+    showRepetition();
+}
+
+void NotePage::buildRepetitionMenu()
+{
+    // Seven pages of a menu, its actions and a themed icon each cost start-up time and memory
+    // for pages that may never show.
+    if (m_repetitions)
+        return;
+    m_repeatButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     auto *menu = new QMenu(m_repeatButton);
     m_repetitions = new QActionGroup(menu);
     for (const Repetition repetition : allRepetitions) {
@@ -47,14 +60,18 @@ NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_moveOn = menu->addAction(QStringLiteral("Échéance suivante"));
     connect(m_moveOn, &QAction::triggered, this, [this] { Q_EMIT moveOnRequested(); });
     m_repeatButton->setMenu(menu);
-    pressOnEnter(m_repeatButton);
-    setTabOrder(m_ui->dueDateEdit, m_repeatButton);
-    setTabOrder(m_repeatButton, m_ui->bodyEdit);
     showRepetition();
 }
 
-QAction *NotePage::repetitionAction(Repetition repetition) const
+QAction *NotePage::moveOnAction()
 {
+    buildRepetitionMenu();
+    return m_moveOn;
+}
+
+QAction *NotePage::repetitionAction(Repetition repetition)
+{
+    buildRepetitionMenu();
     for (QAction *action : m_repetitions->actions())
         if (action->data().toInt() == static_cast<int>(repetition))
             return action;
@@ -68,6 +85,8 @@ void NotePage::showRepetition()
     m_repeatButton->setToolTip(says);
     m_repeatButton->setAccessibleName(says);
     m_repeatButton->setChecked(repetition != Repetition::None);
+    if (!m_repetitions)
+        return;
     repetitionAction(repetition)->setChecked(true);
     // A note that does not repeat has no next occurrence to move to.
     m_moveOn->setEnabled(repetition != Repetition::None);
@@ -158,6 +177,7 @@ QPlainTextEdit *NotePage::filledBody()
 
 void NotePage::showEvent(QShowEvent *event)
 {
+    buildRepetitionMenu();
     filledBody();
     QWidget::showEvent(event);
 }

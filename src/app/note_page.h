@@ -47,8 +47,8 @@ public:
     // The button beside the due date whose menu chooses how it repeats and moves a repeating
     // note on ("Échéance suivante"); it stays down while the note repeats.
     QToolButton *repeatButton() const { return m_repeatButton; }
-    QAction *moveOnAction() const { return m_moveOn; }
-    QAction *repetitionAction(Repetition repetition) const;
+    QAction *moveOnAction();
+    QAction *repetitionAction(Repetition repetition);
 
     // The model whose note noteNumber() the page shows. The body stays in the model as the
     // notes file stores it until the page first shows, or until its box is asked for
@@ -74,6 +74,7 @@ private:
     QAction *m_moveOn = nullptr;
 
     void showRepetition();
+    void buildRepetitionMenu();
 };
 
 } // namespace tavirel
