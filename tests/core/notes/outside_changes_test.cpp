@@ -327,14 +327,26 @@ TEST_F(OutsideChanges, AVersionWrittenWhileTheNoticeIsUpIsNotWrittenOver)
 // in rather than saved over.
 TEST_F(OutsideChanges, AnEditInPlaceThatPutsTheTimeBackIsTakenIn)
 {
-    // Long enough after the fixture wrote the files for their stamps to be certain.
+    // The file's modification time, set to the nanosecond as `touch -r` sets it. It is set
+    // rather than read and written back: under a faked clock the times a program reads are
+    // shifted, the ones it sets are not.
+    const QByteArray native = QFile::encodeName(path(notesName));
+    const auto setModified = [&native] {
+        const struct timespec times[2] = {{1765875600, 123456789}, {1765875600, 123456789}};
+        return ::utimensat(AT_FDCWD, native.constData(), times, 0) == 0;
+    };
+    const auto modified = [&native] {
+        struct stat status
+        {
+        };
+        ::stat(native.constData(), &status);
+        return std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    };
+    ASSERT_TRUE(setModified());
+    const auto before = modified();
+    // Long enough after that for the file's stamp to be certain.
     QThread::msleep(50);
     storage->takeOutsideChanges();
-    const QByteArray native = QFile::encodeName(path(notesName));
-    struct stat before
-    {
-    };
-    ASSERT_EQ(::stat(native.constData(), &before), 0);
     const QByteArray edited = "N1!D\xE9part\r\nN2!DEUX\r\n";
     ASSERT_EQ(edited.size(), startNotes.size());
     {
@@ -342,15 +354,8 @@ TEST_F(OutsideChanges, AnEditInPlaceThatPutsTheTimeBackIsTakenIn)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_EQ(file.write(edited), edited.size());
     }
-    // The times put back to the nanosecond, as `touch -r` does.
-    const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
-    struct stat after
-    {
-    };
-    ASSERT_EQ(::stat(native.constData(), &after), 0);
-    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
-    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    ASSERT_TRUE(setModified());
+    ASSERT_EQ(modified(), before);
 
     model.setTitle(1, QStringLiteral("Ici"));
     advance(Autosave::delay);
