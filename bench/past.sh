@@ -3,8 +3,9 @@
 # earlier commit, both run interleaved in one pass (the order changing each round), pinned to
 # fixed cores, each round on a fresh virtual display. For each figure it prints both medians,
 # the median of the rounds' ratios (now / then) and their spread (lowest–highest):
-#   first window   start to the first window mapped (the splash; nothing due)
-#   due message    start to the due message (note 1 due today)
+#   first window   start to the first window mapped (the splash; nothing due), and the
+#                  program's CPU time by then (the scheduler's count: far steadier)
+#   due message    start to the due message (note 1 due today), and its CPU time by then
 #   peak memory    the first window's run, peak resident memory
 #   --due          `tavirel --due` on the due notes (no display)
 #   save           SIGTERM to both files replaced, seven notes of 1 MB
@@ -70,12 +71,14 @@ fresh_display() { # a new Xvfb on a display number it picks itself
 }
 unset QT_QPA_PLATFORM
 
-declare -A first due mb cli save
+declare -A first due mb cli save first_cpu due_cpu
 measure() { # side
   local side="$1" line
   line="$(run "$timer" "$work/$side-usual/tavirel")"
   first[$side]+=" $(field map1 "$line")"; mb[$side]+=" $(field peak_mb "$line")"
-  due[$side]+=" $(field dialog "$(run "$timer" --dialog "$work/$side-due/tavirel")")"
+  first_cpu[$side]+=" $(field cpu1 "$line")"
+  line="$(run "$timer" --dialog "$work/$side-due/tavirel")"
+  due[$side]+=" $(field dialog "$line")"; due_cpu[$side]+=" $(field cpu1 "$line")"
   # --due: the best of three, its runs being short beside the machine's noise; builds from
   # before the command line have none.
   local best="" ms
@@ -116,7 +119,9 @@ report() { # label unit values-now values-past
 }
 echo "This checkout against $short, $rounds rounds on cores $pin:"
 report "first window" ms "${first[now]}" "${first[past]}"
+report "  its CPU" ms "${first_cpu[now]}" "${first_cpu[past]}"
 report "due message" ms "${due[now]}" "${due[past]}"
+report "  its CPU" ms "${due_cpu[now]}" "${due_cpu[past]}"
 report "peak memory" MB "${mb[now]}" "${mb[past]}"
 if [ "$has_due" = 1 ]; then report "--due" ms "${cli[now]}" "${cli[past]}"
 else echo "--due         none in $short"; fi

@@ -1,6 +1,7 @@
 // Starts a program on the current X display and reports how long its windows took to map.
 // Usage: window_timer [--maps N | --dialog] [--terminate FOLDER] <program> [arguments...]
-// Prints "map1=<ms> ... mapN=<ms>" for the first N top-level windows mapped (1 by default);
+// Prints "map1=<ms> ... mapN=<ms>" for the first N top-level windows mapped (1 by default),
+// "cpu1=<ms>" before them: the program's CPU time when its first window mapped;
 // with --dialog it waits instead for the first dialog window (a message box) and ends the
 // line with "dialog=<ms>". Then it waits until the program has used no CPU for a while and
 // adds "idle=<ms>", when that quiet time began. With --terminate it then sends SIGTERM and
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -53,6 +55,28 @@ double cpuMilliseconds(pid_t pid)
         ++at;
     }
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of every thread of the process so far, in milliseconds to the nanosecond: the
+// scheduler's own count (/proc/<pid>/task/<tid>/schedstat), where /proc/<pid>/stat counts in
+// clock ticks.
+double preciseCpuMilliseconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *folder = opendir(tasks.c_str());
+    if (!folder)
+        return 0;
+    unsigned long long nanoseconds = 0;
+    while (const dirent *entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + '/' + entry->d_name + "/schedstat");
+        unsigned long long running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    closedir(folder);
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 // Whether a window says it is a dialog, as message boxes do.
@@ -158,6 +182,8 @@ int main(int argc, char **argv)
         if (event.type != MapNotify)
             continue;
         const double at = millisecondsSince(start);
+        if (mapped == 0)
+            std::printf("cpu1=%.2f ", preciseCpuMilliseconds(child));
         std::printf("map%d=%.1f ", ++mapped, at);
         if (untilDialog && isDialog(display, event.xmap.window)) {
             std::printf("dialog=%.1f ", at);
