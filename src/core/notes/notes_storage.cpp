@@ -354,8 +354,7 @@ void NotesStorage::rotateBackupsOnce(const NotesFingerprint &notesToSave)
     // The step back is what this run's own first change replaced, whatever came from other
     // programs before it. A save that stores nothing new (today's date aside) leaves the
     // backups of an earlier run as they are: they still hold the step back worth having.
-    if (m_backupsRotated ||
-        (notesToSave == m_notesSaved && !differBesidesToday(settingsToStore(), m_settingsSaved)))
+    if (m_backupsRotated || stateToSave(notesToSave) == savedState())
         return;
     // A file kept because it could not be taken in is never replaced: it needs no backup.
     // The backup is a convenience: one that cannot be made never stops the data files from
@@ -389,7 +388,12 @@ SavedState NotesStorage::savedState() const
 
 SavedState NotesStorage::stateToSave() const
 {
-    SavedState state{m_fingerprinter(m_model.storedNotes()), settingsToStore()};
+    return stateToSave(m_fingerprinter(m_model.storedNotes()));
+}
+
+SavedState NotesStorage::stateToSave(const NotesFingerprint &notes) const
+{
+    SavedState state{notes, settingsToStore()};
     state.settings.todayText.clear();
     return state;
 }

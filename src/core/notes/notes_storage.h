@@ -123,6 +123,8 @@ private:
                     const NotesFingerprint &print);
     void writeSettings(OutsideChanges &changes);
     void rotateBackupsOnce(const NotesFingerprint &notesToSave);
+    // stateToSave, of notes whose fingerprint is already known.
+    SavedState stateToSave(const NotesFingerprint &notes) const;
     Settings settingsToStore() const;
     // Settings as a save stores them: each due date as the date field completes it, or, when
     // it does not read as a date, the date `unreadable` has (the same one by default).
@@ -154,9 +156,12 @@ private:
     // this run last read or wrote, today's date aside.
     bool isKnownNotes(const QString &path, bool renamed) const;
     bool isKnownSettings(QByteArrayView bytes) const;
-    // Saves this run's version of the file at path beside it, never over a file; gives its
-    // path, or nothing (with the error in changes) when it could not be saved.
-    QString saveConflictCopy(const QString &path, QByteArrayView contents, OutsideChanges &changes);
+    // Saves this run's version of the file at path beside it as a conflict copy, never over a
+    // file, and names the copy in changes. False when it could not be saved (the error in
+    // changes): then the file is kept as it stands (kept, as read), and not replaced.
+    bool keepOursBeside(const QString &path, QByteArrayView contents,
+                        std::optional<KeptFile> &kept, FileReading reading,
+                        OutsideChanges &changes);
 
     NotesModel &m_model;
     QString m_dataFolder;

@@ -121,16 +121,9 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
     const bool takeBodies = localPrint != outside;
     // Both sides changed, differently: this run's version goes beside the file. The same
     // change made on both sides is no conflict.
-    if (localPrint != m_notesSaved && takeBodies) {
-        const QString copy = saveConflictCopy(notesPath(), joinStoredNotes(local), changes);
-        if (copy.isEmpty()) {
-            // This run's version has nowhere else to go: neither side is given up.
-            if (!m_keptNotes)
-                m_keptNotes.emplace(notesPath(), file.reading);
-            return;
-        }
-        changes.conflictCopies << copy;
-    }
+    if (localPrint != m_notesSaved && takeBodies &&
+        !keepOursBeside(notesPath(), joinStoredNotes(local), m_keptNotes, file.reading, changes))
+        return;
     m_keptNotes.reset();
     m_notesSaved = outside;
     m_notesInStoredForm = file.inStoredForm;
@@ -171,15 +164,10 @@ void NotesStorage::takeOutsideSettings(OutsideChanges &changes, bool reported)
         return;
     const Settings local = settingsToStore();
     const bool takeSettings = differBesidesToday(local, outside);
-    if (differBesidesToday(local, m_settingsSaved) && takeSettings) {
-        const QString copy = saveConflictCopy(settingsPath(), formatSettings(local), changes);
-        if (copy.isEmpty()) {
-            if (!m_keptSettings)
-                m_keptSettings.emplace(settingsPath(), file.reading);
-            return;
-        }
-        changes.conflictCopies << copy;
-    }
+    if (differBesidesToday(local, m_settingsSaved) && takeSettings &&
+        !keepOursBeside(settingsPath(), formatSettings(local), m_keptSettings, file.reading,
+                        changes))
+        return;
     m_keptSettings.reset();
     m_settingsSaved = outside;
     if (!takeSettings)
@@ -205,8 +193,9 @@ bool NotesStorage::isKnownSettings(QByteArrayView bytes) const
     return !differBesidesToday(storedForm(settingsAsHeld(read)), m_settingsSaved);
 }
 
-QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView contents,
-                                       OutsideChanges &changes)
+bool NotesStorage::keepOursBeside(const QString &path, QByteArrayView contents,
+                                  std::optional<KeptFile> &kept, FileReading reading,
+                                  OutsideChanges &changes)
 {
     const QString stamp = m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     for (int attempt = 1; attempt <= 100; ++attempt) {
@@ -214,7 +203,8 @@ QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView conte
             conflictCopyName(QFileInfo(path).fileName(), stamp, attempt));
         switch (saveNewFile(copy, contents)) {
         case NewFile::Saved:
-            return copy;
+            changes.conflictCopies << copy;
+            return true;
         case NewFile::Taken:
             continue;
         case NewFile::CannotCreate:
@@ -227,7 +217,10 @@ QString NotesStorage::saveConflictCopy(const QString &path, QByteArrayView conte
                             QStringLiteral(" a été modifié ailleurs, et votre version n'a "
                                            "pas pu être gardée à côté : il ne sera pas "
                                            "remplacé");
-    return {};
+    // This run's version has nowhere else to go: neither side is given up.
+    if (!kept)
+        kept.emplace(path, reading);
+    return false;
 }
 
 } // namespace tavirel
