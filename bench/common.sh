@@ -38,10 +38,15 @@ make_set() { # folder small|large due|none
   fi
   write_settings "$1" "$3"
 }
+# A virtual display on a number Xvfb picks itself (no clash with one still going away); a
+# display started before by this script is stopped first. $display_cpus, when set, pins it.
 start_display() {
-  display=":$(( 40 + RANDOM % 20 ))"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  export DISPLAY="$display"
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  : >"$work/display"
+  ${display_cpus:+taskset -c "$display_cpus"} Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp \
+    >"$work/display" 2>/dev/null & xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$work/display")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   unset QT_QPA_PLATFORM
 }

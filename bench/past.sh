@@ -60,16 +60,7 @@ make_large() { # side: a fresh large set, since the save rewrites it
   build="$now_build"
   sleep 0.1 # older than the file system's time step, as a user's files are (see notes.sh)
 }
-fresh_display() { # a new Xvfb on a display number it picks itself
-  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  taskset -c "$pin" Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "no virtual display"; exit 1
-}
-unset QT_QPA_PLATFORM
+display_cpus="$pin" # each round's display: start_display, pinned with the programs
 
 declare -A first due mb cli save first_cpu due_cpu
 measure() { # side
@@ -97,13 +88,13 @@ cp -r "$work/past-due" "$work/probe"
 env -u DISPLAY QT_QPA_PLATFORM=offscreen timeout 5 "$work/probe/tavirel" --due >/dev/null 2>&1 ||
   [ $? -ne 124 ] || has_due=0
 # The first runs of each fill the disk cache; they are not counted.
-fresh_display
+start_display
 for side in now past; do
   run "$timer" "$work/$side-usual/tavirel" >/dev/null
   [ "$has_due" = 0 ] || run "$exec_timer" "$work/$side-due/tavirel" --due >/dev/null
 done
 for round in $(seq "$rounds"); do
-  fresh_display
+  start_display
   if [ $((round % 2)) = 1 ]; then measure now; measure past; else measure past; measure now; fi
 done
 
