@@ -63,7 +63,8 @@ void Autosave::noteChanged()
 bool Autosave::hasUnsavedChanges() const
 {
     // Counting changes spares big notes a comparison when nothing happened at all.
-    return m_changeCount != m_changeCountAtSave && m_storage.stateToSave() != m_storage.savedState();
+    return m_changeCount != m_changeCountAtSave &&
+           m_storage.stateToSave() != m_storage.savedState();
 }
 
 void Autosave::flush()

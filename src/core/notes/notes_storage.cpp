@@ -141,7 +141,8 @@ void NotesStorage::load()
     m_settingsAtStart = storedForm(m_model.settings());
     m_settingsSaved = m_settingsAtStart;
     // Notes taken from the backup are not in the notes file yet.
-    m_notesSaved = m_restoredFromBackup ? notesFingerprint({}) : m_fingerprinter(m_model.storedNotes());
+    m_notesSaved =
+        m_restoredFromBackup ? notesFingerprint({}) : m_fingerprinter(m_model.storedNotes());
 }
 
 // The file's notes go straight into the model: no copy of the whole file is kept beside

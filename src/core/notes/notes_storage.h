@@ -159,9 +159,8 @@ private:
     // Saves this run's version of the file at path beside it as a conflict copy, never over a
     // file, and names the copy in changes. False when it could not be saved (the error in
     // changes): then the file is kept as it stands (kept, as read), and not replaced.
-    bool keepOursBeside(const QString &path, QByteArrayView contents,
-                        std::optional<KeptFile> &kept, FileReading reading,
-                        OutsideChanges &changes);
+    bool keepOursBeside(const QString &path, QByteArrayView contents, std::optional<KeptFile> &kept,
+                        FileReading reading, OutsideChanges &changes);
 
     NotesModel &m_model;
     QString m_dataFolder;

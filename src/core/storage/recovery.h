@@ -44,11 +44,12 @@ QString conflictCopyName(const QString &fileName, const QString &minute, int att
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt);
 
 // Sorts out, at start-up, what saves of the data file at path that were cut short have left
-// beside it, its recovery files' and conflict copies' saves included (see removeLeftoverSaves). A complete save
-// that holds something the file does not is kept for good under a visible name beside it,
-// after the file and the day it was made ("Notes-interrompu-2026-12-16.not", never over a
-// file that is there), where later starts neither find nor remove it. Gives the paths of
-// the saves kept, in their new names (in the old one where a save could not be renamed).
+// beside it, its recovery files' and conflict copies' saves included (see
+// removeLeftoverSaves). A complete save that holds something the file does not is kept for
+// good under a visible name beside it, after the file and the day it was made
+// ("Notes-interrompu-2026-12-16.not", never over a file that is there), where later starts
+// neither find nor remove it. Gives the paths of the saves kept, in their new names (in the
+// old one where a save could not be renamed).
 QStringList keepInterruptedSaves(const QString &path);
 
 // A data file that was there at start-up but could not be taken in. It is never saved over:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,13 +55,17 @@ std::optional<QString> resolveLinks(const QString &path)
     return std::nullopt;
 }
 
+// The random part of a temporary file's name: six letters or digits.
+constexpr std::string_view randomCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype randomPartSize = 6;
+
 QString randomPart()
 {
-    static constexpr char characters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString part;
-    for (int i = 0; i < 6; ++i)
-        part += QLatin1Char(characters[QRandomGenerator::system()->bounded(62)]);
+    for (qsizetype i = 0; i < randomPartSize; ++i)
+        part += QLatin1Char(randomCharacters[QRandomGenerator::system()->bounded(
+            quint32(randomCharacters.size()))]);
     return part;
 }
 
@@ -359,16 +364,16 @@ std::optional<std::pair<QStringView, bool>> leftoverOf(QStringView name)
     const bool unfinished = rest.endsWith(unfinishedEnd);
     if (unfinished)
         rest.chop(unfinishedEnd.size());
-    constexpr qsizetype randomSize = 6;
-    if (rest.size() <= temporaryMark.size() + randomSize)
+    if (rest.size() <= temporaryMark.size() + randomPartSize)
         return std::nullopt;
-    const auto isLetterOrDigit = [](QChar c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    const auto isRandomCharacter = [](QChar c) {
+        return c.unicode() < 128 &&
+               randomCharacters.find(char(c.unicode())) != std::string_view::npos;
     };
-    const QStringView random = rest.last(randomSize);
-    if (!std::all_of(random.begin(), random.end(), isLetterOrDigit))
+    const QStringView random = rest.last(randomPartSize);
+    if (!std::all_of(random.begin(), random.end(), isRandomCharacter))
         return std::nullopt;
-    rest.chop(randomSize);
+    rest.chop(randomPartSize);
     if (!rest.endsWith(temporaryMark))
         return std::nullopt;
     rest.chop(temporaryMark.size());

@@ -18,8 +18,8 @@
 namespace tavirel::test {
 
 // Records what the model's storage and autosave say, as "message: ...", "question: ...",
-// "error: ..." (the error as its box shows it) and "notice: ...", and answers questions as scripted (No when
-// nothing is scripted).
+// "error: ..." (the error as its box shows it) and "notice: ...", and answers questions as scripted
+// (No when nothing is scripted).
 class FakeMessages final : public Messages
 {
 public:

@@ -184,8 +184,8 @@ TEST(NotesWithoutAWindow, SavesLeftBehindByAnInterruptedRunAreKeptAndTold)
                           "cent\r\n");
     // Newer than the file it was to replace, at set times: the check holds at any moment.
     const QDateTime fileTime(QDate(2026, 12, 16), QTime(10, 0), Qt::UTC);
-    for (const auto &[name, time] : {std::pair{notesName, fileTime},
-                                     std::pair{leftover, fileTime.addSecs(60)}}) {
+    for (const auto &[name, time] :
+         {std::pair{notesName, fileTime}, std::pair{leftover, fileTime.addSecs(60)}}) {
         QFile file(f.path(name));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));

@@ -235,7 +235,7 @@ TEST(NotesFingerprint, RememberingEachNoteNeverHidesAChange)
     EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes)); // all remembered
     notes[0][0] = 'A';                                        // in place
     EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
-    notes[1] = QByteArray("N2!y\r\n");                         // replaced
+    notes[1] = QByteArray("N2!y\r\n"); // replaced
     EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
     notes[6].clear();
     EXPECT_EQ(fingerprinter(notes), notesFingerprint(notes));
