@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -45,10 +46,21 @@ QString boxText(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// The box's text is plain and holds no link: with no interaction asked of its label, the label
+// draws it as plain text instead of laying out a text document for it, which makes the box
+// quicker to come up.
+void setPlainText(QMessageBox &box, const QString &text)
+{
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(boxText(text));
+}
+
 std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text)
 {
-    auto box = std::make_unique<QMessageBox>(icon, programTitle(), boxText(text),
+    auto box = std::make_unique<QMessageBox>(icon, programTitle(), QString(),
                                              QMessageBox::NoButton, dialogParent());
+    setPlainText(*box, text);
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     return box;
 }
@@ -83,8 +95,9 @@ void QtDialogs::showMessage(const QString &text)
 
 Answer QtDialogs::askYesNo(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, programTitle(), boxText(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Warning, programTitle(), QString(), QMessageBox::NoButton,
                     dialogParent());
+    setPlainText(box, text);
     QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
