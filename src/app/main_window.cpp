@@ -5,6 +5,7 @@
 
 #include "app/about_texts.h"
 #include "app/splash.h"
+#include "gui/appearance/pictures.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/note_box.h"
 #include "gui/controls/page_control.h"
@@ -23,6 +24,8 @@
 #include <QKeyEvent>
 #include <QThread>
 
+#include <utility>
+
 namespace tavirel {
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
@@ -34,6 +37,16 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
+    setWindowIcon(programIcon());
+    for (const auto &[button, name] : {std::pair{m_ui->leadPageButton, "configuration"},
+                                       {m_ui->optionsPageButton, "options"},
+                                       {m_ui->aboutPageButton, "infos"},
+                                       {m_ui->hideButton, "minimiser"},
+                                       {m_ui->allNotesButton, "visutexte"},
+                                       {m_ui->confirmButton, "validation"},
+                                       {m_ui->helpButton, "aide"}})
+        button->setIcon(pictureIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    m_ui->programPicture->setPixmap(picture(QStringLiteral(":/pictures/tavirel.png")));
     move(226, 112);
 
     m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,
