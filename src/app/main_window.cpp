@@ -28,6 +28,20 @@
 
 namespace tavirel {
 
+void showMainWindowPictures(Ui::MainWindow &ui, QWidget &window)
+{
+    window.setWindowIcon(programIcon());
+    for (const auto &[button, name] : {std::pair{ui.leadPageButton, "configuration"},
+                                       {ui.optionsPageButton, "options"},
+                                       {ui.aboutPageButton, "infos"},
+                                       {ui.hideButton, "minimiser"},
+                                       {ui.allNotesButton, "visutexte"},
+                                       {ui.confirmButton, "validation"},
+                                       {ui.helpButton, "aide"}})
+        button->setIcon(pictureIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    ui.programPicture->setPixmap(picture(QStringLiteral(":/pictures/tavirel.png")));
+}
+
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -37,16 +51,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
-    setWindowIcon(programIcon());
-    for (const auto &[button, name] : {std::pair{m_ui->leadPageButton, "configuration"},
-                                       {m_ui->optionsPageButton, "options"},
-                                       {m_ui->aboutPageButton, "infos"},
-                                       {m_ui->hideButton, "minimiser"},
-                                       {m_ui->allNotesButton, "visutexte"},
-                                       {m_ui->confirmButton, "validation"},
-                                       {m_ui->helpButton, "aide"}})
-        button->setIcon(pictureIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
-    m_ui->programPicture->setPixmap(picture(QStringLiteral(":/pictures/tavirel.png")));
+    showMainWindowPictures(*m_ui, *this);
     move(226, 112);
 
     m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,

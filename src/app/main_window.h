@@ -26,6 +26,10 @@ class QuickDateEdit;
 class ServiceMessages;
 class Splash;
 
+// Puts the program's pictures on a window laid out by the main window's layout: its icon, the
+// toolbar's buttons and the about page's picture (the note pages put their own).
+void showMainWindowPictures(Ui::MainWindow &ui, QWidget &window);
+
 // The program's one window: a view of the notes model. It shows the model's seven notes,
 // today's date, the reminder lead and the note appearance, and writes the user's edits into
 // it; the model's storage reads and saves the files, its autosave saves as the user goes, and
