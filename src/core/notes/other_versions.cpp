@@ -269,6 +269,7 @@ void OtherVersions::examine()
 {
     find(true);
     QStringList notices;
+    bool waiting = false;
     for (Copy &copy : m_copies) {
         if (copy.examined)
             continue;
@@ -295,6 +296,7 @@ void OtherVersions::examine()
             }
         }
         copy.done = left.isEmpty();
+        waiting = waiting || !copy.done;
         QString notice = QStringLiteral("Une autre version des notes a été trouvée : %1.").arg(name);
         if (!taken.isEmpty())
             notice += QStringLiteral(" Repris sans question, changé là seulement : %1.")
@@ -309,6 +311,8 @@ void OtherVersions::examine()
     }
     if (!notices.isEmpty())
         m_messages.notify(notices.join(QLatin1Char('\r')));
+    if (waiting)
+        Q_EMIT waitingForUser();
     saveAndPutAway();
     Q_EMIT pendingChanged();
 }

@@ -120,6 +120,8 @@ public:
 Q_SIGNALS:
     // The versions waiting for the user changed.
     void pendingChanged();
+    // The user was just told of versions with notes left to settle.
+    void waitingForUser();
 
 private:
     struct Copy
