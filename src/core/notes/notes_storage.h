@@ -129,6 +129,10 @@ public:
     // machine may not have had it yet, and taking its notes for what both started from would
     // give back the other machine's older text for the note typed here.
     CommonVersion commonVersionOf(const QString &copyPath) const;
+    // The conflict copies this run makes are told of by whoever settles them (not while the
+    // run is ending: then standard error names them).
+    void tellConflictCopiesElsewhere() { m_conflictCopiesToldElsewhere = true; }
+    bool isConflictCopyOfThisRun(const QString &path) const;
     // Settings as a save stores them (due dates as the date field completes them).
     Settings storedSettings(const Settings &settings) const { return storedForm(settings); }
     // The recovery files this run writes its data to, which are no other version.
@@ -214,6 +218,7 @@ private:
     SeenStamp m_notesSeen;
     SeenStamp m_settingsSeen;
     bool m_takingOutside = false;
+    bool m_conflictCopiesToldElsewhere = false;
     // What the versions another program changed came from (see commonVersionOf): the notes
     // and settings last read or taken from elsewhere, the versions written since with what
     // they came from, and this run's conflict copies with what was known when they were made.

@@ -67,7 +67,7 @@ void NotesStorage::tellOutsideChanges(const OutsideChanges &changes)
         else
             m_messages.showError(problem);
     }
-    if (changes.conflictCopies.isEmpty())
+    if (changes.conflictCopies.isEmpty() || (m_conflictCopiesToldElsewhere && !m_ending))
         return;
     QStringList lines{QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous "
                                      "les modifiiez ici. La version venue d'ailleurs est "
@@ -263,6 +263,11 @@ CommonVersion NotesStorage::commonVersionOf(const QString &copyPath) const
         }
     }
     return common;
+}
+
+bool NotesStorage::isConflictCopyOfThisRun(const QString &path) const
+{
+    return m_ownCopies.contains(QFileInfo(path).absoluteFilePath());
 }
 
 QStringList NotesStorage::recoveryFiles() const

@@ -102,6 +102,8 @@ OtherVersions::OtherVersions(NotesModel &model, NotesStorage &storage, Timers &t
 {
     // Nothing can say what the versions lying there at start-up came from.
     find(false);
+    // The run's own conflict copies are told of here, with what was taken from them.
+    m_storage.tellConflictCopiesElsewhere();
     m_examine = timers.create(QStringLiteral("other versions"), [this] {
         // This runs from a timer: nothing may leave it.
         if (const QString failure = failureOf([this] { examine(); }); !failure.isEmpty())
@@ -270,6 +272,7 @@ void OtherVersions::examine()
     find(true);
     QStringList notices;
     bool waiting = false;
+    bool tookSome = false;
     for (Copy &copy : m_copies) {
         if (copy.examined)
             continue;
@@ -296,10 +299,17 @@ void OtherVersions::examine()
             }
         }
         copy.done = left.isEmpty();
+        tookSome = tookSome || !taken.isEmpty();
         waiting = waiting || !copy.done;
-        QString notice = QStringLiteral("Une autre version des notes a été trouvée : %1.").arg(name);
+        QString notice =
+            m_storage.isConflictCopyOfThisRun(copy.path)
+                ? QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous les "
+                                 "modifiiez ici. La version venue d'ailleurs est chargée ; la "
+                                 "vôtre est gardée dans %1.")
+                      .arg(name)
+                : QStringLiteral("Une autre version des notes a été trouvée : %1.").arg(name);
         if (!taken.isEmpty())
-            notice += QStringLiteral(" Repris sans question, changé là seulement : %1.")
+            notice += QStringLiteral(" Repris sans question, changé de ce côté-là seulement : %1.")
                           .arg(noteList(taken));
         if (!left.isEmpty())
             notice += QStringLiteral(" Changé des deux côtés, à régler dans « Autres versions "
@@ -313,7 +323,7 @@ void OtherVersions::examine()
         m_messages.notify(notices.join(QLatin1Char('\r')));
     if (waiting)
         Q_EMIT waitingForUser();
-    saveAndPutAway();
+    saveAndPutAway(tookSome);
     Q_EMIT pendingChanged();
 }
 
@@ -347,9 +357,10 @@ void OtherVersions::settle(const QString &path, const QHash<int, NoteChoice> &ch
     Q_EMIT pendingChanged();
 }
 
-void OtherVersions::saveAndPutAway()
+void OtherVersions::saveAndPutAway(bool tookSome)
 {
-    if (std::none_of(m_copies.cbegin(), m_copies.cend(), [](const Copy &c) { return c.done; }))
+    if (!tookSome &&
+        std::none_of(m_copies.cbegin(), m_copies.cend(), [](const Copy &c) { return c.done; }))
         return;
     // The notes a version gave are saved before it goes; a save that fails keeps them all,
     // and the next save that goes through tries again.

@@ -147,7 +147,9 @@ private:
     NoteComparisons compare(const Copy &copy, const Contents &contents) const;
     void take(const Copy &copy, const Contents &contents, int k);
     void keepBoth(const Copy &copy, const Contents &contents, int k);
-    void saveAndPutAway();
+    // Saves what the versions gave (tookSome) or what the user chose, then puts away the
+    // versions with nothing left to settle.
+    void saveAndPutAway(bool tookSome = false);
     void putAwayDone();
     QList<DifferingNote> differing(const Copy &copy, const Contents &contents) const;
 
