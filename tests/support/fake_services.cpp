@@ -156,7 +156,7 @@ FakeServices::FakeServices(const QString &dataFolder)
     : services{clock, dialogs, sound, shell, pause, tray, printing, dataFolder, frenchDateLocale(),
                timers}
 {
-    trashFolder = QDir(dataFolder).absoluteFilePath(QStringLiteral("../trash"));
+    trashFolder = QDir(dataFolder).absoluteFilePath(QStringLiteral(".trash"));
     services.trash = [this](const QString &path) {
         if (!trashWorks)
             return false;

@@ -150,8 +150,8 @@ struct FakeServices
     FakePause pause{log};
     FakeTray tray{log};
     FakePrinting printing{log};
-    // The desktop's trash: a settled version goes into the folder "trash" beside the data
-    // folder (logged "trash: <file name>"), or nowhere when trashWorks is off.
+    // The desktop's trash: a settled version goes into the folder ".trash" in the data folder
+    // (logged "trash: <file name>"), or nowhere when trashWorks is off.
     bool trashWorks = true;
     QString trashFolder;
     Services services;
