@@ -14,6 +14,10 @@ void MainWindow::connectOtherVersions()
 {
     m_otherVersions = std::make_unique<OtherVersions>(m_model, *m_storage, m_services.timers,
                                                       *m_messages, m_services.trash);
+    // Due dates taken from another version are shown as a version taken from elsewhere is: a
+    // note that became due is announced once.
+    connect(m_otherVersions.get(), &OtherVersions::headingsTaken, this,
+            [this] { guarded([this] { outsideVersionTaken(); }); });
     connect(m_otherVersions.get(), &OtherVersions::waitingForUser, this,
             [this] { m_otherVersionsWaiting = true; });
     // From the notice that named them, the icon's menu and the keyboard.

@@ -273,6 +273,7 @@ void OtherVersions::examine()
     QStringList notices;
     bool waiting = false;
     bool tookSome = false;
+    bool tookHeadings = false;
     for (Copy &copy : m_copies) {
         if (copy.examined)
             continue;
@@ -300,6 +301,7 @@ void OtherVersions::examine()
         }
         copy.done = left.isEmpty();
         tookSome = tookSome || !taken.isEmpty();
+        tookHeadings = tookHeadings || (copy.settings && !taken.isEmpty());
         waiting = waiting || !copy.done;
         QString notice =
             m_storage.isConflictCopyOfThisRun(copy.path)
@@ -321,6 +323,8 @@ void OtherVersions::examine()
     }
     if (!notices.isEmpty())
         m_messages.notify(notices.join(QLatin1Char('\r')));
+    if (tookHeadings)
+        Q_EMIT headingsTaken();
     if (waiting)
         Q_EMIT waitingForUser();
     saveAndPutAway(tookSome);
@@ -351,6 +355,8 @@ void OtherVersions::settle(const QString &path, const QHash<int, NoteChoice> &ch
         copy->settled.at(note.note - 1) = true;
     }
     copy->done = true;
+    if (copy->settings)
+        Q_EMIT headingsTaken();
     // What was chosen is written before the version goes: a save that fails keeps it.
     m_storage.save();
     putAwayDone();

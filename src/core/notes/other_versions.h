@@ -122,6 +122,9 @@ Q_SIGNALS:
     void pendingChanged();
     // The user was just told of versions with notes left to settle.
     void waitingForUser();
+    // Titles, due dates or repetitions came from another version into the model (taken
+    // without a question, or settled).
+    void headingsTaken();
 
 private:
     struct Copy
