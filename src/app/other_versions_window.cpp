@@ -117,16 +117,16 @@ void OtherVersionsWindow::showVersion(int index)
             QString other;
         } fields[] = {{QStringLiteral("Titre"), QStringLiteral("titre"), note.current.title,
                        note.other.title},
-                      {QStringLiteral("Échéance"), QStringLiteral("échéance"),
-                       note.current.dueDate, note.other.dueDate},
+                      {QStringLiteral("Échéance"), QStringLiteral("échéance"), note.current.dueDate,
+                       note.other.dueDate},
                       {QStringLiteral("Répétition"), QStringLiteral("répétition"),
                        note.current.repetition, note.other.repetition}};
         int row = 1;
         for (const auto &field : fields) {
             grid->addWidget(new QLabel(field.label, box), row, 0);
-            grid->addWidget(shownText(field.current,
-                                      noteName + QStringLiteral(", ici : ") + field.key, box),
-                            row, 1);
+            grid->addWidget(
+                shownText(field.current, noteName + QStringLiteral(", ici : ") + field.key, box),
+                row, 1);
             grid->addWidget(shownText(field.other,
                                       noteName + QStringLiteral(", autre version : ") + field.key,
                                       box),
@@ -152,7 +152,8 @@ void OtherVersionsWindow::showVersion(int index)
             QString text;
             QString name;
         } choices[] = {
-            {NoteChoice::KeepThis, QStringLiteral("Garder celle d'ici"), QStringLiteral("keepThis")},
+            {NoteChoice::KeepThis, QStringLiteral("Garder celle d'ici"),
+             QStringLiteral("keepThis")},
             {NoteChoice::TakeOther, QStringLiteral("Prendre l'autre"), QStringLiteral("takeOther")},
             {NoteChoice::KeepBoth, QStringLiteral("Garder les deux"), QStringLiteral("keepBoth")}};
         for (const auto &choice : choices) {

@@ -21,7 +21,8 @@ namespace {
 const QString kNotes = QStringLiteral("Notes.not");
 const QString kCopy = QStringLiteral("Notes.sync-conflict-20270101-120000-ABCDEFG.not");
 const QByteArray kHere = "N1!un ici\r\nN2!deux ici\r\nN3!trois ici\r\nN4!quatre\r\n";
-const QByteArray kThere = "N1!un ailleurs\r\nN2!deux ailleurs\r\nN3!trois ailleurs\r\nN4!quatre\r\n";
+const QByteArray kThere =
+    "N1!un ailleurs\r\nN2!deux ailleurs\r\nN3!trois ailleurs\r\nN4!quatre\r\n";
 
 class OtherVersionsWindowTest : public ::testing::Test, public MainWindowFixture
 {
@@ -76,8 +77,7 @@ TEST_F(OtherVersionsWindowTest, FromTheKeyboardAndTheIconsMenu)
     mainWindow().show();
     mainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    QTest::keyClick(mainWindow().bodyEdit(1), Qt::Key_V,
-                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(mainWindow().bodyEdit(1), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(view()->isVisible());
     view()->close();
@@ -103,7 +103,8 @@ TEST_F(OtherVersionsWindowTest, ThreeChoicesTakenOnlyOnConfirmation)
         << saved.constData();
     EXPECT_TRUE(saved.endsWith("---\r\nN3!trois ailleurs\r\nN4!quatre\r\n")) << saved.constData();
     EXPECT_FALSE(exists(kCopy));
-    EXPECT_EQ(fakes.log.matching(QStringLiteral("trash: ")), QStringList{QStringLiteral("trash: ") + kCopy});
+    EXPECT_EQ(fakes.log.matching(QStringLiteral("trash: ")),
+              QStringList{QStringLiteral("trash: ") + kCopy});
     // The main window shows the settled notes; nothing waits any more.
     EXPECT_EQ(mainWindow().bodyEdit(2)->toPlainText(), QStringLiteral("deux ailleurs\n"));
     EXPECT_TRUE(view()->ui().nothingLabel->isVisibleTo(view()));

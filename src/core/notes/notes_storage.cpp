@@ -53,8 +53,7 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
 
 // The versions a run wrote that a sync tool may still set aside as conflict copies: the
 // last few are enough, since a copy is found within seconds of being made.
-template <typename Written>
-void rememberWritten(QList<Written> &written, Written version)
+template <typename Written> void rememberWritten(QList<Written> &written, Written version)
 {
     constexpr qsizetype kept = 16;
     if (written.size() >= kept)

@@ -76,8 +76,8 @@ NoteComparisons compareBodies(const StoredNotes &current, const StoredNotes &oth
         std::optional<NotesFingerprint> commonNote;
         if (common)
             commonNote = common->at(i);
-        comparisons.at(i) = compareNote(noteFingerprint(current.at(i)),
-                                        noteFingerprint(other.at(i)), commonNote);
+        comparisons.at(i) =
+            compareNote(noteFingerprint(current.at(i)), noteFingerprint(other.at(i)), commonNote);
     }
     return comparisons;
 }
@@ -98,7 +98,8 @@ NoteComparisons compareHeadings(const Settings &current, const Settings &other,
 
 OtherVersions::OtherVersions(NotesModel &model, NotesStorage &storage, Timers &timers,
                              Messages &messages, Trash trash, QObject *parent)
-    : QObject(parent), m_model(model), m_storage(storage), m_messages(messages), m_trash(std::move(trash))
+    : QObject(parent), m_model(model), m_storage(storage), m_messages(messages),
+      m_trash(std::move(trash))
 {
     // Nothing can say what the versions lying there at start-up came from.
     find(false);
@@ -211,9 +212,8 @@ void OtherVersions::take(const Copy &copy, const Contents &contents, int k)
 void OtherVersions::keepBoth(const Copy &copy, const Contents &contents, int k)
 {
     const QFileInfo file(copy.path);
-    const QString from =
-        file.fileName() + QStringLiteral(", enregistrée le ") +
-        file.lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    const QString from = file.fileName() + QStringLiteral(", enregistrée le ") +
+                         file.lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
     QString line;
     QByteArray added;
     if (copy.settings) {
@@ -241,11 +241,10 @@ QList<OtherVersions::DifferingNote> OtherVersions::differing(const Copy &copy,
         const NoteHeading here = noteHeading(current, k);
         const NoteHeading there = copy.settings ? noteHeading(contents.settings, k) : here;
         const QString body = bodyText(m_model.storedBody(k));
-        notes << DifferingNote{
-            k,
-            {here.title, here.dueDate, repetitionText(here.repetition), body},
-            {there.title, there.dueDate, repetitionText(there.repetition),
-             copy.settings ? body : bodyText(contents.notes.at(k - 1))}};
+        notes << DifferingNote{k,
+                               {here.title, here.dueDate, repetitionText(here.repetition), body},
+                               {there.title, there.dueDate, repetitionText(there.repetition),
+                                copy.settings ? body : bodyText(contents.notes.at(k - 1))}};
     }
     return notes;
 }
@@ -371,7 +370,8 @@ void OtherVersions::saveAndPutAway(bool tookSome)
     // The notes a version gave are saved before it goes; a save that fails keeps them all,
     // and the next save that goes through tries again.
     if (m_storage.stateToSave() != m_storage.savedState()) {
-        if (const QString failure = failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
+        if (const QString failure =
+                failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
             !failure.isEmpty()) {
             m_messages.showError(failure);
             return;

@@ -80,8 +80,8 @@ class OtherVersions final : public QObject
 public:
     // The versions lying there now came before this run: nothing is known of what they came
     // from. `examine` runs from a timer of its own, started now.
-    OtherVersions(NotesModel &model, NotesStorage &storage, Timers &timers,
-                  Messages &messages, Trash trash = desktopTrash(), QObject *parent = nullptr);
+    OtherVersions(NotesModel &model, NotesStorage &storage, Timers &timers, Messages &messages,
+                  Trash trash = desktopTrash(), QObject *parent = nullptr);
     ~OtherVersions() override;
 
     // One note's side, as the view shows it.

@@ -61,8 +61,8 @@ bool isSettledName(QStringView name, const QString &suffix)
         return false;
     NameReader reader(stem.sliced(at + settledMark.size()));
     return reader.take(u")") ? reader.atEnd()
-                             : reader.take(u" ") && reader.takeSomeDigits() &&
-                                   reader.take(u")") && reader.atEnd();
+                             : reader.take(u" ") && reader.takeSomeDigits() && reader.take(u")") &&
+                                   reader.atEnd();
 }
 
 } // namespace
@@ -136,7 +136,8 @@ PutAway putAwaySettledCopy(const QString &path, const Trash &trash)
     const QFileInfo file(path);
     const QByteArray from = QFile::encodeName(file.absoluteFilePath());
     for (int attempt = 1; attempt <= 999; ++attempt) {
-        const QString target = file.absoluteDir().filePath(settledCopyName(file.fileName(), attempt));
+        const QString target =
+            file.absoluteDir().filePath(settledCopyName(file.fileName(), attempt));
         const QByteArray to = QFile::encodeName(target);
         bool linked = false;
         int error = nameWithoutReplacing(from, to, linked);

@@ -31,8 +31,7 @@ const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 // (it is then still found at the next start).
 QString nameVisibly(const QString &kept, const QString &dataFileName)
 {
-    const QString tag =
-        interruptedTag + QFileInfo(kept).lastModified().date().toString(dayFormat);
+    const QString tag = interruptedTag + QFileInfo(kept).lastModified().date().toString(dayFormat);
     const QString named = renameBeside(kept, dataFileName, tag);
     return named.isEmpty() ? kept : named;
 }
@@ -128,10 +127,9 @@ bool isDayTaggedName(QStringView name, const QString &fileName, QStringView tag)
     const NameParts parts = nameParts(fileName);
     NameReader reader(name);
     return reader.take(parts.base) && reader.take(u"-") && reader.take(tag) &&
-           reader.takeDigits(4) && reader.take(u"-") && reader.takeDigits(2) &&
-           reader.take(u"-") && reader.takeDigits(2) &&
-           (!reader.take(u"-") || reader.takeSomeDigits()) && reader.take(parts.suffix) &&
-           reader.atEnd();
+           reader.takeDigits(4) && reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
+           reader.takeDigits(2) && (!reader.take(u"-") || reader.takeSomeDigits()) &&
+           reader.take(parts.suffix) && reader.atEnd();
 }
 
 } // namespace
@@ -152,9 +150,8 @@ bool isConflictCopyName(QStringView name, const QString &fileName)
     const NameParts parts = nameParts(fileName);
     NameReader reader(name);
     return reader.take(parts.base + QStringLiteral(" (conflit ")) && reader.takeDigits(4) &&
-           reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
-           reader.takeDigits(2) && reader.take(u" ") && reader.takeDigits(2) &&
-           reader.take(u"-") && reader.takeDigits(2) &&
+           reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") && reader.takeDigits(2) &&
+           reader.take(u" ") && reader.takeDigits(2) && reader.take(u"-") && reader.takeDigits(2) &&
            (!reader.take(u" ") || reader.takeSomeDigits()) && reader.take(u")") &&
            reader.take(parts.suffix) && reader.atEnd();
 }
@@ -167,8 +164,12 @@ QStringList keepInterruptedSaves(const QString &path)
     // temporary files are those of any save, named after the file they were for.
     const QFileInfo file(path);
     const QString fileName = file.fileName();
-    const auto isRecoveryName = [&](QStringView name) { return isRecoveryFileName(name, fileName); };
-    const auto isConflictName = [&](QStringView name) { return isConflictCopyName(name, fileName); };
+    const auto isRecoveryName = [&](QStringView name) {
+        return isRecoveryFileName(name, fileName);
+    };
+    const auto isConflictName = [&](QStringView name) {
+        return isConflictCopyName(name, fileName);
+    };
     for (const auto &isName : {std::function<bool(QStringView)>(isRecoveryName),
                                std::function<bool(QStringView)>(isConflictName)})
         for (const QString &beside : filesWithLeftoverSaves(file.absolutePath(), isName))

@@ -95,8 +95,8 @@ public:
 Q_SIGNALS:
     void leftButtonPressed();
     void messageClicked();
-    void showRequested(); // "Afficher Tavirel" in the icon's menu
-    void quitRequested(); // "Quitter" in the icon's menu
+    void showRequested();          // "Afficher Tavirel" in the icon's menu
+    void quitRequested();          // "Quitter" in the icon's menu
     void otherVersionsRequested(); // "Autres versions des notes…" in the icon's menu
 };
 

@@ -63,8 +63,8 @@ TEST(NoteRule, EachNoteOnItsOwnAgainstWhatBothCameFrom)
         {"written there, empty before", "", "", "c", NoteComparison::TakeOther},
     };
     for (const Case &c : cases) {
-        const NoteComparisons got = compareBodies(notes({c.here}), notes({c.there}),
-                                                  noteFingerprints(notes({c.common})));
+        const NoteComparisons got =
+            compareBodies(notes({c.here}), notes({c.there}), noteFingerprints(notes({c.common})));
         EXPECT_EQ(got.at(0), c.expected) << c.what;
         for (int i = 1; i < noteCount; ++i)
             EXPECT_EQ(got.at(i), NoteComparison::Same) << c.what;
@@ -79,18 +79,19 @@ TEST(NoteRule, EachNoteOnItsOwnAgainstWhatBothCameFrom)
 TEST(NoteRule, TitleDateAndRepetitionMakeOneNote)
 {
     Settings common;
-    common.titles = {QStringLiteral("Courses"), QStringLiteral("Travail"), QStringLiteral("Maison")};
+    common.titles = {QStringLiteral("Courses"), QStringLiteral("Travail"),
+                     QStringLiteral("Maison")};
     common.dueDates = {QStringLiteral("01/01/2030"), QStringLiteral("02/02/2030"),
                        QStringLiteral("03/03/2030")};
     Settings here = common;
     Settings there = common;
-    there.titles[0] = QStringLiteral("Achats");             // a title only, there
-    there.repetitions[1] = QStringLiteral("mois");          // a repetition only, there
+    there.titles[0] = QStringLiteral("Achats");    // a title only, there
+    there.repetitions[1] = QStringLiteral("mois"); // a repetition only, there
     there.repetitionStarts[1] = QStringLiteral("31/01/2030");
-    here.dueDates[2] = QStringLiteral("04/04/2030");        // the date here, the title there
+    here.dueDates[2] = QStringLiteral("04/04/2030"); // the date here, the title there
     there.titles[2] = QStringLiteral("Jardin");
-    here.titles[3] = QStringLiteral("Ici");                 // a title here only
-    here.leadIndex = 3;                                     // options are no note
+    here.titles[3] = QStringLiteral("Ici"); // a title here only
+    here.leadIndex = 3;                     // options are no note
     const NoteComparisons got = compareHeadings(here, there, common);
     EXPECT_EQ(got.at(0), NoteComparison::TakeOther);
     EXPECT_EQ(got.at(1), NoteComparison::TakeOther);
@@ -111,13 +112,13 @@ public:
     void start()
     {
         load();
-        versions = std::make_unique<OtherVersions>(
-            model, *storage, timers, messages, [this](const QString &path) {
-                if (!trashWorks)
-                    return false;
-                trashed << QFileInfo(path).fileName();
-                return QFile::remove(path);
-            });
+        versions = std::make_unique<OtherVersions>(model, *storage, timers, messages,
+                                                   [this](const QString &path) {
+                                                       if (!trashWorks)
+                                                           return false;
+                                                       trashed << QFileInfo(path).fileName();
+                                                       return QFile::remove(path);
+                                                   });
         examine();
     }
     // What the watcher's look does, and the examination it starts.
@@ -240,9 +241,9 @@ TEST_F(OtherVersionsTest, NotesChangedOnBothSidesAreSettledAsChosen)
     EXPECT_EQ(readFile(notesName), saved);
     EXPECT_TRUE(trashed.isEmpty());
 
-    versions->settle(path(syncthingNotes), {{1, NoteChoice::KeepThis},
-                                            {2, NoteChoice::TakeOther},
-                                            {3, NoteChoice::KeepBoth}});
+    versions->settle(
+        path(syncthingNotes),
+        {{1, NoteChoice::KeepThis}, {2, NoteChoice::TakeOther}, {3, NoteChoice::KeepBoth}});
     EXPECT_EQ(model.bodyLines(1), QStringList{QStringLiteral("un ici")});
     EXPECT_EQ(model.bodyLines(2), QStringList{QStringLiteral("deux ailleurs")});
     const QStringList both = model.bodyLines(3);
@@ -260,10 +261,9 @@ TEST_F(OtherVersionsTest, ASettingsCopyGivesTitlesDatesAndRepetitionsNoteByNote)
     start();
     model.setTitle(3, QStringLiteral("Ici"));
     storage->save();
-    writeFile(syncthingSettings,
-              QByteArray(settingsBytes("[Repetition Note]\r\nRepN2=mois\r\n"))
-                  .replace("Titre 1=Courses", "Titre 1=Achats")
-                  .replace("DatN3=03/03/2030", "DatN3=04/04/2030"));
+    writeFile(syncthingSettings, QByteArray(settingsBytes("[Repetition Note]\r\nRepN2=mois\r\n"))
+                                     .replace("Titre 1=Courses", "Titre 1=Achats")
+                                     .replace("DatN3=03/03/2030", "DatN3=04/04/2030"));
     look();
     EXPECT_EQ(model.title(1), QStringLiteral("Achats"));
     EXPECT_EQ(model.storedRepetitionText(2), QStringLiteral("mois"));
@@ -281,9 +281,9 @@ TEST_F(OtherVersionsTest, ASettingsCopyGivesTitlesDatesAndRepetitionsNoteByNote)
     // Both kept: the title and date here, the other's told in the body.
     versions->settle(path(syncthingSettings), {{3, NoteChoice::KeepBoth}});
     EXPECT_EQ(model.title(3), QStringLiteral("Ici"));
-    EXPECT_TRUE(model.bodyLines(3).last().startsWith(
-        QStringLiteral("--- Autre version (") + syncthingSettings +
-        QStringLiteral(", enregistrée le ")));
+    EXPECT_TRUE(model.bodyLines(3).last().startsWith(QStringLiteral("--- Autre version (") +
+                                                     syncthingSettings +
+                                                     QStringLiteral(", enregistrée le ")));
     EXPECT_TRUE(model.bodyLines(3).last().endsWith(
         QStringLiteral(") : titre « Maison », échéance 04/04/2030, répétition aucune ---")));
     EXPECT_EQ(trashed, QStringList{syncthingSettings});
@@ -299,7 +299,9 @@ TEST_F(OtherVersionsTest, ACopyThatDoesNotReadIsNamedAndLeftAlone)
     };
     const Case cases[] = {
         {"UTF-16", syncthingNotes,
-         QByteArray("\xFF\xFEN\0" "1\0!\0x\0\r\0\n\0", 14)},
+         QByteArray("\xFF\xFEN\0"
+                    "1\0!\0x\0\r\0\n\0",
+                    14)},
         {"empty", QStringLiteral("Notes (conflicted copy 2027-01-01 120000).not"), QByteArray()},
         {"half written", QStringLiteral("Notes (SFConflict p 2027-01-01-12-00-00).not"),
          QByteArray("N1!un autre\r\nN2!de")},

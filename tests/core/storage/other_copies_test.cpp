@@ -78,8 +78,9 @@ TEST(OtherVersionName, KnowsEachToolsNamesAndTheProgramsOwn)
     };
     for (const Case &c : cases) {
         CopyMaker maker{};
-        EXPECT_EQ(isOtherVersionName(QString::fromUtf8(c.name), QString::fromUtf8(c.dataFile), maker),
-                  c.other)
+        EXPECT_EQ(
+            isOtherVersionName(QString::fromUtf8(c.name), QString::fromUtf8(c.dataFile), maker),
+            c.other)
             << c.name << " of " << c.dataFile;
         if (c.other) {
             EXPECT_EQ(maker, c.maker) << c.name;
@@ -95,11 +96,12 @@ TEST(OtherVersionName, FindsThemInOneListing)
                              "Notes (conflicted copy).not"})
         writeBytes(dir.filePath(QString::fromUtf8(name)), "N1!x\r\n");
     QDir(dir.path()).mkdir(QStringLiteral("Notes.sync-conflict-20270101-120000-ABCDEFG.not"));
-    const QStringList found = findOtherVersions(
-        dir.path(), {QStringLiteral("Notes.not"), QStringLiteral("Tavirel.ini")});
-    EXPECT_EQ(found, (QStringList{dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00).not")),
-                                  dir.filePath(QStringLiteral(
-                                      "Tavirel.sync-conflict-20270101-120000-ABCDEFG.ini"))}));
+    const QStringList found =
+        findOtherVersions(dir.path(), {QStringLiteral("Notes.not"), QStringLiteral("Tavirel.ini")});
+    EXPECT_EQ(found,
+              (QStringList{dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00).not")),
+                           dir.filePath(QStringLiteral(
+                               "Tavirel.sync-conflict-20270101-120000-ABCDEFG.ini"))}));
 }
 
 TEST(SettledCopy, GoesToTheDesktopsTrash)
@@ -108,7 +110,8 @@ TEST(SettledCopy, GoesToTheDesktopsTrash)
     QTemporaryDir home;
     // The trash of the home folder is on the same file system as the temporary folder.
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    const QString copy = dir.filePath(QStringLiteral("Notes.sync-conflict-20270101-120000-ABC.not"));
+    const QString copy =
+        dir.filePath(QStringLiteral("Notes.sync-conflict-20270101-120000-ABC.not"));
     writeBytes(copy, "N1!autre\r\n");
     const PutAway away = putAwaySettledCopy(copy);
     qunsetenv("XDG_DATA_HOME");
@@ -134,7 +137,8 @@ TEST(SettledCopy, WithoutTrashIsRenamedAsSettledNeverOverAFile)
     writeBytes(copy, "N1!premier\r\n");
     PutAway away = putAwaySettledCopy(copy, noTrash);
     ASSERT_EQ(away.way, PutAway::Way::Renamed);
-    EXPECT_EQ(away.path, dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00) (réglé).not")));
+    EXPECT_EQ(away.path,
+              dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00) (réglé).not")));
     EXPECT_EQ(fileBytes(away.path), QByteArray("N1!premier\r\n"));
 
     // The same name settled again: the first settled file stays as it is.
@@ -144,8 +148,9 @@ TEST(SettledCopy, WithoutTrashIsRenamedAsSettledNeverOverAFile)
     EXPECT_EQ(away.path,
               dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00) (réglé 2).not")));
     EXPECT_EQ(fileBytes(away.path), QByteArray("N1!second\r\n"));
-    EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00) (réglé).not"))),
-              QByteArray("N1!premier\r\n"));
+    EXPECT_EQ(
+        fileBytes(dir.filePath(QStringLiteral("Notes (conflit 2027-01-01 12-00) (réglé).not"))),
+        QByteArray("N1!premier\r\n"));
     EXPECT_EQ(folderEntries(dir.path()).size(), 2);
     // And neither is found as another version.
     EXPECT_TRUE(findOtherVersions(dir.path(), {QStringLiteral("Notes.not")}).isEmpty());
