@@ -95,9 +95,10 @@ public:
 Q_SIGNALS:
     void leftButtonPressed();
     void messageClicked();
-    void showRequested();          // "Afficher Tavirel" in the icon's menu
-    void quitRequested();          // "Quitter" in the icon's menu
-    void otherVersionsRequested(); // "Autres versions des notes…" in the icon's menu
+    void showRequested(); // "Afficher Tavirel" in the icon's menu
+    void quitRequested(); // "Quitter" in the icon's menu
+    // "Autres versions des notes…" in the icon's menu
+    void otherVersionsRequested();
 };
 
 // One print job: a text stream to the chosen printer, lines placed from the top left.
