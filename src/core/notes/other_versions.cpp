@@ -105,15 +105,17 @@ OtherVersions::OtherVersions(NotesModel &model, NotesStorage &storage, Timers &t
     find(false);
     // The run's own conflict copies are told of here, with what was taken from them.
     m_storage.tellConflictCopiesElsewhere();
-    m_examine = timers.create(QStringLiteral("other versions"), [this] {
-        // This runs from a timer: nothing may leave it.
+    // Run from a timer or a signal: nothing may leave it.
+    const auto examineNow = [this] {
         if (const QString failure = failureOf([this] { examine(); }); !failure.isEmpty())
             m_messages.showError(failure);
-    });
+    };
+    m_examine = timers.create(QStringLiteral("other versions"), examineNow);
     // A look finds the versions a sync tool set beside the files before it takes the file
     // that came with them: what the run knew until then is what they came from.
     connect(&m_storage, &NotesStorage::aboutToLookOutside, this, [this] { find(true); });
-    connect(&m_storage, &NotesStorage::outsideLookDone, this, [this] { m_examine->start(0); });
+    // What a look found is told with what it took.
+    connect(&m_storage, &NotesStorage::outsideLookDone, this, examineNow);
     connect(&m_storage, &NotesStorage::saved, this, [this] {
         if (std::any_of(m_copies.cbegin(), m_copies.cend(), [](const Copy &c) { return c.done; }))
             m_examine->start(0);
@@ -269,18 +271,31 @@ QList<OtherVersions::Version> OtherVersions::pending() const
 void OtherVersions::examine()
 {
     find(true);
+    // Taking a note runs the model's signals: the list is looked up anew after each step
+    // rather than held across them.
+    QStringList toExamine;
+    for (const Copy &copy : std::as_const(m_copies))
+        if (!copy.examined)
+            toExamine << copy.path;
+    const auto copyAt = [this](const QString &path) -> Copy * {
+        const auto found = std::find_if(m_copies.begin(), m_copies.end(),
+                                        [&path](const Copy &c) { return c.path == path; });
+        return found == m_copies.end() ? nullptr : &*found;
+    };
     QStringList notices;
     bool waiting = false;
     bool tookSome = false;
     bool tookHeadings = false;
-    for (Copy &copy : m_copies) {
-        if (copy.examined)
+    for (const QString &path : std::as_const(toExamine)) {
+        Copy *found = copyAt(path);
+        if (!found)
             continue;
-        copy.examined = true;
+        found->examined = true;
+        const Copy copy = *found;
         const QString name = QDir::toNativeSeparators(copy.path);
         const Contents contents = read(copy);
         if (!contents.read) {
-            copy.unreadable = true;
+            found->unreadable = true;
             notices << QStringLiteral("Le fichier %1 ressemble à une autre version des notes, "
                                       "mais il n'a pas pu être lu : il est laissé tel quel.")
                            .arg(name);
@@ -292,16 +307,19 @@ void OtherVersions::examine()
         for (int k = 1; k <= noteCount; ++k) {
             if (comparisons.at(k - 1) == NoteComparison::TakeOther) {
                 take(copy, contents, k);
-                copy.settled.at(k - 1) = true;
                 taken << k;
             } else if (comparisons.at(k - 1) == NoteComparison::Differ) {
                 left << k;
             }
         }
-        copy.done = left.isEmpty();
+        if (Copy *examined = copyAt(path)) {
+            for (const int k : std::as_const(taken))
+                examined->settled.at(k - 1) = true;
+            examined->done = left.isEmpty();
+        }
         tookSome = tookSome || !taken.isEmpty();
         tookHeadings = tookHeadings || (copy.settings && !taken.isEmpty());
-        waiting = waiting || !copy.done;
+        waiting = waiting || !left.isEmpty();
         QString notice =
             m_storage.isConflictCopyOfThisRun(copy.path)
                 ? QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous les "
