@@ -114,7 +114,8 @@ public:
 
     // Takes the user's choices for the version at path (a note without a choice stays as it
     // is here), saves the notes and puts the version away. Throws Error when the save failed:
-    // the version then stays where it is, and is offered again.
+    // the choices are in the notes, and the version stays where it is until a save of them
+    // goes through.
     void settle(const QString &path, const QHash<int, NoteChoice> &choices);
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 
 #include "core/common/error.h"
 #include "core/notes/other_versions.h"
+#include "core/storage/storage_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -354,22 +355,21 @@ TEST_F(OtherVersionsTest, ASaveThatFailsKeepsTheCopy)
     writeFile(syncthingNotes, "N1!un ailleurs\r\nN2!deux\r\nN3!trois\r\n");
     look();
     ASSERT_EQ(versions->pending().size(), 1);
-    QFile::setPermissions(path(notesName), QFile::ReadOwner);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool failed = [&] {
-        try {
-            versions->settle(path(syncthingNotes), {{1, NoteChoice::KeepBoth}});
-        } catch (const Error &) {
-            return true;
-        }
-        return false;
-    }();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(path(notesName), QFile::ReadOwner | QFile::WriteOwner);
-    if (!failed)
-        GTEST_SKIP() << "the folder could be written all the same (root)";
-    EXPECT_TRUE(exists(syncthingNotes));
-    EXPECT_TRUE(trashed.isEmpty());
+    {
+        // The notes file may be neither replaced nor changed, not even by root.
+        const testing::ImmutableMark mark(path(notesName));
+        if (!mark.active())
+            GTEST_SKIP() << "no immutable files here";
+        EXPECT_THROW(versions->settle(path(syncthingNotes), {{1, NoteChoice::KeepBoth}}), Error);
+        // The choice is in the notes; the copy stays until they are saved.
+        EXPECT_EQ(model.bodyLines(1).size(), 3);
+        EXPECT_TRUE(exists(syncthingNotes));
+        EXPECT_TRUE(trashed.isEmpty());
+    }
+    storage->save();
+    examine();
+    EXPECT_TRUE(readFile(notesName).contains("N1!un ailleurs\r\n"));
+    EXPECT_EQ(trashed, QStringList{syncthingNotes});
 }
 
 } // namespace
