@@ -137,9 +137,17 @@ void OtherVersions::find(bool knowCommon)
         if (ownFiles.contains(path))
             continue;
         there << path;
-        if (std::any_of(m_copies.cbegin(), m_copies.cend(),
-                        [&path](const Copy &c) { return c.path == path; }))
+        const auto known = std::find_if(m_copies.begin(), m_copies.end(),
+                                        [&path](const Copy &c) { return c.path == path; });
+        if (known != m_copies.end()) {
+            const QFileInfo file(path);
+            if (known->unreadable &&
+                (file.size() != known->unreadSize || file.lastModified() != known->unreadTime)) {
+                known->unreadable = false;
+                known->examined = false;
+            }
             continue;
+        }
         Copy copy;
         copy.path = path;
         copy.settings = isOtherVersionName(QFileInfo(path).fileName(), settingsName);
@@ -295,7 +303,10 @@ void OtherVersions::examine()
         const QString name = QDir::toNativeSeparators(copy.path);
         const Contents contents = read(copy);
         if (!contents.read) {
+            const QFileInfo file(copy.path);
             found->unreadable = true;
+            found->unreadSize = file.size();
+            found->unreadTime = file.lastModified();
             notices << QStringLiteral("Le fichier %1 ressemble à une autre version des notes, "
                                       "mais il n'a pas pu être lu : il est laissé tel quel.")
                            .arg(name);

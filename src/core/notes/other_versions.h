@@ -135,6 +135,10 @@ private:
         std::optional<CommonVersion> common;
         bool examined = false;
         bool unreadable = false;
+        // The size and time of a copy that did not read: once they change (a sync tool that
+        // writes in place has finished it), it is read again.
+        qint64 unreadSize = -1;
+        QDateTime unreadTime;
         // Notes taken or settled: not offered again, whatever happens to them here.
         std::array<bool, noteCount> settled{};
         // Nothing left to settle: the copy goes away once the notes are saved.

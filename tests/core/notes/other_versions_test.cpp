@@ -327,6 +327,12 @@ TEST_F(OtherVersionsTest, ACopyThatDoesNotReadIsNamedAndLeftAlone)
     // Told once.
     look();
     EXPECT_EQ(notices().size(), 1);
+    // The half-written one, once whole, is read.
+    writeFile(cases[2].name, "N1!un autre\r\nN2!deux\r\nN3!trois\r\n");
+    look();
+    EXPECT_EQ(notices().size(), 2);
+    ASSERT_EQ(versions->pending().size(), 1);
+    EXPECT_EQ(versions->pending().at(0).path, path(cases[2].name));
 }
 
 TEST_F(OtherVersionsTest, WithoutATrashTheSettledCopyIsRenamed)
