@@ -43,7 +43,8 @@ TEST(HelpWindow, ShowsTheGuideWithOneContentsEntryPerSection)
              QStringLiteral("Échéances et rappel"), QStringLiteral("Échéances qui reviennent"),
              QStringLiteral("Saisir une date"), QStringLiteral("La zone de notification"),
              QStringLiteral("Impression et vue d'ensemble"), QStringLiteral("Effacer des notes"),
-             QStringLiteral("Couleur et police"), QStringLiteral("Vos fichiers")}));
+             QStringLiteral("Couleur et police"), QStringLiteral("Vos fichiers"),
+             QStringLiteral("Autres versions des notes")}));
     // What the guide is for: a few facts each section must give.
     const QString text = textOf(window)->toPlainText();
     for (const char *fact : {"1, 2, 5, 15 ou 30 jours", "25/12/2026", "pour la date du jour",
