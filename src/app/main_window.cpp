@@ -99,6 +99,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_outsideWatch = std::make_unique<OutsideWatch>(*m_storage, m_services.timers, *m_messages);
     connect(m_storage.get(), &NotesStorage::outsideChangesTaken, this,
             [this] { guarded([this] { outsideVersionTaken(); }); });
+    connectOtherVersions();
     // A failing autosave marks the window's title until a save goes through.
     connect(m_autosave.get(), &Autosave::failingChanged, this, [this](bool failing) {
         static const QString failedMark = QStringLiteral("* ");

@@ -4,6 +4,7 @@
 #include "core/notes/due_evaluation.h"
 #include "core/notes/notes_model.h"
 #include "core/notes/notes_storage.h"
+#include "core/notes/other_versions.h"
 #include "core/notes/outside_watch.h"
 #include "gui/platform/services.h"
 
@@ -22,6 +23,7 @@ class MainWindow;
 namespace tavirel {
 
 class NotePage;
+class OtherVersionsWindow;
 class QuickDateEdit;
 class ServiceMessages;
 class Splash;
@@ -51,6 +53,7 @@ public:
     NotesModel &model() { return m_model; }
     NotesStorage &storage() { return *m_storage; }
     Autosave &autosave() { return *m_autosave; }
+    OtherVersions &otherVersions() { return *m_otherVersions; }
 
     // Start-up, tray and shutdown.
     void evaluateAtShowing();
@@ -108,6 +111,11 @@ public:
     void clearNote(int k);
     void clearAllNotes();
 
+    // "Autres versions des notes…": the window that settles the other versions of the notes
+    // (main_window_versions.cpp), made the first time; nullptr until then.
+    void showOtherVersions();
+    OtherVersionsWindow *otherVersionsWindow() const { return m_otherVersionsWindow; }
+
     // Note k's controls (k = 1 to 7).
     QLineEdit *titleEdit(int k) const;
     QuickDateEdit *dueDateEdit(int k) const;
@@ -147,6 +155,7 @@ private:
     void evaluateDueDates(QStringList &unreadable, Showing showing);
     void newDay(const QDate &today);
     void connectRepetitions();
+    void connectOtherVersions();
     void fillDueList(const DueEvaluation &evaluation);
     // A version another program saved was taken into the model: due dates are evaluated as at
     // a new day, a note that became due announced once.
@@ -174,6 +183,10 @@ private:
     FontChoice m_fontDialogValue;
     int m_terminationStatus = 0;
     QAction *m_dueRowMoveOn = nullptr;
+    std::unique_ptr<OtherVersions> m_otherVersions;
+    OtherVersionsWindow *m_otherVersionsWindow = nullptr;
+    // The last notice about other versions left notes to settle: a click on it opens them.
+    bool m_otherVersionsWaiting = false;
 };
 
 } // namespace tavirel

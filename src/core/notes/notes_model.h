@@ -60,6 +60,8 @@ public:
     // The user's choice: the due date shown becomes the starting day.
     void setRepetition(int k, Repetition repetition);
     void setRepetitionStart(int k, const QString &dateText);
+    // How note k repeats as another version of the settings stores it, its starting day with it.
+    void setStoredRepetition(int k, const QString &stored, const QString &start);
 
     // The body as the notes file stores it; seven of them make the file.
     QByteArray storedBody(int k) const;

@@ -247,8 +247,6 @@ QByteArray formatNotes(const NoteBodies &bodies)
     return joinStoredNotes(notes);
 }
 
-namespace {
-
 // Two hashes from different seeds, the note's size mixed in before its bytes so that a line
 // cannot move to the next note unseen.
 NotesFingerprint noteFingerprint(QByteArrayView note)
@@ -258,6 +256,8 @@ NotesFingerprint noteFingerprint(QByteArrayView note)
     print.second = qHash(note, qHash(note.size(), print.second));
     return print;
 }
+
+namespace {
 
 NotesFingerprint combined(const std::array<NotesFingerprint, noteCount> &prints)
 {
@@ -277,6 +277,14 @@ NotesFingerprint notesFingerprint(const StoredNotes &notes)
     for (int k = 0; k < noteCount; ++k)
         prints.at(k) = noteFingerprint(notes.at(k));
     return combined(prints);
+}
+
+NoteFingerprints noteFingerprints(const StoredNotes &notes)
+{
+    NoteFingerprints prints;
+    for (int k = 0; k < noteCount; ++k)
+        prints.at(k) = noteFingerprint(notes.at(k));
+    return prints;
 }
 
 NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)

@@ -52,6 +52,10 @@ struct NotesFingerprint
     friend bool operator==(const NotesFingerprint &, const NotesFingerprint &) = default;
 };
 NotesFingerprint notesFingerprint(const StoredNotes &notes);
+// The same for one stored note, and for each of the seven.
+NotesFingerprint noteFingerprint(QByteArrayView note);
+using NoteFingerprints = std::array<NotesFingerprint, noteCount>;
+NoteFingerprints noteFingerprints(const StoredNotes &notes);
 
 // notesFingerprint, remembering each note's: a note that is still the very bytes it was at
 // the last call (shared with the copy kept here, so unchanged) is not gone through again.

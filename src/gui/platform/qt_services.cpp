@@ -152,6 +152,8 @@ void QtTrayIcon::add()
         connect(m_icon, &QSystemTrayIcon::messageClicked, this, &QtTrayIcon::messageClicked);
         m_menu = std::make_unique<QMenu>();
         m_menu->addAction(QStringLiteral("Afficher Tavirel"), this, &QtTrayIcon::showRequested);
+        m_menu->addAction(QStringLiteral("Autres versions des notes…"), this,
+                          &QtTrayIcon::otherVersionsRequested);
         m_menu->addAction(QStringLiteral("Quitter"), this, &QtTrayIcon::quitRequested);
         m_icon->setContextMenu(m_menu.get());
     }

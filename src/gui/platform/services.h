@@ -3,6 +3,7 @@
 #include "core/common/time_services.h"
 #include "core/dates/date_locale.h"
 #include "core/notes/messages.h"
+#include "core/storage/other_copies.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -74,7 +75,7 @@ public:
 
 // The notification-area icon. Emits leftButtonPressed for a left press (a click or the first
 // press of a double click) and for nothing else; its menu (right click, or the menu key)
-// offers "Afficher Tavirel" and "Quitter".
+// offers "Afficher Tavirel", "Autres versions des notes…" and "Quitter".
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -96,6 +97,8 @@ Q_SIGNALS:
     void messageClicked();
     void showRequested(); // "Afficher Tavirel" in the icon's menu
     void quitRequested(); // "Quitter" in the icon's menu
+    // "Autres versions des notes…" in the icon's menu
+    void otherVersionsRequested();
 };
 
 // One print job: a text stream to the chosen printer, lines placed from the top left.
@@ -135,6 +138,8 @@ struct Services
     Timers &timers = qtTimers();
     // Where the help files are looked for: the executable's folder. Empty: the data folder.
     QString helpFolder = QString();
+    // Where other versions of the notes go once settled: the desktop's trash.
+    Trash trash = desktopTrash();
 };
 
 } // namespace tavirel
