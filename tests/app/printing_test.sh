@@ -54,10 +54,10 @@ print_dialog() {
   done
   return 1
 }
-for _ in $(seq 50); do /usr/bin/python3 "$here/press_control.py" 'Options : impression et effacement des notes' && break; sleep 0.2; done
+for _ in $(seq 50); do /usr/bin/python3 "$here/atspi_control.py" press 'Options : impression et effacement des notes' && break; sleep 0.2; done
 sleep 0.3
 # The print dialog is modal: the press is answered once it closes.
-/usr/bin/python3 "$here/press_control.py" 'Imprimer : Note 1 : Courses' >/dev/null 2>&1 &
+/usr/bin/python3 "$here/atspi_control.py" press 'Imprimer : Note 1 : Courses' >/dev/null 2>&1 &
 dialog=""
 for _ in $(seq 100); do dialog="$(print_dialog)" && break; sleep 0.1; done
 if [ -z "$dialog" ]; then
