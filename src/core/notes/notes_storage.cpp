@@ -151,9 +151,10 @@ void NotesStorage::load()
     m_settingsAtStart = storedForm(m_model.settings());
     m_settingsSaved = m_settingsAtStart;
     // Notes taken from the backup are not in the notes file yet.
-    const StoredNotes notes = m_model.storedNotes();
-    m_notesSaved = m_restoredFromBackup ? notesFingerprint({}) : m_fingerprinter(notes);
-    m_bodiesAnchor = noteFingerprints(notes);
+    // Each note is gone through once, for both.
+    m_bodiesAnchor = m_fingerprinter.noteFingerprints(m_model.storedNotes());
+    m_notesSaved =
+        m_restoredFromBackup ? notesFingerprint(StoredNotes{}) : notesFingerprint(m_bodiesAnchor);
     m_settingsAnchor = m_settingsSaved;
 }
 

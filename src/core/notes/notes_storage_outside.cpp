@@ -113,7 +113,8 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
         }
         return;
     }
-    const NotesFingerprint outside = notesFingerprint(file.notes);
+    const NoteFingerprints outsideNotes = noteFingerprints(file.notes);
+    const NotesFingerprint outside = notesFingerprint(outsideNotes);
     // The same notes (the file touched, or written back as it was): nothing to take.
     if (outside == m_notesSaved && !m_keptNotes) {
         m_notesInStoredForm = file.inStoredForm;
@@ -129,7 +130,7 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
         return;
     m_keptNotes.reset();
     m_notesSaved = outside;
-    m_bodiesAnchor = noteFingerprints(file.notes);
+    m_bodiesAnchor = outsideNotes;
     m_notesInStoredForm = file.inStoredForm;
     if (!takeBodies)
         return;

@@ -287,7 +287,17 @@ NoteFingerprints noteFingerprints(const StoredNotes &notes)
     return prints;
 }
 
+NotesFingerprint notesFingerprint(const NoteFingerprints &prints)
+{
+    return combined(prints);
+}
+
 NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)
+{
+    return combined(noteFingerprints(notes));
+}
+
+const NoteFingerprints &NotesFingerprinter::noteFingerprints(const StoredNotes &notes)
 {
     for (int k = 0; k < noteCount; ++k) {
         const QByteArray &note = notes.at(k);
@@ -298,7 +308,7 @@ NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)
             kept = note;
         }
     }
-    return combined(m_prints);
+    return m_prints;
 }
 
 bool hasNotes(const StoredNotes &notes)
