@@ -64,8 +64,10 @@ if [ -z "$dialog" ]; then
   fail "the print dialog did not show"
 else
   printing_library_loaded || fail "the print dialog shows without Qt's printing library"
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  if [ "$cups" = 1 ]; then xdotool key --window "$dialog" Return; else xdotool key --window "$dialog" Escape; fi
+  # Once it has the keyboard, as the user's keys go to it.
+  sleep 0.5
+  dialog="$(print_dialog)" && xdotool windowactivate --sync "$dialog" 2>/dev/null
+  if [ "$cups" = 1 ]; then xdotool key Return; else xdotool key Escape; fi
   for _ in $(seq 50); do print_dialog >/dev/null || break; sleep 0.1; done
   print_dialog >/dev/null && fail "the print dialog did not close"
 fi
