@@ -62,11 +62,14 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connectModel();
     connectHandlers();
     connectRepetitions();
+    connectPutOffs();
     connectKeys();
 
     m_dayWatch = std::make_unique<DayWatch>(m_services.clock, m_services.timers);
     connect(m_dayWatch.get(), &DayWatch::newDay, this,
             [this](const QDate &today) { guarded([this, &today] { newDay(today); }); });
+    connect(m_dayWatch.get(), &DayWatch::checked, this,
+            [this](const QDateTime &now) { guarded([this, &now] { checkReminderTimes(now); }); });
 
     // Start-up: both files into the model and from there into the controls, then the
     // notification-area icon; the autosave watches the model from then on.

@@ -31,10 +31,10 @@ class EndingAwareDialogs final : public Dialogs
 public:
     void setEnding() { m_ending = true; }
 
-    void showMessageAhead(const QString &text)
+    void showMessageAhead(const QString &text, const QStringList &choices)
     {
         if (!m_ending)
-            m_boxes.showMessageAhead(text);
+            m_boxes.showMessageAhead(text, choices);
     }
 
     void showMessage(const QString &text) override
@@ -43,6 +43,15 @@ public:
             tellStandardError(text);
         else
             m_boxes.showMessage(text);
+    }
+    int showMessageWithChoices(const QString &text, const QStringList &choices) override
+    {
+        if (m_ending) {
+            tellStandardError(text);
+            return -1;
+        }
+        const int choice = m_boxes.showMessageWithChoices(text, choices);
+        return m_ending ? -1 : choice;
     }
     // A box closed by the end was answered by nobody.
     Answer askYesNo(const QString &text) override
@@ -112,9 +121,9 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
     // it is the splash, on screen from its creation until the first evaluation hides it,
     // while the main window reads its files.
     const bool dueAhead =
-        firstShowingWarns(services.dataFolder, services.clock.now().date(), services.dateLocale);
+        firstShowingWarns(services.dataFolder, services.clock.now(), services.dateLocale);
     if (dueAhead)
-        dialogs.showMessageAhead(dueMessage());
+        dialogs.showMessageAhead(dueMessage(), dueMessageChoices());
     Splash splash(nullptr, Splash::Content::Later);
     if (!dueAhead) {
         splash.show();

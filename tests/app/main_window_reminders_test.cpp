@@ -627,7 +627,7 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
             ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
         }
         const bool decided = firstShowingWarns(fixture.fakes.services.dataFolder,
-                                               fixture.fakes.services.clock.now().date(),
+                                               fixture.fakes.services.clock.now(),
                                                fixture.fakes.services.dateLocale);
         EXPECT_EQ(decided, c.decided) << c.what;
 

@@ -27,6 +27,17 @@ void FakeDialogs::showMessage(const QString &text)
         whileMessageShown(text);
 }
 
+int FakeDialogs::showMessageWithChoices(const QString &text, const QStringList &choices)
+{
+    lastChoices = choices;
+    showMessage(text);
+    if (choicesTaken.empty())
+        return -1;
+    const int choice = choicesTaken.front();
+    choicesTaken.pop_front();
+    return choice;
+}
+
 Answer FakeDialogs::askYesNo(const QString &text)
 {
     m_log.add(QStringLiteral("question: ") + text);

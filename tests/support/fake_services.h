@@ -32,6 +32,8 @@ class FakeDialogs final : public Dialogs
 public:
     explicit FakeDialogs(EventLog &log) : m_log(log) {}
     void showMessage(const QString &text) override;
+    // Logs "message: <text>" too; answers from `choicesTaken`, -1 (OK) when it is empty.
+    int showMessageWithChoices(const QString &text, const QStringList &choices) override;
     Answer askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
@@ -39,6 +41,9 @@ public:
 
     // Scripted answers, taken in order; an empty queue answers No / cancels.
     std::deque<bool> answers;
+    std::deque<int> choicesTaken;
+    // The choices of the last message shown with choices.
+    QStringList lastChoices;
     std::deque<std::optional<QColor>> colours;
     std::deque<std::optional<FontChoice>> fonts;
     // What the dialogs were opened on.

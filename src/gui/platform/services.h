@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -35,6 +36,9 @@ public:
     virtual ~Dialogs() = default;
     // Information: modal, OK only, no icon, titled with the program's name.
     virtual void showMessage(const QString &text) = 0;
+    // Information with further choices beside OK: the index of the choice taken, or -1 for OK
+    // (and for a box closed otherwise).
+    virtual int showMessageWithChoices(const QString &text, const QStringList &choices) = 0;
     // Warning question with Yes and No.
     virtual Answer askYesNo(const QString &text) = 0;
     // The one error box: critical icon, OK, the program's name; the text is shown as given.
