@@ -1506,5 +1506,155 @@ TEST_F(Reminders, QuittingFromTheMenuWhenTheSaveFailsKeepsTheProgram)
     EXPECT_TRUE(f.fakes.tray.shown);
 }
 
+// ---- Reminders put off, and a due day's hour ----
+
+class PuttingOff : public NewDay
+{
+protected:
+    void at(int days, int hour, int minute)
+    {
+        f.fakes.clock.set(QDateTime(kToday.addDays(days), QTime(hour, minute)));
+    }
+};
+
+// "Demain" in the due message puts off the notes it named: no alarm now, the rows say until
+// when, a showing the same day neither warns nor pauses on the splash (the notes stay marked
+// and listed), a restart too, and the next day warns again.
+TEST_F(PuttingOff, TheDueMessagesChoicesPutOffTheNotesItNamed)
+{
+    Stored stored;
+    stored.dates.at(1) = in(0); // note 2 due today
+    stored.dates.at(3) = in(2); // note 4 due at the lead
+    MainWindow &mainWindow = start(stored);
+    f.fakes.dialogs.choicesTaken = {1};
+    mainWindow.show();
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kDueMessage});
+    EXPECT_EQ(f.fakes.dialogs.lastChoices,
+              (QStringList{QStringLiteral("Dans une heure"), QStringLiteral("Demain"),
+                           QStringLiteral("Dans une semaine")}));
+    const QString tomorrow = QStringLiteral(" : reporté au ") + in(1);
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage") + tomorrow);
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts") + tomorrow);
+
+    restore(mainWindow);
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_EQ(highlights(mainWindow), (Marks{false, true, false, true}));
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage") + tomorrow);
+    EXPECT_TRUE(mainWindow.ui().dueListPanel->isVisible());
+    EXPECT_FALSE(splash.isVisible());
+
+    // Kept in the settings file, and so through a restart.
+    ASSERT_TRUE(mainWindow.saveForClosing());
+    const QByteArray file = f.readFile(QStringLiteral("Tavirel.ini"));
+    EXPECT_TRUE(file.contains(("[Rappel Reporte]\r\nReportN2=" + in(1) + " 00:00\r\nEcheanceN2=" +
+                               in(0) + "\r\nReportN4=" + in(1) + " 00:00\r\nEcheanceN4=" +
+                               in(2) + "\r\n")
+                                  .toLatin1()))
+        << file.toStdString();
+    f.stop();
+    EXPECT_FALSE(firstShowingWarns(f.fakes.services.dataFolder, f.fakes.clock.now(),
+                                   f.fakes.services.dateLocale));
+    MainWindow &again = f.start();
+    f.fakes.log.clear();
+    again.show();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_EQ(rows(again).value(3), QStringLiteral("Impôts") + tomorrow);
+
+    // The next day, in the visible window: the box, the alarm; the put-offs are gone.
+    at(1, 0, 1);
+    again.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(rows(again).value(1), QStringLiteral("Garage"));
+    EXPECT_TRUE(again.model().putOffText(2).isEmpty());
+}
+
+// From the due list's context menu: an hour, then the warning as at a new day once it has
+// passed (a notification while hidden); "Ne plus rappeler" only once the day has come, until
+// the due date changes.
+TEST_F(PuttingOff, TheDueListsChoicesPutOffTheRowsNote)
+{
+    Stored stored;
+    stored.dates.at(1) = in(0); // note 2 due today
+    stored.dates.at(3) = in(2); // note 4 due in two days
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    f.fakes.log.clear();
+    QListWidget *list = mainWindow.ui().dueList;
+    const QList<QAction *> menu = list->actions();
+    QStringList texts;
+    for (const QAction *action : menu)
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Échéance suivante"),
+                                  QStringLiteral("Rappeler dans une heure"),
+                                  QStringLiteral("Rappeler demain"),
+                                  QStringLiteral("Rappeler dans une semaine"),
+                                  QStringLiteral("Ne plus rappeler")}));
+
+    list->setCurrentRow(0); // an empty row: nothing to put off
+    EXPECT_FALSE(mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->isEnabled());
+    list->setCurrentRow(3);
+    EXPECT_TRUE(mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->isEnabled());
+    EXPECT_FALSE(mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->isEnabled());
+    list->setCurrentRow(1);
+    ASSERT_TRUE(mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->isEnabled());
+    mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->trigger();
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage : rappel arrêté"));
+
+    list->setCurrentRow(3);
+    mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->trigger();
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts : reporté au ") + in(0) +
+                                             QStringLiteral(" à 11:30"));
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    mainWindow.hideToTray();
+    f.fakes.log.clear();
+    at(0, 11, 29);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    at(0, 11, 30);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Impôts : ") + in(2)), kAlarm}));
+    at(0, 11, 31);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // A new due date ends "Ne plus rappeler".
+    mainWindow.model().setDueDateText(2, in(-1));
+    EXPECT_TRUE(mainWindow.model().putOffText(2).isEmpty());
+}
+
+// A note with a time of day warns at that hour on its due day while the window is hidden,
+// even though the start warned of it that morning; then not again that day.
+TEST_F(PuttingOff, TheHourWarnsWhileHidden)
+{
+    Stored stored;
+    stored.dates.at(2) = in(0);
+    MainWindow &mainWindow = start(stored);
+    mainWindow.model().setDueTime(3, QTime(14, 30));
+    mainWindow.show();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    mainWindow.hideToTray();
+    f.fakes.log.clear();
+    at(0, 14, 29);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    at(0, 14, 31);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Médecin : ") + in(0)), kAlarm}));
+    at(0, 15, 0);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // Shown, the same hour later on another note warns with the box.
+    restore(mainWindow);
+    f.fakes.log.clear();
+    mainWindow.model().setDueTime(3, QTime(16, 0));
+    at(0, 16, 0);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+}
+
 } // namespace
 } // namespace tavirel::test
