@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -1654,6 +1655,43 @@ TEST_F(PuttingOff, TheHourWarnsWhileHidden)
     at(0, 16, 0);
     mainWindow.checkNewDay();
     EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+}
+
+// The time of day beside the title, typed in the forms people write it; one that is no time
+// goes back to the note's; it shows in the all-notes view after the date.
+TEST_F(PuttingOff, TheHourIsTypedOnTheNotePageAndShownAfterTheDate)
+{
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    auto *page = static_cast<NotePage *>(mainWindow.notePage(3));
+    QLineEdit *time = page->timeEdit();
+    EXPECT_EQ(time->objectName(), QStringLiteral("timeEdit3"));
+    EXPECT_EQ(time->accessibleName(), QStringLiteral("Heure du rappel"));
+    EXPECT_TRUE(time->text().isEmpty());
+    // Reached from the repetition button with Tab, before the body.
+    EXPECT_EQ(page->repeatButton()->nextInFocusChain(), time);
+    EXPECT_EQ(time->nextInFocusChain(), mainWindow.bodyEdit(3));
+
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"14h30", "14:30"}, {"9", "09:00"}, {"25:00", "09:00"}, {"7.05", "07:05"},
+                 {"", ""}};
+    for (const auto &c : cases) {
+        time->setText(QString::fromLatin1(c.typed));
+        Q_EMIT time->editingFinished();
+        EXPECT_EQ(time->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(mainWindow.model().dueTimeText(3), QString::fromLatin1(c.shown)) << c.typed;
+    }
+
+    mainWindow.model().setDueTime(3, QTime(14, 30));
+    EXPECT_EQ(time->text(), QStringLiteral("14:30"));
+    mainWindow.showAllNotes();
+    EXPECT_TRUE(mainWindow.ui().allNotesView->toPlainText().contains(
+        QStringLiteral("Date d'écheance : ") + kFar + QStringLiteral(" à 14:30\n")));
+    f.fakes.timers.advance(tavirel::Autosave::delay);
+    EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("[Heure Note]\r\nHeureN3=14:30\r\n"));
 }
 
 } // namespace
