@@ -245,6 +245,9 @@ void MainWindow::hideToTray()
 {
     // A window out of sight may stay so for days: what was typed is saved first.
     m_autosave->flush();
+    // Its notifications will go through the desktop's service, looked for now, not at start.
+    if (m_services.notifications)
+        m_services.notifications->prepare();
     // Without a notification area nothing could bring a hidden window back: minimise instead.
     if (!m_services.tray.isAvailable()) {
         showMinimized();

@@ -162,6 +162,8 @@ private:
     // Days left, highlights and the due list, as the model says now, without a box.
     void refreshDueState();
     void connectPutOffs();
+    // A choice taken on note k's desktop notification.
+    void takeNotificationAction(int k, const QString &key);
     void printLines(const QStringList &lines);
 
     Services &m_services;

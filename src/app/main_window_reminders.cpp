@@ -38,6 +38,26 @@ QString dueRowText(int k, const NotesModel &model, const QDateTime &now)
     return text;
 }
 
+// The keys of the desktop notification's choices.
+const QString notificationOpen = QStringLiteral("open");
+const QString notificationHour = QStringLiteral("hour");
+const QString notificationTomorrow = QStringLiteral("tomorrow");
+const QString notificationMoveOn = QStringLiteral("next");
+
+// What a due note's notification offers: "Ouvrir" (a click on it does the same), an hour, the
+// next day, and for a repeating note its next occurrence.
+QList<Notifications::Action> notificationActions(Repetition repetition)
+{
+    QList<Notifications::Action> actions{
+        {QStringLiteral("default"), QStringLiteral("Ouvrir")},
+        {notificationOpen, QStringLiteral("Ouvrir")},
+        {notificationHour, QStringLiteral("Dans une heure")},
+        {notificationTomorrow, QStringLiteral("Demain")}};
+    if (repetition != Repetition::None)
+        actions << Notifications::Action{notificationMoveOn, QStringLiteral("Échéance suivante")};
+    return actions;
+}
+
 const std::array<const char *, 4> putOffActionTexts = {
     "Rappeler dans une heure", "Rappeler demain", "Rappeler dans une semaine", "Ne plus rappeler"};
 const std::array<PutOffChoice, 4> putOffChoices = {PutOffChoice::OneHour, PutOffChoice::Tomorrow,
@@ -239,6 +259,28 @@ void MainWindow::connectPutOffs()
     connect(m_ui->dueList, &QListWidget::currentRowChanged, this, followRow);
     connect(&m_model, &NotesModel::putOffChanged, this, followRow);
     followRow();
+    if (m_services.notifications)
+        connect(m_services.notifications, &Notifications::actionInvoked, this,
+                [this](int k, const QString &key) {
+                    guarded([this, k, &key] { takeNotificationAction(k, key); });
+                });
+}
+
+void MainWindow::takeNotificationAction(int k, const QString &key)
+{
+    if (k < 1 || k > noteCount || isTerminating())
+        return;
+    if (key == notificationOpen || key == QLatin1String("default")) {
+        showFromTray();
+        if (!isTerminating())
+            m_ui->pages->setActivePage(notePage(k));
+    } else if (key == notificationHour) {
+        putNoteOff(k, PutOffChoice::OneHour);
+    } else if (key == notificationTomorrow) {
+        putNoteOff(k, PutOffChoice::Tomorrow);
+    } else if (key == notificationMoveOn) {
+        moveNoteOn(k);
+    }
 }
 
 QAction *MainWindow::dueRowPutOffAction(PutOffChoice choice) const
@@ -357,6 +399,8 @@ void MainWindow::notifyDueNotes(const QDate &today)
     QDateTime now = m_services.clock.now();
     if (now.date() != today)
         now = today.startOfDay();
+    // A put-off whose time has come ends here, not again at the time check after.
+    endPutOffs(m_model, now);
     announceHidden(m_dueNotifications.notesToName(m_model, now, m_services.dateLocale));
 }
 
@@ -364,6 +408,17 @@ void MainWindow::announceHidden(const QList<DueNote> &due)
 {
     if (due.isEmpty())
         return;
+    // Through the desktop's notification service where one answers, one notification a note.
+    if (Notifications *desktop = m_services.notifications) {
+        desktop->prepare();
+        if (desktop->isAvailable()) {
+            for (const DueNote &note : due)
+                desktop->notify(note.number, QStringLiteral("Tavirel"), dueNotificationText({note}),
+                                notificationActions(m_model.repetition(note.number)));
+            m_services.sound.playAlarm();
+            return;
+        }
+    }
     // Without a notification area or service, the window itself comes back and warns. A
     // hidden window comes back through a showing, which evaluates; a minimised one (where
     // there is no notification area) is only restored, which is no showing: it evaluates here,

@@ -6,6 +6,7 @@
 #include "app/window_start.h"
 #include "core/notes/notes_storage.h"
 #include "gui/platform/error_guard.h"
+#include "gui/platform/desktop_notifications.h"
 #include "gui/platform/qt_services.h"
 #include "gui/printing/qt_printing.h"
 #include "gui/reminders/alarm_sound.h"
@@ -113,6 +114,9 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
         clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
     // Help files are the program's, beside it wherever the notes are kept.
     services.helpFolder = start.programFolder;
+    // Nothing of the session bus is touched before the window first hides.
+    DesktopNotifications notifications(QStringLiteral(TAVIREL_APP_ID));
+    services.notifications = &notifications;
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
     // The first window. When the settings already say that a note is due, it is the due

@@ -1694,5 +1694,51 @@ TEST_F(PuttingOff, TheHourIsTypedOnTheNotePageAndShownAfterTheDate)
     EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("[Heure Note]\r\nHeureN3=14:30\r\n"));
 }
 
+// Through the desktop's notification service: one notification a note, replaced by the
+// service itself; each choice does what the due list's does; "Ouvrir" brings the window up
+// on the note. Without an answering service, the notification area's balloon as before.
+TEST_F(PuttingOff, TheDesktopNotificationsChoicesActOnTheirNote)
+{
+    f.fakes.services.notifications = &f.fakes.notifications;
+    Stored stored;
+    stored.dates.at(1) = in(5);
+    stored.dates.at(4) = in(6);
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.model().setRepetition(5, Repetition::Weekly);
+    mainWindow.hideToTray();
+    EXPECT_TRUE(f.fakes.notifications.prepared);
+    f.fakes.log.clear();
+
+    moveTo(4);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{QStringLiteral("desktop: 2: Garage : ") + in(5) +
+                               QStringLiteral(" [default open hour tomorrow]"),
+                           QStringLiteral("desktop: 5: Cadeau : ") + in(6) +
+                               QStringLiteral(" [default open hour tomorrow next]"),
+                           kAlarm}));
+
+    f.fakes.notifications.invoke(2, QStringLiteral("tomorrow"));
+    EXPECT_TRUE(isPutOff(mainWindow.model(), 2, f.fakes.clock.now()));
+    f.fakes.notifications.invoke(5, QStringLiteral("next"));
+    EXPECT_EQ(mainWindow.dueDateEdit(5)->text(), in(13));
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // A click on the notification: the window, on that note. Note 2 is put off: no box.
+    f.fakes.notifications.invoke(2, QStringLiteral("default"));
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(mainWindow.ui().pages->activePage(), mainWindow.notePage(2));
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // No service answering: the balloon.
+    mainWindow.hideToTray();
+    f.fakes.notifications.available = false;
+    moveTo(5);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Garage : ") + in(5)), kAlarm}));
+}
+
 } // namespace
 } // namespace tavirel::test

@@ -118,6 +118,24 @@ private:
     EventLog &m_log;
 };
 
+// Logs "desktop: <k>: <text> [<keys>]" for each notification; available unless told not.
+class FakeNotifications final : public Notifications
+{
+public:
+    explicit FakeNotifications(EventLog &log) : m_log(log) {}
+    void prepare() override { prepared = true; }
+    bool isAvailable() const override { return available; }
+    void notify(int k, const QString &title, const QString &text,
+                const QList<Action> &actions) override;
+    void invoke(int k, const QString &key) { Q_EMIT actionInvoked(k, key); }
+
+    bool available = true;
+    bool prepared = false;
+
+private:
+    EventLog &m_log;
+};
+
 class FakePrintJob;
 
 class FakePrinting final : public Printing
@@ -154,6 +172,8 @@ struct FakeServices
     FakePause pause{log};
     FakeTray tray{log};
     FakePrinting printing{log};
+    // Not in `services` unless a test puts it there.
+    FakeNotifications notifications{log};
     Services services;
 };
 

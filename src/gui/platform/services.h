@@ -102,6 +102,33 @@ Q_SIGNALS:
     void quitRequested(); // "Quitter" in the icon's menu
 };
 
+// Desktop notifications through the session's notification service, one a note: a note
+// announced again replaces its own notification. Nothing here waits for the service: it is
+// looked for on the first prepare(), and isAvailable() is false until it has answered (and
+// again once it has gone), so that the caller falls back on the notification area.
+class Notifications : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Notifications() override;
+    // A choice the notification offers: the key actionInvoked gives back, and its label.
+    struct Action
+    {
+        QString key;
+        QString label;
+    };
+    virtual void prepare() = 0;
+    virtual bool isAvailable() const = 0;
+    // Shows or replaces note k's notification. The actions are offered where the service
+    // shows actions; a click on the notification itself is the key "default".
+    virtual void notify(int k, const QString &title, const QString &text,
+                        const QList<Action> &actions) = 0;
+
+Q_SIGNALS:
+    void actionInvoked(int k, const QString &key);
+};
+
 // One print job: a text stream to the chosen printer, lines placed from the top left.
 class PrintJob
 {
@@ -139,6 +166,8 @@ struct Services
     Timers &timers = qtTimers();
     // Where the help files are looked for: the executable's folder. Empty: the data folder.
     QString helpFolder = QString();
+    // The desktop's notification service; none: the notification area's balloon alone.
+    Notifications *notifications = nullptr;
 };
 
 } // namespace tavirel
