@@ -159,6 +159,9 @@ private:
     void announceHidden(const QList<DueNote> &notes);
     // The due message, whose choices put off the notes it names.
     void showDueMessage(const DueEvaluation &evaluation);
+    // Puts off the notes an evaluation warns of, for the due message's choice (an index of
+    // dueMessageChoices); false, doing nothing, for OK.
+    bool putOffNamed(const DueEvaluation &evaluation, int choice);
     // Days left, highlights and the due list, as the model says now, without a box.
     void refreshDueState();
     void connectPutOffs();

@@ -175,16 +175,23 @@ void MainWindow::showDueMessage(const DueEvaluation &evaluation)
         return;
     m_ui->dueListPanel->raise();
     m_ui->dueListPanel->show();
-    if (choice >= 0 && choice < int(putOffChoices.size())) {
-        // The notes the box named, and only those, are put off: no alarm names them now.
-        const PutOff putOff = putOffFrom(m_services.clock.now(), putOffChoices.at(choice));
-        for (int k = 1; k <= noteCount; ++k)
-            if (evaluation.warnsOf(k))
-                m_model.setPutOff(k, putOff);
+    if (putOffNamed(evaluation, choice)) {
         refreshDueState();
         return;
     }
     m_services.sound.playAlarm();
+}
+
+bool MainWindow::putOffNamed(const DueEvaluation &evaluation, int choice)
+{
+    if (choice < 0 || choice >= int(putOffChoices.size()))
+        return false;
+    // The notes the box named, and only those, are put off: no alarm names them now.
+    const PutOff putOff = putOffFrom(m_services.clock.now(), putOffChoices.at(choice));
+    for (int k = 1; k <= noteCount; ++k)
+        if (evaluation.warnsOf(k))
+            m_model.setPutOff(k, putOff);
+    return true;
 }
 
 void MainWindow::fillDueList(const DueEvaluation &evaluation)
@@ -449,10 +456,12 @@ void MainWindow::confirmDueDates()
         for (int k = 1; k <= noteCount; ++k)
             if (evaluation.isDue(k))
                 setHighlighted(k, true);
-        // Notes put off stay marked; only the others warn.
+        // Notes put off stay marked; only the others warn, and may be put off from the box.
         if (evaluation.anyToWarn) {
-            m_services.dialogs.showMessage(dueMessage());
-            m_services.sound.playAlarm();
+            const int choice =
+                m_services.dialogs.showMessageWithChoices(dueMessage(), dueMessageChoices());
+            if (!putOffNamed(evaluation, choice))
+                m_services.sound.playAlarm();
         }
     } else {
         for (int k = 1; k <= noteCount; ++k)
