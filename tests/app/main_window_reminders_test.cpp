@@ -1740,5 +1740,21 @@ TEST_F(PuttingOff, TheDesktopNotificationsChoicesActOnTheirNote)
               (QStringList{notified(QStringLiteral("Garage : ") + in(5)), kAlarm}));
 }
 
+// Confirming the due dates offers the same choices; a note put off stays marked, warns of
+// nothing at the next confirmation, and no alarm follows a choice.
+TEST_F(PuttingOff, TheConfirmationsChoicesPutOffToo)
+{
+    Stored stored;
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.model().setDueDateText(6, in(1));
+    f.fakes.dialogs.choicesTaken = {2}; // "Dans une semaine"
+    mainWindow.confirmDueDates();
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kDueMessage});
+    EXPECT_EQ(mainWindow.model().putOffText(6), in(7) + QStringLiteral(" 00:00"));
+    mainWindow.confirmDueDates();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_TRUE(mainWindow.isHighlighted(6));
+}
+
 } // namespace
 } // namespace tavirel::test
