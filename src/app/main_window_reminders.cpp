@@ -48,11 +48,10 @@ const QString notificationMoveOn = QStringLiteral("next");
 // next day, and for a repeating note its next occurrence.
 QList<Notifications::Action> notificationActions(Repetition repetition)
 {
-    QList<Notifications::Action> actions{
-        {QStringLiteral("default"), QStringLiteral("Ouvrir")},
-        {notificationOpen, QStringLiteral("Ouvrir")},
-        {notificationHour, QStringLiteral("Dans une heure")},
-        {notificationTomorrow, QStringLiteral("Demain")}};
+    QList<Notifications::Action> actions{{QStringLiteral("default"), QStringLiteral("Ouvrir")},
+                                         {notificationOpen, QStringLiteral("Ouvrir")},
+                                         {notificationHour, QStringLiteral("Dans une heure")},
+                                         {notificationTomorrow, QStringLiteral("Demain")}};
     if (repetition != Repetition::None)
         actions << Notifications::Action{notificationMoveOn, QStringLiteral("Échéance suivante")};
     return actions;
@@ -169,8 +168,7 @@ void MainWindow::evaluateDueDates(QStringList &unreadable, Showing showing)
 
 void MainWindow::showDueMessage(const DueEvaluation &evaluation)
 {
-    const int choice =
-        m_services.dialogs.showMessageWithChoices(dueMessage(), dueMessageChoices());
+    const int choice = m_services.dialogs.showMessageWithChoices(dueMessage(), dueMessageChoices());
     if (isTerminating())
         return;
     m_ui->dueListPanel->raise();

@@ -9,9 +9,9 @@
 
 #include <QActionGroup>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
@@ -124,9 +124,8 @@ void NotePage::takeDueTime()
     bool hourRead = false;
     bool minuteRead = true;
     const int hour = parts.value(0).toInt(&hourRead);
-    const int minute = parts.size() > 1 && !parts.at(1).isEmpty()
-                           ? parts.at(1).toInt(&minuteRead)
-                           : 0;
+    const int minute =
+        parts.size() > 1 && !parts.at(1).isEmpty() ? parts.at(1).toInt(&minuteRead) : 0;
     const QTime time(hour, minute);
     if (text.isEmpty())
         m_model->setDueTime(m_noteNumber, QTime());

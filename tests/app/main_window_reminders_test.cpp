@@ -627,9 +627,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         } else { // a folder in its place: there, but it cannot be read
             ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
         }
-        const bool decided = firstShowingWarns(fixture.fakes.services.dataFolder,
-                                               fixture.fakes.services.clock.now(),
-                                               fixture.fakes.services.dateLocale);
+        const bool decided =
+            firstShowingWarns(fixture.fakes.services.dataFolder, fixture.fakes.services.clock.now(),
+                              fixture.fakes.services.dateLocale);
         EXPECT_EQ(decided, c.decided) << c.what;
 
         Splash caseSplash;
@@ -1547,10 +1547,10 @@ TEST_F(PuttingOff, TheDueMessagesChoicesPutOffTheNotesItNamed)
     // Kept in the settings file, and so through a restart.
     ASSERT_TRUE(mainWindow.saveForClosing());
     const QByteArray file = f.readFile(QStringLiteral("Tavirel.ini"));
-    EXPECT_TRUE(file.contains(("[Rappel Reporte]\r\nReportN2=" + in(1) + " 00:00\r\nEcheanceN2=" +
-                               in(0) + "\r\nReportN4=" + in(1) + " 00:00\r\nEcheanceN4=" +
-                               in(2) + "\r\n")
-                                  .toLatin1()))
+    EXPECT_TRUE(
+        file.contains(("[Rappel Reporte]\r\nReportN2=" + in(1) + " 00:00\r\nEcheanceN2=" + in(0) +
+                       "\r\nReportN4=" + in(1) + " 00:00\r\nEcheanceN4=" + in(2) + "\r\n")
+                          .toLatin1()))
         << file.toStdString();
     f.stop();
     EXPECT_FALSE(firstShowingWarns(f.fakes.services.dataFolder, f.fakes.clock.now(),
@@ -1585,11 +1585,11 @@ TEST_F(PuttingOff, TheDueListsChoicesPutOffTheRowsNote)
     QStringList texts;
     for (const QAction *action : menu)
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Échéance suivante"),
-                                  QStringLiteral("Rappeler dans une heure"),
-                                  QStringLiteral("Rappeler demain"),
-                                  QStringLiteral("Rappeler dans une semaine"),
-                                  QStringLiteral("Ne plus rappeler")}));
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Échéance suivante"), QStringLiteral("Rappeler dans une heure"),
+                     QStringLiteral("Rappeler demain"), QStringLiteral("Rappeler dans une semaine"),
+                     QStringLiteral("Ne plus rappeler")}));
 
     list->setCurrentRow(0); // an empty row: nothing to put off
     EXPECT_FALSE(mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->isEnabled());
@@ -1603,8 +1603,8 @@ TEST_F(PuttingOff, TheDueListsChoicesPutOffTheRowsNote)
 
     list->setCurrentRow(3);
     mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->trigger();
-    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts : reporté au ") + in(0) +
-                                             QStringLiteral(" à 11:30"));
+    EXPECT_EQ(rows(mainWindow).value(3),
+              QStringLiteral("Impôts : reporté au ") + in(0) + QStringLiteral(" à 11:30"));
     EXPECT_TRUE(f.fakes.log.take().isEmpty());
 
     mainWindow.hideToTray();
@@ -1676,8 +1676,8 @@ TEST_F(PuttingOff, TheHourIsTypedOnTheNotePageAndShownAfterTheDate)
     {
         const char *typed;
         const char *shown;
-    } cases[] = {{"14h30", "14:30"}, {"9", "09:00"}, {"25:00", "09:00"}, {"7.05", "07:05"},
-                 {"", ""}};
+    } cases[] = {
+        {"14h30", "14:30"}, {"9", "09:00"}, {"25:00", "09:00"}, {"7.05", "07:05"}, {"", ""}};
     for (const auto &c : cases) {
         time->setText(QString::fromLatin1(c.typed));
         Q_EMIT time->editingFinished();
@@ -1691,7 +1691,8 @@ TEST_F(PuttingOff, TheHourIsTypedOnTheNotePageAndShownAfterTheDate)
     EXPECT_TRUE(mainWindow.ui().allNotesView->toPlainText().contains(
         QStringLiteral("Date d'écheance : ") + kFar + QStringLiteral(" à 14:30\n")));
     f.fakes.timers.advance(tavirel::Autosave::delay);
-    EXPECT_TRUE(f.readFile(QStringLiteral("Tavirel.ini")).contains("[Heure Note]\r\nHeureN3=14:30\r\n"));
+    EXPECT_TRUE(
+        f.readFile(QStringLiteral("Tavirel.ini")).contains("[Heure Note]\r\nHeureN3=14:30\r\n"));
 }
 
 // Through the desktop's notification service: one notification a note, replaced by the

@@ -44,7 +44,8 @@ struct DueReport
 DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLocale &locale);
 
 // One line a due note: "Note <k>", its title, its due date, its days left and, for a note with
-// a time of day, that time ("14:30"), separated by tabs. A tab or line break in a title reads as a space, so that each note stays on its line.
+// a time of day, that time ("14:30"), separated by tabs. A tab or line break in a title reads as a
+// space, so that each note stays on its line.
 QByteArray dueReportText(const DueReport &report);
 
 // The due notes as a JSON array of objects {"note", "title", "due", "daysLeft"} on one line,

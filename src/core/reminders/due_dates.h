@@ -5,9 +5,9 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QStringList>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>

@@ -150,8 +150,8 @@ Settings settingsFromBytes(QByteArrayView bytes, const Settings &defaults)
     for (int slot = 0; slot < noteCount; ++slot) {
         settings.putOffs[slot] =
             profile.readString(putOffSection, putOffKey(slot), defaults.putOffs[slot]);
-        settings.putOffDueDates[slot] = profile.readString(
-            putOffSection, putOffDueDateKey(slot), defaults.putOffDueDates[slot]);
+        settings.putOffDueDates[slot] = profile.readString(putOffSection, putOffDueDateKey(slot),
+                                                           defaults.putOffDueDates[slot]);
         settings.dueTimes[slot] =
             profile.readString(dueTimeSection, dueTimeKey(slot), defaults.dueTimes[slot]);
     }

@@ -45,8 +45,8 @@ void DesktopNotifications::prepare()
     bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(takeClosing(uint, uint)));
     // A service that starts, restarts or ends while the program runs.
-    m_watcher = new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange,
-                                        this);
+    m_watcher =
+        new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &owner) {
                 m_available = false;
@@ -59,10 +59,10 @@ void DesktopNotifications::prepare()
 
 void DesktopNotifications::askCapabilities()
 {
-    auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("GetCapabilities")),
-                                                answerTimeout),
-        this);
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(
+                                        call(QStringLiteral("GetCapabilities")), answerTimeout),
+                                    this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *answer) {
                 const QDBusPendingReply<QStringList> reply = *answer;

@@ -254,7 +254,10 @@ TEST(DueReport, OneLineANoteWithTabsOrAsJson)
     DueReport report;
     report.due = {
         {1, QStringLiteral("Pain"), QStringLiteral("15/06/2004"), 0, QStringLiteral("14:30")},
-        {3, QStringLiteral("Tab\there\r\nand 50%1 \"quoted\""), QStringLiteral("01/06/2004"), -14,
+        {3,
+         QStringLiteral("Tab\there\r\nand 50%1 \"quoted\""),
+         QStringLiteral("01/06/2004"),
+         -14,
          {}}};
     // A time of day, where a note has one, comes last.
     EXPECT_EQ(dueReportText(report),

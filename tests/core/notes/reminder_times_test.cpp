@@ -229,7 +229,8 @@ TEST(ReminderKeys, WrittenOnlyOnceUsed)
     model.setPutOff(2, PutOff{});
     model.setDueTime(2, QTime(8, 0));
     const QByteArray used = formatSettings(model.settings());
-    EXPECT_TRUE(used.contains("[Rappel Reporte]\r\nReportN2=echeance\r\nEcheanceN2=31/01/2027\r\n"));
+    EXPECT_TRUE(
+        used.contains("[Rappel Reporte]\r\nReportN2=echeance\r\nEcheanceN2=31/01/2027\r\n"));
     EXPECT_TRUE(used.contains("[Heure Note]\r\nHeureN2=08:00\r\n"));
 }
 

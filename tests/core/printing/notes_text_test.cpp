@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"emptyBody",
                   {"Courses", "12/05/2026", {}, {}, {}},
                   {"Notes : Courses", "Date d'écheance : 12/05/2026", ""}},
-        BlockCase{"emptyTitleAndDate", {"", "", {}, {}, {}}, {"Notes : ", "Date d'écheance : ", ""}},
+        BlockCase{
+            "emptyTitleAndDate", {"", "", {}, {}, {}}, {"Notes : ", "Date d'écheance : ", ""}},
         // The texts are printed as their controls show them: no check, no trimming.
         BlockCase{"invalidDateTextUnchanged",
                   {" Titre ", "31/02/20xx", {}, {}, {}},
@@ -79,8 +80,11 @@ TEST(AllNotesText, BlocksInSlotOrderSeparatedButNeverEndingWithASeparator)
 {
     AllNotes notes;
     for (int k = 0; k < noteCount; ++k)
-        notes[k] = {
-            QStringLiteral("Note%1").arg(k + 1), QStringLiteral("0%1/01/2027").arg(k + 1), {}, {}, {}};
+        notes[k] = {QStringLiteral("Note%1").arg(k + 1),
+                    QStringLiteral("0%1/01/2027").arg(k + 1),
+                    {},
+                    {},
+                    {}};
     notes[1].body = QStringList{"deux a", "deux b"};
     notes[6].body = QStringList{"dernière ligne"};
 

@@ -80,7 +80,8 @@ TEST(DueTime, StoredAsHoursAndMinutesAndDamagedReadsAsNone)
     EXPECT_EQ(storedDueTime(QTime()), QString());
     EXPECT_EQ(dueTimeFromStored(u" 14:30 "), QTime(14, 30));
     for (const char16_t *bad : {u"", u"25:00", u"14h30", u"midi", u"14:30:00"})
-        EXPECT_FALSE(dueTimeFromStored(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
+        EXPECT_FALSE(dueTimeFromStored(QString::fromUtf16(bad)))
+            << QString::fromUtf16(bad).toStdString();
 }
 
 } // namespace
