@@ -40,8 +40,9 @@ TEST(HelpWindow, ShowsTheGuideWithOneContentsEntryPerSection)
         window.contents(),
         QStringList(
             {QStringLiteral("La fenêtre"), QStringLiteral("Les notes"),
-             QStringLiteral("Échéances et rappel"), QStringLiteral("Échéances qui reviennent"),
-             QStringLiteral("Saisir une date"), QStringLiteral("La zone de notification"),
+             QStringLiteral("Échéances et rappel"), QStringLiteral("Plus tard, à une heure"),
+             QStringLiteral("Échéances qui reviennent"), QStringLiteral("Saisir une date"),
+             QStringLiteral("La zone de notification"),
              QStringLiteral("Impression et vue d'ensemble"), QStringLiteral("Effacer des notes"),
              QStringLiteral("Couleur et police"), QStringLiteral("Vos fichiers")}));
     // What the guide is for: a few facts each section must give.
@@ -97,6 +98,13 @@ TEST(HelpWindow, AContentsEntryBringsItsSectionToTheTop)
     HelpWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The scroll range follows the text's layout a moment after the showing, before any
+    // click of the user's could come.
+    QTextBrowser *shown = textOf(window);
+    ASSERT_TRUE(QTest::qWaitFor([shown] {
+        return shown->verticalScrollBar()->maximum() ==
+               qRound(shown->document()->size().height()) - shown->viewport()->height();
+    }));
     QTextBrowser *text = textOf(window);
     QScrollBar *scroll = text->verticalScrollBar();
     const int last = contentsOf(window)->count() - 1;
