@@ -25,7 +25,8 @@ constexpr int splashMilliseconds = 3500;
 
 // What the due list shows for a due note: its title, or for a note without one the name its
 // tab has from the layout ("Note1" to "Note7"), so that every due row says which note it is;
-// then how it repeats, for a repeating note, and until when it is put off.
+// then how it repeats, for a repeating note, and until when it is put off (in short: the row's
+// tooltip and its screen-reader text say it in full).
 QString dueRowText(int k, const NotesModel &model, const QDateTime &now)
 {
     const QString title = model.title(k);
@@ -34,7 +35,8 @@ QString dueRowText(int k, const NotesModel &model, const QDateTime &now)
     if (repetition != Repetition::None)
         text += QStringLiteral(" (") + repetitionPhrase(repetition) + QLatin1Char(')');
     if (isPutOff(model, k, now))
-        text += QStringLiteral(" : ") + putOffPhrase(*model.putOff(k));
+        text += QStringLiteral(" (") + putOffShortPhrase(*model.putOff(k), now.date()) +
+                QLatin1Char(')');
     return text;
 }
 
@@ -197,9 +199,12 @@ void MainWindow::fillDueList(const DueEvaluation &evaluation)
     const int current = m_ui->dueList->currentRow();
     const QDateTime now = m_services.clock.now();
     m_ui->dueList->clear();
-    for (int k = 1; k <= noteCount; ++k)
+    for (int k = 1; k <= noteCount; ++k) {
         m_ui->dueList->insertItem(k - 1,
                                   evaluation.isDue(k) ? dueRowText(k, m_model, now) : QString());
+        if (evaluation.isDue(k) && evaluation.isPutOff(k))
+            m_ui->dueList->item(k - 1)->setToolTip(putOffPhrase(*m_model.putOff(k)));
+    }
     if (current >= 0)
         m_ui->dueList->setCurrentRow(current);
 }

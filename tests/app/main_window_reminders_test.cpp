@@ -1533,9 +1533,10 @@ TEST_F(PuttingOff, TheDueMessagesChoicesPutOffTheNotesItNamed)
     EXPECT_EQ(f.fakes.dialogs.lastChoices,
               (QStringList{QStringLiteral("Dans une heure"), QStringLiteral("Demain"),
                            QStringLiteral("Dans une semaine")}));
-    const QString tomorrow = QStringLiteral(" : reporté au ") + in(1);
+    const QString tomorrow = QStringLiteral(" (le ") + in(1).left(5) + QLatin1Char(')');
     EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage") + tomorrow);
     EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts") + tomorrow);
+    EXPECT_EQ(mainWindow.ui().dueList->item(3)->toolTip(), QStringLiteral("reporté au ") + in(1));
 
     restore(mainWindow);
     EXPECT_TRUE(f.fakes.log.take().isEmpty());
@@ -1599,12 +1600,11 @@ TEST_F(PuttingOff, TheDueListsChoicesPutOffTheRowsNote)
     list->setCurrentRow(1);
     ASSERT_TRUE(mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->isEnabled());
     mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->trigger();
-    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage : rappel arrêté"));
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage (arrêté)"));
 
     list->setCurrentRow(3);
     mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->trigger();
-    EXPECT_EQ(rows(mainWindow).value(3),
-              QStringLiteral("Impôts : reporté au ") + in(0) + QStringLiteral(" à 11:30"));
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts (à 11:30)"));
     EXPECT_TRUE(f.fakes.log.take().isEmpty());
 
     mainWindow.hideToTray();

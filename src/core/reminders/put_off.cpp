@@ -78,6 +78,18 @@ QString putOffPhrase(const PutOff &putOff)
            until.time().toString(timeFormat);
 }
 
+QString putOffShortPhrase(const PutOff &putOff, const QDate &today)
+{
+    if (putOff.untilDateChanges())
+        return QStringLiteral("arrêté");
+    const QDateTime until = putOff.until.toLocalTime();
+    const QString time = QStringLiteral("à ") + until.time().toString(timeFormat);
+    if (until.date() == today)
+        return time;
+    const QString day = QStringLiteral("le ") + until.date().toString(QStringLiteral("dd/MM"));
+    return until == until.date().startOfDay() ? day : day + QLatin1Char(' ') + time;
+}
+
 QDateTime localMoment(const QDate &date, const QTime &time)
 {
     const QDateTime moment(date, time);

@@ -71,6 +71,16 @@ TEST(PutOff, PhrasesSayUntilWhen)
     EXPECT_EQ(putOffPhrase(PutOff{QDate(2027, 1, 3).startOfDay()}),
               QStringLiteral("reporté au 03/01/2027"));
     EXPECT_EQ(putOffPhrase(PutOff{}), QStringLiteral("rappel arrêté"));
+
+    // In short, from the day it is seen on.
+    const QDate day(2027, 1, 2);
+    EXPECT_EQ(putOffShortPhrase(PutOff{QDateTime(day, QTime(15, 30))}, day),
+              QStringLiteral("à 15:30"));
+    EXPECT_EQ(putOffShortPhrase(PutOff{QDate(2027, 1, 3).startOfDay()}, day),
+              QStringLiteral("le 03/01"));
+    EXPECT_EQ(putOffShortPhrase(PutOff{QDateTime(QDate(2027, 1, 3), QTime(0, 30))}, day),
+              QStringLiteral("le 03/01 à 00:30"));
+    EXPECT_EQ(putOffShortPhrase(PutOff{}, day), QStringLiteral("arrêté"));
 }
 
 TEST(DueTime, StoredAsHoursAndMinutesAndDamagedReadsAsNone)
