@@ -19,12 +19,16 @@ cleanup() {
 trap cleanup EXIT
 
 # Display, window manager, notification area.
-display=":$(( 70 + RANDOM % 19 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a display number no other server has and tells it, so that test runs side by side
+# never share one.
+: > "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
 export TAVIREL_TEST_DISPLAY="$display"
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
+if [ "$display" != ":" ] && DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
   DISPLAY="$display" openbox >/dev/null 2>&1 &
   pids+=($!)
   DISPLAY="$display" trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &

@@ -49,7 +49,7 @@ clock=(env
   -u TAVIREL_HAVE_CUPS -u TAVIREL_HAVE_PULSE -u TAVIREL_TEST_IMAGES -u TAVIREL_LAYOUT_SHOTS
   "TZ=$zone" "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD:}$libfaketime" "FAKETIME=$offset"
   # Qt's timers and QElapsedTimer keep the system's pace.
-  FAKETIME_DONT_FAKE_MONOTONIC=1)
+  FAKETIME_DONT_FAKE_MONOTONIC=1 "FONTCONFIG_FILE=$faked_clock_fonts/fonts.conf")
 seen="$("${clock[@]}" date +%s)"
 if [ $((seen - target)) -lt 0 ] || [ $((seen - target)) -gt 5 ]; then
   echo "FAIL: the faked clock reads $("${clock[@]}" date), not $start in $zone"; exit 1
@@ -58,7 +58,7 @@ echo "Clock from $("${clock[@]}" date '+%Y-%m-%d %H:%M:%S %Z'), $zone"
 
 failures=0
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; rm -rf "$faked_clock_fonts"' EXIT
 while IFS=$'\t' read -r -a fields; do
   [ "${#fields[@]}" -gt 0 ] || continue
   program="${fields[0]}"

@@ -5,6 +5,7 @@
 
 #include "app/about_texts.h"
 #include "app/splash.h"
+#include "gui/appearance/pictures.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/note_box.h"
 #include "gui/controls/page_control.h"
@@ -23,7 +24,23 @@
 #include <QKeyEvent>
 #include <QThread>
 
+#include <utility>
+
 namespace tavirel {
+
+void showMainWindowPictures(Ui::MainWindow &ui, QWidget &window)
+{
+    window.setWindowIcon(programIcon());
+    for (const auto &[button, name] : {std::pair{ui.leadPageButton, "configuration"},
+                                       {ui.optionsPageButton, "options"},
+                                       {ui.aboutPageButton, "infos"},
+                                       {ui.hideButton, "minimiser"},
+                                       {ui.allNotesButton, "visutexte"},
+                                       {ui.confirmButton, "validation"},
+                                       {ui.helpButton, "aide"}})
+        button->setIcon(pictureIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    ui.programPicture->setPixmap(picture(QStringLiteral(":/pictures/tavirel.png")));
+}
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,6 +51,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 {
     m_ui->setupUi(this);
     setFixedSize(351, 314);
+    showMainWindowPictures(*m_ui, *this);
     move(226, 112);
 
     m_pages = {m_ui->notePage1, m_ui->notePage2, m_ui->notePage3, m_ui->notePage4,
@@ -84,6 +102,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_outsideWatch = std::make_unique<OutsideWatch>(*m_storage, m_services.timers, *m_messages);
     connect(m_storage.get(), &NotesStorage::outsideChangesTaken, this,
             [this] { guarded([this] { outsideVersionTaken(); }); });
+    connectOtherVersions();
     // A failing autosave marks the window's title until a save goes through.
     connect(m_autosave.get(), &Autosave::failingChanged, this, [this](bool failing) {
         static const QString failedMark = QStringLiteral("* ");

@@ -4,6 +4,7 @@
 #include "core/notes/due_evaluation.h"
 #include "core/notes/notes_model.h"
 #include "core/notes/notes_storage.h"
+#include "core/notes/other_versions.h"
 #include "core/notes/outside_watch.h"
 #include "gui/platform/services.h"
 
@@ -22,9 +23,14 @@ class MainWindow;
 namespace tavirel {
 
 class NotePage;
+class OtherVersionsWindow;
 class QuickDateEdit;
 class ServiceMessages;
 class Splash;
+
+// Puts the program's pictures on a window laid out by the main window's layout: its icon, the
+// toolbar's buttons and the about page's picture (the note pages put their own).
+void showMainWindowPictures(Ui::MainWindow &ui, QWidget &window);
 
 // The program's one window: a view of the notes model. It shows the model's seven notes,
 // today's date, the reminder lead and the note appearance, and writes the user's edits into
@@ -47,6 +53,7 @@ public:
     NotesModel &model() { return m_model; }
     NotesStorage &storage() { return *m_storage; }
     Autosave &autosave() { return *m_autosave; }
+    OtherVersions &otherVersions() { return *m_otherVersions; }
 
     // Start-up, tray and shutdown.
     void evaluateAtShowing();
@@ -109,6 +116,11 @@ public:
     void clearNote(int k);
     void clearAllNotes();
 
+    // "Autres versions des notes…": the window that settles the other versions of the notes
+    // (main_window_versions.cpp), made the first time; nullptr until then.
+    void showOtherVersions();
+    OtherVersionsWindow *otherVersionsWindow() const { return m_otherVersionsWindow; }
+
     // Note k's controls (k = 1 to 7).
     QLineEdit *titleEdit(int k) const;
     QuickDateEdit *dueDateEdit(int k) const;
@@ -148,6 +160,7 @@ private:
     void evaluateDueDates(QStringList &unreadable, Showing showing);
     void newDay(const QDate &today);
     void connectRepetitions();
+    void connectOtherVersions();
     void fillDueList(const DueEvaluation &evaluation);
     // A version another program saved was taken into the model: due dates are evaluated as at
     // a new day, a note that became due announced once.
@@ -191,6 +204,10 @@ private:
     int m_terminationStatus = 0;
     QAction *m_dueRowMoveOn = nullptr;
     std::array<QAction *, 4> m_dueRowPutOff{};
+    std::unique_ptr<OtherVersions> m_otherVersions;
+    OtherVersionsWindow *m_otherVersionsWindow = nullptr;
+    // The last notice about other versions left notes to settle: a click on it opens them.
+    bool m_otherVersionsWaiting = false;
 };
 
 } // namespace tavirel

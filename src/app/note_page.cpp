@@ -2,6 +2,7 @@
 
 #include "core/notes/notes_model.h"
 #include "core/storage/notes_file.h"
+#include "gui/appearance/pictures.h"
 #include "gui/controls/accessibility.h"
 #include "gui/controls/note_box.h"
 #include "gui/dateedit/quick_date_edit.h"
@@ -25,6 +26,7 @@ namespace tavirel {
 NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::NotePage>())
 {
     m_ui->setupUi(this);
+    m_ui->clearButton->setIcon(pictureIcon(QStringLiteral(":/pictures/effacer.png")));
 
     // Beside the due date, in the room the hidden days-left cell leaves: nothing else moves.
     // Its icon and menu come when the page first shows (see buildRepetitionMenu).

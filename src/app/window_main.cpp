@@ -5,6 +5,7 @@
 #include "app/termination_signals.h"
 #include "app/window_start.h"
 #include "core/notes/notes_storage.h"
+#include "gui/appearance/pictures.h"
 #include "gui/platform/desktop_notifications.h"
 #include "gui/platform/error_guard.h"
 #include "gui/platform/qt_services.h"
@@ -12,7 +13,6 @@
 #include "gui/reminders/alarm_sound.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QSessionManager>
 #include <QTranslator>
@@ -140,10 +140,7 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // What the first window does not need comes after it.
-    QIcon icon;
-    for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/tavirel-%1.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon); // the main window's and the notification area's
+    QApplication::setWindowIcon(programIcon()); // the boxes' and the notification area's
     // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
     QTranslator qtFrench;
     if (qtFrench.load(QStringLiteral("qtbase_fr"),

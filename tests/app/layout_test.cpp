@@ -1,6 +1,7 @@
 // The main window's and the splash window's layouts, their controls, pictures and fonts.
 #include "app/about_texts.h"
 #include "app/fonts.h"
+#include "app/main_window.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/fit_label.h"
 #include "gui/controls/page_control.h"
@@ -40,10 +41,15 @@ public:
 };
 const auto *const kEnvironment = testing::AddGlobalTestEnvironment(new LayoutEnvironment);
 
-// The main window's layout set up on a plain widget, as the main window class does.
+// The main window's layout set up on a plain widget with its pictures, as the main window class
+// does.
 struct MainForm
 {
-    MainForm() { ui.setupUi(&window); }
+    MainForm()
+    {
+        ui.setupUi(&window);
+        tavirel::showMainWindowPictures(ui, window);
+    }
     QWidget *find(const QString &name) const
     {
         if (name == "MainWindow"_q)

@@ -763,7 +763,8 @@ TEST(OutsideChange, AHiddenWindowTellsByNotifications)
     EXPECT_TRUE(notices.contains(QStringLiteral("Tavirel (conflit "))) << notices.toStdString();
     EXPECT_TRUE(notices.contains(QStringLiteral("Note 3 : 15/06/2004"))) << notices.toStdString();
     EXPECT_TRUE(f.fakes.log.matching(QStringLiteral("message: ")).isEmpty());
-    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QString());
+    // The title typed here, which the other version did not change, comes back from the copy.
+    EXPECT_EQ(mainWindow.titleEdit(1)->text(), QStringLiteral("Ici"));
 }
 
 } // namespace

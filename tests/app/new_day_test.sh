@@ -62,7 +62,8 @@ else
   fail "no notification at midnight"
 fi
 
-# The icon's menu: right click, "Afficher Tavirel" (first entry) then "Quitter" (second).
+# The icon's menu: right click, "Afficher Tavirel" (first entry) then "Quitter" (the third,
+# after "Autres versions des notes…").
 icon_click() {
   icon="$(xwininfo -root -tree | grep '("tavirel" "Tavirel")' | grep -E ' [0-9]+x[0-9]+\+0\+0 ' | head -n 1)"
   [ -n "$icon" ] || return 1
@@ -81,7 +82,7 @@ if icon_click; then
   wait_for box 50 && { xdotool windowactivate --sync "$(box)" key Return 2>/dev/null || xdotool key Return; }
   wait_for main_window 60 || fail "\"Afficher Tavirel\" did not bring the window back"
   sleep 0.5
-  icon_click && { sleep 0.5; xdotool key Down Down Return; }
+  icon_click && { sleep 0.5; xdotool key Down Down Down Return; }
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     fail "\"Quitter\" did not end the program"

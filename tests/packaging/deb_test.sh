@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package with cpack and checks it: the program's files under /usr, and the
-# libraries it needs (the linked ones, and the sound library it loads itself) as dependencies.
+# libraries it needs (the linked ones, and the sound and printing libraries it loads itself) as
+# dependencies.
 # Usage: deb_test.sh <build folder> <reverse-DNS id>
 set -uo pipefail
 build="$1"

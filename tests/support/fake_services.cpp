@@ -1,5 +1,9 @@
 #include "support/fake_services.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/common/error.h"
 
 namespace tavirel::test {
@@ -173,6 +177,17 @@ FakeServices::FakeServices(const QString &dataFolder)
     : services{clock, dialogs, sound, shell, pause, tray, printing, dataFolder, frenchDateLocale(),
                timers}
 {
+    trashFolder = QDir(dataFolder).absoluteFilePath(QStringLiteral(".trash"));
+    services.trash = [this](const QString &path) {
+        if (!trashWorks)
+            return false;
+        QDir().mkpath(trashFolder);
+        const QString name = QFileInfo(path).fileName();
+        if (!QFile::rename(path, QDir(trashFolder).filePath(name)))
+            return false;
+        log.add(QStringLiteral("trash: ") + name);
+        return true;
+    };
 }
 
 } // namespace tavirel::test

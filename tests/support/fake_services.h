@@ -109,6 +109,7 @@ public:
     void clickMessage() { Q_EMIT messageClicked(); }
     void chooseShow() { Q_EMIT showRequested(); }
     void chooseQuit() { Q_EMIT quitRequested(); }
+    void chooseOtherVersions() { Q_EMIT otherVersionsRequested(); }
 
     bool available = true;
     bool messages = true;
@@ -174,6 +175,10 @@ struct FakeServices
     FakePrinting printing{log};
     // Not in `services` unless a test puts it there.
     FakeNotifications notifications{log};
+    // The desktop's trash: a settled version goes into the folder ".trash" in the data folder
+    // (logged "trash: <file name>"), or nowhere when trashWorks is off.
+    bool trashWorks = true;
+    QString trashFolder;
     Services services;
 };
 

@@ -16,8 +16,21 @@ done
 if [ -z "$libfaketime" ]; then
   echo "FAIL: libfaketime is missing (Debian package faketime)"; exit 1
 fi
+# Fontconfig checks its caches against the font folders' times, which the faked clock shifts,
+# and rewrites every cache it then finds out of date: programs on the faked clock write theirs
+# in a folder of their own, never over the machine's (which other programs would then find out
+# of date in turn, and rebuild).
+faked_clock_fonts="$(mktemp -d "${XDG_RUNTIME_DIR:-${TMPDIR:-/tmp}}/tavirel-fonts.XXXXXX")"
+cat > "$faked_clock_fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$faked_clock_fonts/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+</fontconfig>
+EOF
 # The monotonic clock stays the system's: the program's timers run at their usual pace.
 test_clock=(env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD:}$libfaketime" "FAKETIME=@$test_moment"
-  FAKETIME_DONT_FAKE_MONOTONIC=1)
+  FAKETIME_DONT_FAKE_MONOTONIC=1 "FONTCONFIG_FILE=$faked_clock_fonts/fonts.conf")
 
 test_day() { date -u -d "${test_moment% *} $1 days" +%d/%m/%Y; }

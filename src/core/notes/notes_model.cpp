@@ -144,6 +144,19 @@ void NotesModel::setDueTime(int k, const QTime &time)
     Q_EMIT changed();
 }
 
+void NotesModel::setStoredRepetition(int k, const QString &stored, const QString &start)
+{
+    Note &n = note(k);
+    if (n.repetition == stored && n.repetitionStart == start)
+        return;
+    const bool repetitionChangedHere = n.repetition != stored;
+    n.repetition = stored;
+    n.repetitionStart = start;
+    if (repetitionChangedHere)
+        Q_EMIT repetitionChanged(k);
+    Q_EMIT changed();
+}
+
 QByteArray NotesModel::storedBody(int k) const
 {
     // A body nobody opened is still as the file had it: no need to go through its lines.

@@ -61,6 +61,8 @@ public:
     // The user's choice: the due date shown becomes the starting day.
     void setRepetition(int k, Repetition repetition);
     void setRepetitionStart(int k, const QString &dateText);
+    // How note k repeats as another version of the settings stores it, its starting day with it.
+    void setStoredRepetition(int k, const QString &stored, const QString &start);
 
     // A reminder put off: the stored value (kept as it is when it does not read, which counts
     // as none) and the due date text it was put off for. Putting off ties it to the due date

@@ -51,6 +51,16 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
     return text;
 }
 
+// The versions a run wrote that a sync tool may still set aside as conflict copies: the
+// last few are enough, since a copy is found within seconds of being made.
+template <typename Written> void rememberWritten(QList<Written> &written, Written version)
+{
+    constexpr qsizetype kept = 16;
+    if (written.size() >= kept)
+        written.removeFirst();
+    written << std::move(version);
+}
+
 // Writes tried before a save gives up on a file that other programs keep replacing: each
 // version that comes meanwhile is taken in first.
 constexpr int maximumWriteRounds = 3;
@@ -141,8 +151,11 @@ void NotesStorage::load()
     m_settingsAtStart = storedForm(m_model.settings());
     m_settingsSaved = m_settingsAtStart;
     // Notes taken from the backup are not in the notes file yet.
+    // Each note is gone through once, for both.
+    m_bodiesAnchor = m_fingerprinter.noteFingerprints(m_model.storedNotes());
     m_notesSaved =
-        m_restoredFromBackup ? notesFingerprint({}) : m_fingerprinter(m_model.storedNotes());
+        m_restoredFromBackup ? notesFingerprint(StoredNotes{}) : notesFingerprint(m_bodiesAnchor);
+    m_settingsAnchor = m_settingsSaved;
 }
 
 // The file's notes go straight into the model: no copy of the whole file is kept beside
@@ -227,6 +240,7 @@ void NotesStorage::writeNotes(OutsideChanges &changes, const StoredNotes &notes,
             m_notesSeen = SeenStamp::look(notesPath());
             m_notesSaved = print;
             m_notesInStoredForm = true;
+            rememberWritten(m_writtenNotes, WrittenNotes{print, m_bodiesAnchor});
             return;
         }
         // Another program's version came while this one was being written: it is back in
@@ -253,6 +267,7 @@ void NotesStorage::writeSettings(OutsideChanges &changes)
         case SettingsWriting::Written:
             m_settingsSeen = SeenStamp::look(settingsPath());
             m_settingsSaved = settings;
+            rememberWritten(m_writtenSettings, WrittenSettings{settings, m_settingsAnchor});
             return;
         case SettingsWriting::Unchanged:
             m_settingsSaved = settings;

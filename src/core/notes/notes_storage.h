@@ -9,6 +9,7 @@
 #include "core/storage/recovery_copies.h"
 #include "core/storage/settings.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,14 @@ struct SavedState
     NotesFingerprint notes;
     Settings settings;
     friend bool operator==(const SavedState &, const SavedState &) = default;
+};
+
+// The version a data file and another version of it both came from, as far as a run knows:
+// each note's body (by its fingerprint) and the settings, in their stored form.
+struct CommonVersion
+{
+    NoteFingerprints bodies{};
+    Settings settings;
 };
 
 // What an ending run tells, with nobody left to answer a box: one message on standard error
@@ -111,11 +120,34 @@ public:
     // The folder and the two files another program may change.
     QString dataFolder() const { return m_dataFolder; }
 
+    // What another version of a data file lying beside it (a sync tool's conflict copy, this
+    // run's own) most likely started from, as the two sides of a conflict both did: for a
+    // conflict copy this run made, the version it knew then; for a version this run wrote
+    // itself (a sync tool kept it aside and delivered the other machine's), the version the
+    // run had read or taken from elsewhere before writing it; for any other, the version
+    // the run last read or took from elsewhere. Never a version the run only wrote: the other
+    // machine may not have had it yet, and taking its notes for what both started from would
+    // give back the other machine's older text for the note typed here.
+    CommonVersion commonVersionOf(const QString &copyPath) const;
+    // The conflict copies this run makes are told of by whoever settles them (not while the
+    // run is ending: then standard error names them).
+    void tellConflictCopiesElsewhere() { m_conflictCopiesToldElsewhere = true; }
+    bool isConflictCopyOfThisRun(const QString &path) const;
+    // Settings as a save stores them (due dates as the date field completes them).
+    Settings storedSettings(const Settings &settings) const { return storedForm(settings); }
+    // The recovery files this run writes its data to, which are no other version.
+    QStringList recoveryFiles() const;
+
 Q_SIGNALS:
     // After every save that went through, before what it tells.
     void saved();
     // takeOutsideChanges took a version from another program into the model.
     void outsideChangesTaken();
+    // A look for outside changes begins, before it takes anything: the other versions found
+    // beside the files now came from what the run knows until then.
+    void aboutToLookOutside();
+    // takeOutsideChanges is done (not the look a save starts with).
+    void outsideLookDone();
 
 private:
     void readNotes();
@@ -186,6 +218,25 @@ private:
     SeenStamp m_notesSeen;
     SeenStamp m_settingsSeen;
     bool m_takingOutside = false;
+    bool m_conflictCopiesToldElsewhere = false;
+    // What the versions another program changed came from (see commonVersionOf): the notes
+    // and settings last read or taken from elsewhere, the versions written since with what
+    // they came from, and this run's conflict copies with what was known when they were made.
+    NoteFingerprints m_bodiesAnchor{};
+    Settings m_settingsAnchor;
+    struct WrittenNotes
+    {
+        NotesFingerprint print;
+        NoteFingerprints anchor;
+    };
+    QList<WrittenNotes> m_writtenNotes;
+    struct WrittenSettings
+    {
+        Settings settings;
+        Settings anchor;
+    };
+    QList<WrittenSettings> m_writtenSettings;
+    QHash<QString, CommonVersion> m_ownCopies;
     // The backups hold the files as this run's first change found them.
     bool m_backupsRotated = false;
     // Why the backups could not be kept, until the user has been told (once a save went

@@ -5,6 +5,7 @@
 #include "core/notes/notes_model.h"
 #include "core/notes/notes_storage.h"
 #include "core/notes/storage_messages.h"
+#include "core/storage/other_copies.h"
 #include "core/storage/recovery.h"
 #include "core/storage/safe_file.h"
 
@@ -40,6 +41,7 @@ NotesStorage::OutsideChanges NotesStorage::takeOutsideChanges(Files reported)
     OutsideChanges changes;
     lookOutside(changes, reported);
     tellOutsideChanges(changes);
+    Q_EMIT outsideLookDone();
     return changes;
 }
 
@@ -50,6 +52,7 @@ void NotesStorage::lookOutside(OutsideChanges &changes, Files reported)
         return;
     m_takingOutside = true;
     const auto done = qScopeGuard([this] { m_takingOutside = false; });
+    Q_EMIT aboutToLookOutside();
     takeOutsideNotes(changes, reported.testFlag(File::Notes));
     takeOutsideSettings(changes, reported.testFlag(File::Settings));
 }
@@ -64,7 +67,7 @@ void NotesStorage::tellOutsideChanges(const OutsideChanges &changes)
         else
             m_messages.showError(problem);
     }
-    if (changes.conflictCopies.isEmpty())
+    if (changes.conflictCopies.isEmpty() || (m_conflictCopiesToldElsewhere && !m_ending))
         return;
     QStringList lines{QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous "
                                      "les modifiiez ici. La version venue d'ailleurs est "
@@ -110,7 +113,8 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
         }
         return;
     }
-    const NotesFingerprint outside = notesFingerprint(file.notes);
+    const NoteFingerprints outsideNotes = noteFingerprints(file.notes);
+    const NotesFingerprint outside = notesFingerprint(outsideNotes);
     // The same notes (the file touched, or written back as it was): nothing to take.
     if (outside == m_notesSaved && !m_keptNotes) {
         m_notesInStoredForm = file.inStoredForm;
@@ -126,6 +130,7 @@ void NotesStorage::takeOutsideNotes(OutsideChanges &changes, bool reported)
         return;
     m_keptNotes.reset();
     m_notesSaved = outside;
+    m_bodiesAnchor = outsideNotes;
     m_notesInStoredForm = file.inStoredForm;
     if (!takeBodies)
         return;
@@ -170,6 +175,7 @@ void NotesStorage::takeOutsideSettings(OutsideChanges &changes, bool reported)
         return;
     m_keptSettings.reset();
     m_settingsSaved = outside;
+    m_settingsAnchor = outside;
     if (!takeSettings)
         return;
     m_model.setSettings(file.settings);
@@ -204,6 +210,8 @@ bool NotesStorage::keepOursBeside(const QString &path, QByteArrayView contents,
         switch (saveNewFile(copy, contents)) {
         case NewFile::Saved:
             changes.conflictCopies << copy;
+            m_ownCopies.insert(QFileInfo(copy).absoluteFilePath(),
+                               CommonVersion{m_bodiesAnchor, m_settingsAnchor});
             return true;
         case NewFile::Taken:
             continue;
@@ -221,6 +229,55 @@ bool NotesStorage::keepOursBeside(const QString &path, QByteArrayView contents,
     if (!kept)
         kept.emplace(path, reading);
     return false;
+}
+
+CommonVersion NotesStorage::commonVersionOf(const QString &copyPath) const
+{
+    if (const auto own = m_ownCopies.constFind(QFileInfo(copyPath).absoluteFilePath());
+        own != m_ownCopies.cend())
+        return *own;
+    CommonVersion common{m_bodiesAnchor, m_settingsAnchor};
+    const QString name = QFileInfo(copyPath).fileName();
+    if (isOtherVersionName(name, QFileInfo(notesPath()).fileName())) {
+        const NotesFileReading file = readNotesFile(copyPath);
+        if (file.reading != FileReading::Read)
+            return common;
+        const NotesFingerprint print = notesFingerprint(file.notes);
+        for (auto written = m_writtenNotes.crbegin(); written != m_writtenNotes.crend();
+             ++written) {
+            if (written->print == print) {
+                common.bodies = written->anchor;
+                break;
+            }
+        }
+        return common;
+    }
+    const SettingsFileReading file = readSettings(copyPath, defaultsFor(m_settingsSaved));
+    if (file.reading != FileReading::Read)
+        return common;
+    const Settings read = storedForm(settingsAsHeld(file.settings));
+    for (auto written = m_writtenSettings.crbegin(); written != m_writtenSettings.crend();
+         ++written) {
+        if (!differBesidesToday(written->settings, read)) {
+            common.settings = written->anchor;
+            break;
+        }
+    }
+    return common;
+}
+
+bool NotesStorage::isConflictCopyOfThisRun(const QString &path) const
+{
+    return m_ownCopies.contains(QFileInfo(path).absoluteFilePath());
+}
+
+QStringList NotesStorage::recoveryFiles() const
+{
+    QStringList files;
+    for (const std::optional<KeptFile> *kept : {&m_keptNotes, &m_keptSettings})
+        if (*kept && (*kept)->hasRecovery())
+            files << QFileInfo((*kept)->recoveryPath()).absoluteFilePath();
+    return files;
 }
 
 } // namespace tavirel

@@ -247,8 +247,6 @@ QByteArray formatNotes(const NoteBodies &bodies)
     return joinStoredNotes(notes);
 }
 
-namespace {
-
 // Two hashes from different seeds, the note's size mixed in before its bytes so that a line
 // cannot move to the next note unseen.
 NotesFingerprint noteFingerprint(QByteArrayView note)
@@ -258,6 +256,8 @@ NotesFingerprint noteFingerprint(QByteArrayView note)
     print.second = qHash(note, qHash(note.size(), print.second));
     return print;
 }
+
+namespace {
 
 NotesFingerprint combined(const std::array<NotesFingerprint, noteCount> &prints)
 {
@@ -279,7 +279,25 @@ NotesFingerprint notesFingerprint(const StoredNotes &notes)
     return combined(prints);
 }
 
+NoteFingerprints noteFingerprints(const StoredNotes &notes)
+{
+    NoteFingerprints prints;
+    for (int k = 0; k < noteCount; ++k)
+        prints.at(k) = noteFingerprint(notes.at(k));
+    return prints;
+}
+
+NotesFingerprint notesFingerprint(const NoteFingerprints &prints)
+{
+    return combined(prints);
+}
+
 NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)
+{
+    return combined(noteFingerprints(notes));
+}
+
+const NoteFingerprints &NotesFingerprinter::noteFingerprints(const StoredNotes &notes)
 {
     for (int k = 0; k < noteCount; ++k) {
         const QByteArray &note = notes.at(k);
@@ -290,7 +308,7 @@ NotesFingerprint NotesFingerprinter::operator()(const StoredNotes &notes)
             kept = note;
         }
     }
-    return combined(m_prints);
+    return m_prints;
 }
 
 bool hasNotes(const StoredNotes &notes)

@@ -52,6 +52,11 @@ struct NotesFingerprint
     friend bool operator==(const NotesFingerprint &, const NotesFingerprint &) = default;
 };
 NotesFingerprint notesFingerprint(const StoredNotes &notes);
+// The same for one stored note, for each of the seven, and for the seven from each one's.
+NotesFingerprint noteFingerprint(QByteArrayView note);
+using NoteFingerprints = std::array<NotesFingerprint, noteCount>;
+NoteFingerprints noteFingerprints(const StoredNotes &notes);
+NotesFingerprint notesFingerprint(const NoteFingerprints &prints);
 
 // notesFingerprint, remembering each note's: a note that is still the very bytes it was at
 // the last call (shared with the copy kept here, so unchanged) is not gone through again.
@@ -60,10 +65,12 @@ class NotesFingerprinter
 {
 public:
     NotesFingerprint operator()(const StoredNotes &notes);
+    // Each note's fingerprint, as notesFingerprint combines them.
+    const NoteFingerprints &noteFingerprints(const StoredNotes &notes);
 
 private:
     StoredNotes m_notes;
-    std::array<NotesFingerprint, noteCount> m_prints{};
+    NoteFingerprints m_prints{};
 };
 
 // What reading the notes file gave: the notes when it was read and understood, seven empty

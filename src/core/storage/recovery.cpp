@@ -1,6 +1,7 @@
 #include "core/storage/recovery.h"
 
 #include "core/common/error.h"
+#include "core/storage/name_reader.h"
 #include "core/storage/safe_file.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ constexpr int maximumAttempts = 999;
 // What comes after the data file's base name in the names of its recovery files: see
 // recoveryFileName.
 const QString recoveryTag = QStringLiteral("secours-");
+const QString interruptedTag = QStringLiteral("interrompu-");
 const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 
 // Gives a save kept from a run cut short a visible name of its own beside it, named after
@@ -29,8 +31,7 @@ const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 // (it is then still found at the next start).
 QString nameVisibly(const QString &kept, const QString &dataFileName)
 {
-    const QString tag =
-        QStringLiteral("interrompu-") + QFileInfo(kept).lastModified().date().toString(dayFormat);
+    const QString tag = interruptedTag + QFileInfo(kept).lastModified().date().toString(dayFormat);
     const QString named = renameBeside(kept, dataFileName, tag);
     return named.isEmpty() ? kept : named;
 }
@@ -45,45 +46,6 @@ Error cannotWrite()
 {
     return Error(QStringLiteral("Erreur d'écriture dans le flux"));
 }
-
-// Reads a file name from its start, piece by piece: the names kept beside a data file have a
-// fixed shape, which this checks without a regular expression (whose engine costs a program
-// half a megabyte of memory at start-up).
-class NameReader
-{
-public:
-    explicit NameReader(QStringView name) : m_rest(name) {}
-    bool take(QStringView text)
-    {
-        if (!m_rest.startsWith(text))
-            return false;
-        m_rest = m_rest.sliced(text.size());
-        return true;
-    }
-    bool takeDigits(qsizetype count)
-    {
-        if (m_rest.size() < count || !allDigits(m_rest.first(count)))
-            return false;
-        m_rest = m_rest.sliced(count);
-        return true;
-    }
-    bool takeSomeDigits()
-    {
-        qsizetype count = 0;
-        while (count < m_rest.size() && isDigit(m_rest.at(count)))
-            ++count;
-        return count > 0 && takeDigits(count);
-    }
-    bool atEnd() const { return m_rest.isEmpty(); }
-
-private:
-    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-    static bool allDigits(QStringView text)
-    {
-        return std::all_of(text.begin(), text.end(), isDigit);
-    }
-    QStringView m_rest;
-};
 
 } // namespace
 
@@ -145,6 +107,55 @@ QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)
     return taggedFileName(fileName, recoveryTag + day.toString(dayFormat), attempt);
 }
 
+namespace {
+
+// "Notes.not" as its base name and its suffix with the dot (empty when it has none).
+struct NameParts
+{
+    QString base;
+    QString suffix;
+};
+NameParts nameParts(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return {file.completeBaseName(), file.suffix().isEmpty() ? QString() : u'.' + file.suffix()};
+}
+
+// <base>-<tag><yyyy-MM-dd>[-<n>]<suffix>
+bool isDayTaggedName(QStringView name, const QString &fileName, QStringView tag)
+{
+    const NameParts parts = nameParts(fileName);
+    NameReader reader(name);
+    return reader.take(parts.base) && reader.take(u"-") && reader.take(tag) &&
+           reader.takeDigits(4) && reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
+           reader.takeDigits(2) && (!reader.take(u"-") || reader.takeSomeDigits()) &&
+           reader.take(parts.suffix) && reader.atEnd();
+}
+
+} // namespace
+
+bool isRecoveryFileName(QStringView name, const QString &fileName)
+{
+    return isDayTaggedName(name, fileName, recoveryTag);
+}
+
+bool isInterruptedSaveName(QStringView name, const QString &fileName)
+{
+    return isDayTaggedName(name, fileName, interruptedTag);
+}
+
+bool isConflictCopyName(QStringView name, const QString &fileName)
+{
+    // <base> (conflit <yyyy-MM-dd HH-mm>[ <n>])<suffix>
+    const NameParts parts = nameParts(fileName);
+    NameReader reader(name);
+    return reader.take(parts.base + QStringLiteral(" (conflit ")) && reader.takeDigits(4) &&
+           reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") && reader.takeDigits(2) &&
+           reader.take(u" ") && reader.takeDigits(2) && reader.take(u"-") && reader.takeDigits(2) &&
+           (!reader.take(u" ") || reader.takeSomeDigits()) && reader.take(u")") &&
+           reader.take(parts.suffix) && reader.atEnd();
+}
+
 QStringList keepInterruptedSaves(const QString &path)
 {
     // The data file's own saves, beside the file a link at path names.
@@ -152,25 +163,12 @@ QStringList keepInterruptedSaves(const QString &path)
     // The saves of its recovery files and conflict copies, which are beside path itself; their
     // temporary files are those of any save, named after the file they were for.
     const QFileInfo file(path);
-    const QString base = file.completeBaseName();
-    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
-    // <base>-secours-<yyyy-MM-dd>[-<n>]<suffix>
+    const QString fileName = file.fileName();
     const auto isRecoveryName = [&](QStringView name) {
-        NameReader reader(name);
-        return reader.take(base + u'-' + recoveryTag) && reader.takeDigits(4) &&
-               reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
-               reader.takeDigits(2) && (!reader.take(u"-") || reader.takeSomeDigits()) &&
-               reader.take(suffix) && reader.atEnd();
+        return isRecoveryFileName(name, fileName);
     };
-    // <base> (conflit <yyyy-MM-dd HH-mm>[ <n>])<suffix>
     const auto isConflictName = [&](QStringView name) {
-        NameReader reader(name);
-        return reader.take(base + QStringLiteral(" (conflit ")) && reader.takeDigits(4) &&
-               reader.take(u"-") && reader.takeDigits(2) && reader.take(u"-") &&
-               reader.takeDigits(2) && reader.take(u" ") && reader.takeDigits(2) &&
-               reader.take(u"-") && reader.takeDigits(2) &&
-               (!reader.take(u" ") || reader.takeSomeDigits()) && reader.take(u")") &&
-               reader.take(suffix) && reader.atEnd();
+        return isConflictCopyName(name, fileName);
     };
     for (const auto &isName : {std::function<bool(QStringView)>(isRecoveryName),
                                std::function<bool(QStringView)>(isConflictName)})

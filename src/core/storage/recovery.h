@@ -43,6 +43,14 @@ QString conflictCopyName(const QString &fileName, const QString &minute, int att
 // attempt, then "Notes-secours-2026-12-16-2.not" and so on.
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt);
 
+// Whether name is that of a recovery file of the data file "fileName"
+// ("Notes-secours-2026-12-16-2.not"), of a save cut short that a start kept
+// ("Notes-interrompu-2026-12-16.not"), or of a run's conflict copy
+// ("Notes (conflit 2026-12-16 14-03 2).not").
+bool isRecoveryFileName(QStringView name, const QString &fileName);
+bool isInterruptedSaveName(QStringView name, const QString &fileName);
+bool isConflictCopyName(QStringView name, const QString &fileName);
+
 // Sorts out, at start-up, what saves of the data file at path that were cut short have left
 // beside it, its recovery files' and conflict copies' saves included (see
 // removeLeftoverSaves). A complete save that holds something the file does not is kept for

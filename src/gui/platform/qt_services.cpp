@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -45,11 +46,22 @@ QString boxText(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// The box's text is plain and holds no link: with no interaction asked of its label, the label
+// draws it as plain text instead of laying out a text document for it, which makes the box
+// quicker to come up.
+void setPlainText(QMessageBox &box, const QString &text)
+{
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(boxText(text));
+}
+
 std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text,
                                      const QStringList &choices = {})
 {
-    auto box = std::make_unique<QMessageBox>(icon, programTitle(), boxText(text),
-                                             QMessageBox::NoButton, dialogParent());
+    auto box = std::make_unique<QMessageBox>(icon, programTitle(), QString(), QMessageBox::NoButton,
+                                             dialogParent());
+    setPlainText(*box, text);
     QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     // The choices come after OK, which stays the default answer of Enter and Escape.
     for (int i = 0; i < choices.size(); ++i)
@@ -107,8 +119,9 @@ int QtDialogs::showMessageWithChoices(const QString &text, const QStringList &ch
 
 Answer QtDialogs::askYesNo(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, programTitle(), boxText(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Warning, programTitle(), QString(), QMessageBox::NoButton,
                     dialogParent());
+    setPlainText(box, text);
     QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -163,6 +176,8 @@ void QtTrayIcon::add()
         connect(m_icon, &QSystemTrayIcon::messageClicked, this, &QtTrayIcon::messageClicked);
         m_menu = std::make_unique<QMenu>();
         m_menu->addAction(QStringLiteral("Afficher Tavirel"), this, &QtTrayIcon::showRequested);
+        m_menu->addAction(QStringLiteral("Autres versions des notes…"), this,
+                          &QtTrayIcon::otherVersionsRequested);
         m_menu->addAction(QStringLiteral("Quitter"), this, &QtTrayIcon::quitRequested);
         m_icon->setContextMenu(m_menu.get());
     }

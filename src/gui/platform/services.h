@@ -3,6 +3,7 @@
 #include "core/common/time_services.h"
 #include "core/dates/date_locale.h"
 #include "core/notes/messages.h"
+#include "core/storage/other_copies.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -78,7 +79,7 @@ public:
 
 // The notification-area icon. Emits leftButtonPressed for a left press (a click or the first
 // press of a double click) and for nothing else; its menu (right click, or the menu key)
-// offers "Afficher Tavirel" and "Quitter".
+// offers "Afficher Tavirel", "Autres versions des notes…" and "Quitter".
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -100,6 +101,8 @@ Q_SIGNALS:
     void messageClicked();
     void showRequested(); // "Afficher Tavirel" in the icon's menu
     void quitRequested(); // "Quitter" in the icon's menu
+    // "Autres versions des notes…" in the icon's menu
+    void otherVersionsRequested();
 };
 
 // Desktop notifications through the session's notification service, one a note: a note
@@ -168,6 +171,8 @@ struct Services
     QString helpFolder = QString();
     // The desktop's notification service; none: the notification area's balloon alone.
     Notifications *notifications = nullptr;
+    // Where other versions of the notes go once settled: the desktop's trash.
+    Trash trash = desktopTrash();
 };
 
 } // namespace tavirel

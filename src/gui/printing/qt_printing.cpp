@@ -1,17 +1,39 @@
 #include "gui/printing/qt_printing.h"
 
+#include "core/common/error.h"
 #include "gui/printing/printer_text_stream.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <dlfcn.h>
+
 namespace tavirel {
+
+namespace {
+
+// Qt's printing library (with the print dialog) is loaded when the program first prints: the
+// window part does not link it, so that start-up neither maps it nor binds its thousands of
+// symbols. The part's calls into it are bound on their first call, which comes after this (the
+// part is linked for lazy binding, and every use of the library below is a function call). A
+// program linked with the library (the tests) finds it loaded already.
+void loadPrintingLibrary()
+{
+    static const bool loaded = ::dlopen(TAVIREL_PRINTING_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!loaded)
+        throw Error(QStringLiteral("Impossible d'imprimer : la bibliothèque d'impression %1 n'a "
+                                   "pas pu être chargée")
+                        .arg(QStringLiteral(TAVIREL_PRINTING_LIBRARY)));
+}
+
+} // namespace
 
 QtPrinting::QtPrinting() = default;
 
 QPrinter &QtPrinting::printer()
 {
+    loadPrintingLibrary();
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;

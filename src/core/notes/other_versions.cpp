@@ -1,0 +1,448 @@
+#include "core/notes/other_versions.h"
+
+#include "core/common/error.h"
+#include "core/notes/notes_model.h"
+#include "core/storage/safe_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tavirel {
+
+namespace {
+
+template <typename Part>
+NoteComparison compareParts(const Part &current, const Part &other,
+                            const std::optional<Part> &common)
+{
+    if (current == other)
+        return NoteComparison::Same;
+    if (!common)
+        return NoteComparison::Differ;
+    if (other == *common)
+        return NoteComparison::KeepCurrent;
+    if (current == *common)
+        return NoteComparison::TakeOther;
+    return NoteComparison::Differ;
+}
+
+// A file that ends in the middle of a line was cut short (a sync tool still delivering it);
+// an empty one holds nothing a copy would be kept for.
+bool endsWhole(const QByteArray &bytes)
+{
+    return !bytes.isEmpty() && (bytes.endsWith('\n') || bytes.endsWith('\r'));
+}
+
+QString noteList(const QList<int> &notes)
+{
+    QStringList names;
+    for (const int k : notes)
+        names << QStringLiteral("note %1").arg(k);
+    return names.join(QStringLiteral(", "));
+}
+
+QString repetitionText(const QString &stored)
+{
+    return stored.isEmpty() ? QStringLiteral("aucune") : stored;
+}
+
+QString bodyText(const QByteArray &stored)
+{
+    return storedNoteLines(stored).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+NoteComparison compareNote(const NotesFingerprint &current, const NotesFingerprint &other,
+                           const std::optional<NotesFingerprint> &common)
+{
+    return compareParts(current, other, common);
+}
+
+NoteHeading noteHeading(const Settings &settings, int k)
+{
+    const auto i = static_cast<size_t>(k - 1);
+    return {settings.titles.at(i), settings.dueDates.at(i), settings.repetitions.at(i),
+            settings.repetitionStarts.at(i)};
+}
+
+NoteComparisons compareBodies(const StoredNotes &current, const StoredNotes &other,
+                              const std::optional<NoteFingerprints> &common)
+{
+    NoteComparisons comparisons{};
+    for (int i = 0; i < noteCount; ++i) {
+        std::optional<NotesFingerprint> commonNote;
+        if (common)
+            commonNote = common->at(i);
+        comparisons.at(i) =
+            compareNote(noteFingerprint(current.at(i)), noteFingerprint(other.at(i)), commonNote);
+    }
+    return comparisons;
+}
+
+NoteComparisons compareHeadings(const Settings &current, const Settings &other,
+                                const std::optional<Settings> &common)
+{
+    NoteComparisons comparisons{};
+    for (int k = 1; k <= noteCount; ++k) {
+        std::optional<NoteHeading> commonNote;
+        if (common)
+            commonNote = noteHeading(*common, k);
+        comparisons.at(k - 1) =
+            compareParts(noteHeading(current, k), noteHeading(other, k), commonNote);
+    }
+    return comparisons;
+}
+
+OtherVersions::OtherVersions(NotesModel &model, NotesStorage &storage, Timers &timers,
+                             Messages &messages, Trash trash, QObject *parent)
+    : QObject(parent), m_model(model), m_storage(storage), m_messages(messages),
+      m_trash(std::move(trash))
+{
+    // Nothing can say what the versions lying there at start-up came from.
+    find(false);
+    // The run's own conflict copies are told of here, with what was taken from them.
+    m_storage.tellConflictCopiesElsewhere();
+    // Run from a timer or a signal: nothing may leave it.
+    const auto examineNow = [this] {
+        if (const QString failure = failureOf([this] { examine(); }); !failure.isEmpty())
+            m_messages.showError(failure);
+    };
+    m_examine = timers.create(QStringLiteral("other versions"), examineNow);
+    // A look finds the versions a sync tool set beside the files before it takes the file
+    // that came with them: what the run knew until then is what they came from.
+    connect(&m_storage, &NotesStorage::aboutToLookOutside, this, [this] { find(true); });
+    // What a look found is told with what it took.
+    connect(&m_storage, &NotesStorage::outsideLookDone, this, examineNow);
+    connect(&m_storage, &NotesStorage::saved, this, [this] {
+        if (std::any_of(m_copies.cbegin(), m_copies.cend(), [](const Copy &c) { return c.done; }))
+            m_examine->start(0);
+    });
+    m_examine->start(0);
+}
+
+OtherVersions::~OtherVersions() = default;
+
+void OtherVersions::find(bool knowCommon)
+{
+    const QString notesName = QFileInfo(m_storage.notesPath()).fileName();
+    const QString settingsName = QFileInfo(m_storage.settingsPath()).fileName();
+    const QStringList ownFiles = m_storage.recoveryFiles();
+    QStringList there;
+    for (const QString &found :
+         findOtherVersions(m_storage.dataFolder(), {notesName, settingsName})) {
+        const QString path = QFileInfo(found).absoluteFilePath();
+        if (ownFiles.contains(path))
+            continue;
+        there << path;
+        const auto known = std::find_if(m_copies.begin(), m_copies.end(),
+                                        [&path](const Copy &c) { return c.path == path; });
+        if (known != m_copies.end()) {
+            const QFileInfo file(path);
+            if (known->unreadable &&
+                (file.size() != known->unreadSize || file.lastModified() != known->unreadTime)) {
+                known->unreadable = false;
+                known->examined = false;
+            }
+            continue;
+        }
+        Copy copy;
+        copy.path = path;
+        copy.settings = isOtherVersionName(QFileInfo(path).fileName(), settingsName);
+        if (knowCommon)
+            copy.common = m_storage.commonVersionOf(path);
+        m_copies << copy;
+    }
+    // A version moved away or deleted by the user is no longer offered.
+    const qsizetype before = m_copies.size();
+    m_copies.removeIf([&there](const Copy &c) { return !there.contains(c.path); });
+    if (m_copies.size() != before)
+        Q_EMIT pendingChanged();
+}
+
+OtherVersions::Contents OtherVersions::read(const Copy &copy) const
+{
+    Contents contents;
+    const std::optional<QByteArray> bytes = readWholeFile(copy.path);
+    if (!bytes || !endsWhole(*bytes))
+        return contents;
+    if (copy.settings) {
+        // A settings file names its notes' sections; a file in another encoding (UTF-16) or
+        // no settings file at all names none of them.
+        const QByteArray lower = bytes->toLower();
+        if (!lower.contains("[titre note]") && !lower.contains("[echeance note]"))
+            return contents;
+        contents.settings = m_storage.storedSettings(
+            settingsAsHeld(settingsFromBytes(*bytes, m_storage.stateToSave().settings)));
+        contents.read = true;
+        return contents;
+    }
+    NotesFileReading file = readNotesFile(copy.path);
+    if (file.reading != FileReading::Read)
+        return contents;
+    contents.notes = std::move(file.notes);
+    contents.read = true;
+    return contents;
+}
+
+NoteComparisons OtherVersions::compare(const Copy &copy, const Contents &contents) const
+{
+    NoteComparisons comparisons{};
+    if (copy.settings) {
+        std::optional<Settings> common;
+        if (copy.common)
+            common = copy.common->settings;
+        comparisons = compareHeadings(m_storage.stateToSave().settings, contents.settings, common);
+    } else {
+        std::optional<NoteFingerprints> common;
+        if (copy.common)
+            common = copy.common->bodies;
+        comparisons = compareBodies(m_model.storedNotes(), contents.notes, common);
+    }
+    for (int i = 0; i < noteCount; ++i)
+        if (copy.settled.at(i))
+            comparisons.at(i) = NoteComparison::Same;
+    return comparisons;
+}
+
+void OtherVersions::take(const Copy &copy, const Contents &contents, int k)
+{
+    if (!copy.settings) {
+        m_model.setStoredBody(k, contents.notes.at(k - 1));
+        return;
+    }
+    const NoteHeading other = noteHeading(contents.settings, k);
+    m_model.setTitle(k, other.title);
+    m_model.setDueDateText(k, other.dueDate);
+    m_model.setStoredRepetition(k, other.repetition, other.repetitionStart);
+}
+
+void OtherVersions::keepBoth(const Copy &copy, const Contents &contents, int k)
+{
+    const QFileInfo file(copy.path);
+    const QString from = file.fileName() + QStringLiteral(", enregistrée le ") +
+                         file.lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    QString line;
+    QByteArray added;
+    if (copy.settings) {
+        const NoteHeading other = noteHeading(contents.settings, k);
+        line = QStringLiteral("--- Autre version (%1) : titre « %2 », échéance %3, "
+                              "répétition %4 ---")
+                   .arg(from, other.title, other.dueDate, repetitionText(other.repetition));
+    } else {
+        line = QStringLiteral("--- Autre version (%1) ---").arg(from);
+        added = contents.notes.at(k - 1);
+    }
+    m_model.setStoredBody(k, m_model.storedBody(k) + storeNote(k - 1, {line}) + added);
+}
+
+QList<OtherVersions::DifferingNote> OtherVersions::differing(const Copy &copy,
+                                                             const Contents &contents) const
+{
+    QList<DifferingNote> notes;
+    const NoteComparisons comparisons = compare(copy, contents);
+    const Settings current = m_storage.stateToSave().settings;
+    for (int k = 1; k <= noteCount; ++k) {
+        const NoteComparison comparison = comparisons.at(k - 1);
+        if (comparison != NoteComparison::Differ && comparison != NoteComparison::TakeOther)
+            continue;
+        const NoteHeading here = noteHeading(current, k);
+        const NoteHeading there = copy.settings ? noteHeading(contents.settings, k) : here;
+        const QString body = bodyText(m_model.storedBody(k));
+        notes << DifferingNote{k,
+                               {here.title, here.dueDate, repetitionText(here.repetition), body},
+                               {there.title, there.dueDate, repetitionText(there.repetition),
+                                copy.settings ? body : bodyText(contents.notes.at(k - 1))}};
+    }
+    return notes;
+}
+
+QList<OtherVersions::Version> OtherVersions::pending() const
+{
+    QList<Version> versions;
+    for (const Copy &copy : m_copies) {
+        if (!copy.examined || copy.unreadable || copy.done)
+            continue;
+        const Contents contents = read(copy);
+        if (!contents.read)
+            continue;
+        Version version{copy.path, copy.settings, QFileInfo(copy.path).lastModified(),
+                        differing(copy, contents)};
+        if (!version.notes.isEmpty())
+            versions << version;
+    }
+    return versions;
+}
+
+void OtherVersions::examine()
+{
+    find(true);
+    // Taking a note runs the model's signals: the list is looked up anew after each step
+    // rather than held across them.
+    QStringList toExamine;
+    for (const Copy &copy : std::as_const(m_copies))
+        if (!copy.examined)
+            toExamine << copy.path;
+    const auto copyAt = [this](const QString &path) -> Copy * {
+        const auto found = std::find_if(m_copies.begin(), m_copies.end(),
+                                        [&path](const Copy &c) { return c.path == path; });
+        return found == m_copies.end() ? nullptr : &*found;
+    };
+    QStringList notices;
+    bool waiting = false;
+    bool tookSome = false;
+    bool tookHeadings = false;
+    for (const QString &path : std::as_const(toExamine)) {
+        Copy *found = copyAt(path);
+        if (!found)
+            continue;
+        found->examined = true;
+        const Copy copy = *found;
+        const QString name = QDir::toNativeSeparators(copy.path);
+        const Contents contents = read(copy);
+        if (!contents.read) {
+            const QFileInfo file(copy.path);
+            found->unreadable = true;
+            found->unreadSize = file.size();
+            found->unreadTime = file.lastModified();
+            notices << QStringLiteral("Le fichier %1 ressemble à une autre version des notes, "
+                                      "mais il n'a pas pu être lu : il est laissé tel quel.")
+                           .arg(name);
+            continue;
+        }
+        const NoteComparisons comparisons = compare(copy, contents);
+        QList<int> taken;
+        QList<int> left;
+        for (int k = 1; k <= noteCount; ++k) {
+            if (comparisons.at(k - 1) == NoteComparison::TakeOther) {
+                take(copy, contents, k);
+                taken << k;
+            } else if (comparisons.at(k - 1) == NoteComparison::Differ) {
+                left << k;
+            }
+        }
+        if (Copy *examined = copyAt(path)) {
+            for (const int k : std::as_const(taken))
+                examined->settled.at(k - 1) = true;
+            examined->done = left.isEmpty();
+        }
+        tookSome = tookSome || !taken.isEmpty();
+        tookHeadings = tookHeadings || (copy.settings && !taken.isEmpty());
+        waiting = waiting || !left.isEmpty();
+        QString notice =
+            m_storage.isConflictCopyOfThisRun(copy.path)
+                ? QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous les "
+                                 "modifiiez ici. La version venue d'ailleurs est chargée ; la "
+                                 "vôtre est gardée dans %1.")
+                      .arg(name)
+                : QStringLiteral("Une autre version des notes a été trouvée : %1.").arg(name);
+        if (!taken.isEmpty())
+            notice += QStringLiteral(" Repris sans question, changé de ce côté-là seulement : %1.")
+                          .arg(noteList(taken));
+        if (!left.isEmpty())
+            notice += QStringLiteral(" Changé des deux côtés, à régler dans « Autres versions "
+                                     "des notes… » (Ctrl+Maj+V) : %1.")
+                          .arg(noteList(left));
+        else
+            notice += QStringLiteral(" Il n'y reste rien à régler : elle va à la corbeille.");
+        notices << notice;
+    }
+    if (!notices.isEmpty())
+        m_messages.notify(notices.join(QLatin1Char('\r')));
+    if (tookHeadings)
+        Q_EMIT headingsTaken();
+    if (waiting)
+        Q_EMIT waitingForUser();
+    saveAndPutAway(tookSome);
+    Q_EMIT pendingChanged();
+}
+
+void OtherVersions::settle(const QString &path, const QHash<int, NoteChoice> &choices)
+{
+    const auto copy = std::find_if(m_copies.begin(), m_copies.end(),
+                                   [&path](const Copy &c) { return c.path == path; });
+    if (copy == m_copies.end())
+        return;
+    const Contents contents = read(*copy);
+    if (!contents.read)
+        throw Error(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
+                    QStringLiteral(" n'a pas pu être lu"));
+    for (const DifferingNote &note : differing(*copy, contents)) {
+        switch (choices.value(note.note, NoteChoice::KeepThis)) {
+        case NoteChoice::KeepThis:
+            break;
+        case NoteChoice::TakeOther:
+            take(*copy, contents, note.note);
+            break;
+        case NoteChoice::KeepBoth:
+            keepBoth(*copy, contents, note.note);
+            break;
+        }
+        copy->settled.at(note.note - 1) = true;
+    }
+    copy->done = true;
+    if (copy->settings)
+        Q_EMIT headingsTaken();
+    // What was chosen is written before the version goes: a save that fails keeps it.
+    m_storage.save();
+    putAwayDone();
+    Q_EMIT pendingChanged();
+}
+
+void OtherVersions::saveAndPutAway(bool tookSome)
+{
+    if (!tookSome &&
+        std::none_of(m_copies.cbegin(), m_copies.cend(), [](const Copy &c) { return c.done; }))
+        return;
+    // The notes a version gave are saved before it goes; a save that fails keeps them all,
+    // and the next save that goes through tries again.
+    if (m_storage.stateToSave() != m_storage.savedState()) {
+        if (const QString failure =
+                failureOf([this] { m_storage.save(NotesStorage::SaveKind::Autosave); });
+            !failure.isEmpty()) {
+            m_messages.showError(failure);
+            return;
+        }
+    }
+    putAwayDone();
+}
+
+void OtherVersions::putAwayDone()
+{
+    QStringList problems;
+    QStringList renamed;
+    for (qsizetype i = m_copies.size() - 1; i >= 0; --i) {
+        Copy &copy = m_copies[i];
+        if (!copy.done)
+            continue;
+        const QString name = QDir::toNativeSeparators(copy.path);
+        const PutAway away = putAwaySettledCopy(copy.path, m_trash);
+        switch (away.way) {
+        case PutAway::Way::Trash:
+            m_copies.removeAt(i);
+            break;
+        case PutAway::Way::Renamed:
+            renamed << QStringLiteral("La version %1 est réglée ; la corbeille ne pouvant pas "
+                                      "la prendre, elle est gardée sous le nom %2.")
+                           .arg(name, QDir::toNativeSeparators(away.path));
+            m_copies.removeAt(i);
+            break;
+        case PutAway::Way::Failed:
+            // Settled all the same: it stays listed, with nothing left to offer.
+            copy.done = false;
+            copy.settled.fill(true);
+            problems << QStringLiteral("La version %1 est réglée, mais elle n'a pu être ni "
+                                       "mise à la corbeille ni renommée")
+                            .arg(name);
+            break;
+        }
+    }
+    if (!renamed.isEmpty())
+        m_messages.notify(renamed.join(QLatin1Char('\r')));
+    if (!problems.isEmpty())
+        m_messages.showError(problems.join(QLatin1Char('\r')));
+}
+
+} // namespace tavirel

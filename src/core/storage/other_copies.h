@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+namespace tavirel {
+
+// Another version of a data file lying beside it. Sync tools keep one when two machines
+// changed the file at once, each under a name of its own ("Notes.not" here):
+//   Syncthing            Notes.sync-conflict-20270101-120000-ABCDEFG.not
+//   Nextcloud, ownCloud  Notes (conflicted copy 2027-01-01 120000).not
+//   Dropbox              Notes (Pierre's conflicted copy 2027-01-01).not
+//   Seafile              Notes (SFConflict pierre@example.org 2027-01-01-12-00-00).not
+// and so does the program itself: its conflict copies ("Notes (conflit 2027-01-01 12-00).not"),
+// its recovery files ("Notes-secours-2027-01-01.not") and the saves cut short that a start
+// kept ("Notes-interrompu-2027-01-01.not"). A copy once settled and renamed out of the way
+// ("... (réglé).not") is none of them any more.
+enum class CopyMaker
+{
+    SyncTool,
+    Tavirel
+};
+
+// Whether name (a name alone, no folder) is that of another version of the data file
+// "fileName", and who made it. Only the exact data file's name counts: "Agenda.sync-conflict-
+// ....not" and "Notes.sync-conflict-....txt" belong to other files.
+bool isOtherVersionName(QStringView name, const QString &fileName);
+bool isOtherVersionName(QStringView name, const QString &fileName, CopyMaker &maker);
+
+// The other versions of the data files named fileNames in folder, from one listing of the
+// folder, in name order, as full paths.
+QStringList findOtherVersions(const QString &folder, const QStringList &fileNames);
+
+// Where a settled copy went: to the desktop's trash, or, when that cannot be used there (no
+// trash on that file system), renamed beside itself as settled ("... (réglé).not", then
+// "... (réglé 2).not": never over a file). Neither when both failed.
+struct PutAway
+{
+    enum class Way
+    {
+        Trash,
+        Renamed,
+        Failed
+    };
+    Way way = Way::Failed;
+    // The new name of a renamed copy.
+    QString path;
+};
+// Moves a file to the desktop's trash; false when it could not.
+using Trash = std::function<bool(const QString &path)>;
+Trash desktopTrash();
+PutAway putAwaySettledCopy(const QString &path, const Trash &trash = desktopTrash());
+
+// "Notes.sync-conflict-x.not" as settled, for the given attempt (1, 2...):
+// "Notes.sync-conflict-x (réglé).not", "Notes.sync-conflict-x (réglé 2).not".
+QString settledCopyName(const QString &fileName, int attempt);
+
+} // namespace tavirel

@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""Acts on the running program through AT-SPI, as a screen reader's user does.
+
+Usage (the program runs already, with the accessibility bus up):
+  atspi_control.py press NAME     presses the control on screen with that accessible name
+                                  (a button, a radio button); exit status 1 when none is there
+  atspi_control.py says TEXT      exit status 0 when something of the program on screen has a
+                                  name or a text holding TEXT (a notice, a label), 1 otherwise"""
+import sys
+
+import pyatspi
+
+
+def walk(obj, depth=0):
+    if obj is None or depth > 40:
+        return
+    yield obj
+    try:
+        for i in range(obj.childCount):
+            yield from walk(obj.getChildAtIndex(i), depth + 1)
+    except Exception:
+        return
+
+
+def showing(obj):
+    try:
+        return obj.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def text_of(obj):
+    try:
+        text = obj.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
+def program_objects():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower().startswith("tavirel"):
+            yield from walk(app)
+
+
+command, argument = sys.argv[1], sys.argv[2]
+for obj in program_objects():
+    if not showing(obj):
+        continue
+    if command == "press" and obj.name == argument:
+        obj.queryAction().doAction(0)
+        sys.exit(0)
+    if command == "says" and (argument in (obj.name or "") or argument in text_of(obj)):
+        sys.exit(0)
+sys.exit(1)
