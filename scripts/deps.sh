@@ -23,6 +23,9 @@ packages=(
   xvfb openbox trayer dbus-x11 xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
   cups printer-driver-cups-pdf poppler-utils
+  # a notification server with actions on a private session bus (dunstctl invokes an
+  # action as a click would), for the desktop notifications' test
+  dunst libnotify-bin
   # faked clocks (libfaketime): the tests again at hard moments, and a fixed day for the
   # program the tests run
   faketime libfaketime

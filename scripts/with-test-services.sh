@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with a virtual display (Xvfb + openbox + an XEmbed notification area), a
-# PulseAudio null sink and a CUPS PDF printer, each announced to the tests by an environment
-# variable; stops them afterwards. A service that cannot start is left out, and the tests
+# notification server on a bus of its own, a PulseAudio null sink and a CUPS PDF printer, each
+# announced to the tests by an environment variable; stops them afterwards. A service that cannot start is left out, and the tests
 # that need it skip.
 set -uo pipefail
 work="$(mktemp -d /tmp/tavirel-test.XXXXXX)"
@@ -34,6 +34,33 @@ if [ "$display" != ":" ] && DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
   DISPLAY="$display" trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
   pids+=($!)
   export TAVIREL_HAVE_DISPLAY=1
+fi
+
+# A notification server with actions (dunst) on a private session bus of its own, so that only
+# the test of desktop notifications meets it: the other tests keep the notification area's
+# balloons. Its notifications stay until acted on; its menu of choices is the tests' script,
+# which answers with the key written into $TAVIREL_NOTIFICATION_CHOICE.
+if [ -n "${TAVIREL_HAVE_DISPLAY:-}" ] && command -v dunst >/dev/null && command -v dbus-daemon >/dev/null; then
+  mkdir -p "$work/notifications"
+  export TAVIREL_NOTIFICATION_CHOICE="$work/notifications/choice"
+  {
+    printf '[global]\n    dmenu = %s\n    follow = none\n' \
+      "$(cd "$(dirname "$0")/.." && pwd)/tests/support/notification_choice.sh"
+    for urgency in low normal critical; do printf '[urgency_%s]\n    timeout = 0\n' "$urgency"; done
+  } > "$work/notifications/dunstrc"
+  if bus="$(dbus-daemon --session --fork --print-address=1 --print-pid=1)"; then
+    pids+=("$(echo "$bus" | sed -n 2p)")
+    address="$(echo "$bus" | sed -n 1p)"
+    DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$address" \
+      dunst -config "$work/notifications/dunstrc" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+      DBUS_SESSION_BUS_ADDRESS="$address" dunstctl count displayed >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS="$address" dunstctl count displayed >/dev/null 2>&1 &&
+      export TAVIREL_NOTIFICATION_BUS="$address"
+  fi
 fi
 
 # Sound server with a null sink.

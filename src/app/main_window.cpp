@@ -80,11 +80,14 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connectModel();
     connectHandlers();
     connectRepetitions();
+    connectPutOffs();
     connectKeys();
 
     m_dayWatch = std::make_unique<DayWatch>(m_services.clock, m_services.timers);
     connect(m_dayWatch.get(), &DayWatch::newDay, this,
             [this](const QDate &today) { guarded([this, &today] { newDay(today); }); });
+    connect(m_dayWatch.get(), &DayWatch::checked, this,
+            [this](const QDateTime &now) { guarded([this, &now] { checkReminderTimes(now); }); });
 
     // Start-up: both files into the model and from there into the controls, then the
     // notification-area icon; the autosave watches the model from then on.
@@ -261,6 +264,9 @@ void MainWindow::hideToTray()
 {
     // A window out of sight may stay so for days: what was typed is saved first.
     m_autosave->flush();
+    // Its notifications will go through the desktop's service, looked for now, not at start.
+    if (m_services.notifications)
+        m_services.notifications->prepare();
     // Without a notification area nothing could bring a hidden window back: minimise instead.
     if (!m_services.tray.isAvailable()) {
         showMinimized();

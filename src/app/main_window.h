@@ -102,6 +102,11 @@ public:
     void moveNoteOn(int k);
     // "Échéance suivante" in the due list's context menu, for the note of the current row.
     QAction *dueRowMoveOnAction() const { return m_dueRowMoveOn; }
+    // Puts note k's reminder off; the due list says until when at once.
+    void putNoteOff(int k, PutOffChoice choice);
+    // The due list's context menu choices that put the current row's note off, in the order
+    // of PutOffChoice ("Ne plus rappeler" last).
+    QAction *dueRowPutOffAction(PutOffChoice choice) const;
 
     // Printing, overview, clearing.
     void printChosen();
@@ -161,6 +166,20 @@ private:
     // a new day, a note that became due announced once.
     void outsideVersionTaken();
     void notifyDueNotes(const QDate &today);
+    // Reminders that wait for a time: a put-off that ends, a due day's hour that comes.
+    void checkReminderTimes(const QDateTime &now);
+    // Tells a hidden or minimised window's due notes in a notification, with the alarm.
+    void announceHidden(const QList<DueNote> &notes);
+    // The due message, whose choices put off the notes it names.
+    void showDueMessage(const DueEvaluation &evaluation);
+    // Puts off the notes an evaluation warns of, for the due message's choice (an index of
+    // dueMessageChoices); false, doing nothing, for OK.
+    bool putOffNamed(const DueEvaluation &evaluation, int choice);
+    // Days left, highlights and the due list, as the model says now, without a box.
+    void refreshDueState();
+    void connectPutOffs();
+    // A choice taken on note k's desktop notification.
+    void takeNotificationAction(int k, const QString &key);
     void printLines(const QStringList &lines);
 
     Services &m_services;
@@ -172,6 +191,7 @@ private:
     std::unique_ptr<DayWatch> m_dayWatch;
     std::unique_ptr<OutsideWatch> m_outsideWatch;
     DueNotifications m_dueNotifications;
+    DueTimeWarnings m_dueTimeWarnings;
     // The notes the last evaluation found due, which the window has announced.
     std::array<bool, noteCount> m_announcedDue{};
     Splash *m_splash = nullptr;
@@ -183,6 +203,7 @@ private:
     FontChoice m_fontDialogValue;
     int m_terminationStatus = 0;
     QAction *m_dueRowMoveOn = nullptr;
+    std::array<QAction *, 4> m_dueRowPutOff{};
     std::unique_ptr<OtherVersions> m_otherVersions;
     OtherVersionsWindow *m_otherVersionsWindow = nullptr;
     // The last notice about other versions left notes to settle: a click on it opens them.

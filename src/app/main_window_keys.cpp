@@ -91,8 +91,13 @@ void MainWindow::connectKeys()
     // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
     // due are blank.
     QListWidget *dueList = m_ui->dueList;
+    const auto putOffSaying = [this](int k) {
+        return isPutOff(m_model, k, m_services.clock.now())
+                   ? QStringLiteral(", ") + putOffPhrase(*m_model.putOff(k))
+                   : QString();
+    };
     connect(dueList->model(), &QAbstractItemModel::rowsInserted, this,
-            [this, dueList](const QModelIndex &, int first, int last) {
+            [this, dueList, putOffSaying](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last && row < noteCount; ++row) {
                     QListWidgetItem *item = dueList->item(row);
                     item->setData(Qt::AccessibleTextRole,
@@ -100,7 +105,8 @@ void MainWindow::connectKeys()
                                       ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
                                       : noteName(row + 1, m_model.title(row + 1)) +
                                             QStringLiteral(", à échéance") +
-                                            repeatsSaying(m_model.repetition(row + 1)));
+                                            repeatsSaying(m_model.repetition(row + 1)) +
+                                            putOffSaying(row + 1));
                 }
             });
 

@@ -185,8 +185,10 @@ namespace {
 NoteText noteText(const NotesModel &model, int k)
 {
     const Repetition repetition = model.repetition(k);
+    const std::optional<QTime> time = model.dueTime(k);
     return NoteText{model.title(k), model.dueDateText(k), model.bodyLines(k),
-                    repetition == Repetition::None ? QString() : repetitionPhrase(repetition)};
+                    repetition == Repetition::None ? QString() : repetitionPhrase(repetition),
+                    time ? storedDueTime(*time) : QString()};
 }
 
 AllNotes allNotes(const NotesModel &model)

@@ -9,7 +9,10 @@
 #include "ui_note_page.h"
 
 #include <QActionGroup>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
@@ -36,8 +39,21 @@ NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_repeatButton->setCursor(Qt::PointingHandCursor);
     m_repeatButton->setPopupMode(QToolButton::InstantPopup);
     pressOnEnter(m_repeatButton);
+    // The time of day, in the gap between the title and the clear button: nothing moves. Its
+    // place in the keys' order is after the date and its repetition.
+    m_timeEdit = new QLineEdit(this);
+    m_timeEdit->setGeometry(108, 8, 34, 21);
+    m_timeEdit->setMaxLength(5);
+    m_timeEdit->setAlignment(Qt::AlignCenter);
+    m_timeEdit->setPlaceholderText(QStringLiteral("--:--"));
+    m_timeEdit->setToolTip(QStringLiteral("Heure du rappel le jour de l'échéance (HH:MM)"));
+    m_timeEdit->setAccessibleName(QStringLiteral("Heure du rappel"));
+    m_timeEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,2}([:hH.][0-9]{0,2})?")), m_timeEdit));
+    connect(m_timeEdit, &QLineEdit::editingFinished, this, &NotePage::takeDueTime);
     setTabOrder(m_ui->dueDateEdit, m_repeatButton);
-    setTabOrder(m_repeatButton, m_ui->bodyEdit);
+    setTabOrder(m_repeatButton, m_timeEdit);
+    setTabOrder(m_timeEdit, m_ui->bodyEdit);
     showRepetition();
 }
 
@@ -94,6 +110,32 @@ void NotePage::showRepetition()
     m_moveOn->setEnabled(repetition != Repetition::None);
 }
 
+void NotePage::showDueTime()
+{
+    const std::optional<QTime> time = m_model ? m_model->dueTime(m_noteNumber) : std::nullopt;
+    m_timeEdit->setText(time ? storedDueTime(*time) : QString());
+}
+
+void NotePage::takeDueTime()
+{
+    if (!m_model)
+        return;
+    // "14:30", "14h30", "14.30", "14h" and "9" all read; an empty field takes the time away.
+    const QString text = m_timeEdit->text().trimmed();
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[:hH.]")));
+    bool hourRead = false;
+    bool minuteRead = true;
+    const int hour = parts.value(0).toInt(&hourRead);
+    const int minute =
+        parts.size() > 1 && !parts.at(1).isEmpty() ? parts.at(1).toInt(&minuteRead) : 0;
+    const QTime time(hour, minute);
+    if (text.isEmpty())
+        m_model->setDueTime(m_noteNumber, QTime());
+    else if (hourRead && minuteRead && time.isValid())
+        m_model->setDueTime(m_noteNumber, time);
+    showDueTime();
+}
+
 NotePage::~NotePage() = default;
 
 int NotePage::noteNumber() const
@@ -111,6 +153,7 @@ void NotePage::setNoteNumber(int k)
     m_ui->dueDateEdit->setObjectName(QStringLiteral("dueDateEdit") + number);
     m_ui->bodyEdit->setObjectName(QStringLiteral("bodyEdit") + number);
     m_repeatButton->setObjectName(QStringLiteral("repeatButton") + number);
+    m_timeEdit->setObjectName(QStringLiteral("timeEdit") + number);
 }
 
 QLineEdit *NotePage::title() const
@@ -141,6 +184,11 @@ void NotePage::setModel(NotesModel *model)
             showRepetition();
     });
     showRepetition();
+    connect(model, &NotesModel::dueTimeChanged, this, [this](int k) {
+        if (k == m_noteNumber)
+            showDueTime();
+    });
+    showDueTime();
     // A body replaced from outside the box (a file read, the note cleared) waits again, unless
     // the page is on screen: then it shows at once, the caret and the scrolling kept as close
     // as the new text allows.

@@ -48,6 +48,9 @@ public:
     // note on ("Échéance suivante"); it stays down while the note repeats.
     QToolButton *repeatButton() const { return m_repeatButton; }
     QAction *moveOnAction();
+    // The time of day the note warns at on its due day, "HH:mm" or empty for none; an entry
+    // that is no time goes back to the note's time when the field is left.
+    QLineEdit *timeEdit() const { return m_timeEdit; }
     QAction *repetitionAction(Repetition repetition);
 
     // The model whose note noteNumber() the page shows. The body stays in the model as the
@@ -70,10 +73,13 @@ private:
     int m_noteNumber = 0;
     NotesModel *m_model = nullptr;
     QToolButton *m_repeatButton = nullptr;
+    QLineEdit *m_timeEdit = nullptr;
     QActionGroup *m_repetitions = nullptr;
     QAction *m_moveOn = nullptr;
 
     void showRepetition();
+    void showDueTime();
+    void takeDueTime();
     void buildRepetitionMenu();
 };
 

@@ -6,6 +6,7 @@
 #include "app/window_start.h"
 #include "core/notes/notes_storage.h"
 #include "gui/appearance/pictures.h"
+#include "gui/platform/desktop_notifications.h"
 #include "gui/platform/error_guard.h"
 #include "gui/platform/qt_services.h"
 #include "gui/printing/qt_printing.h"
@@ -31,10 +32,10 @@ class EndingAwareDialogs final : public Dialogs
 public:
     void setEnding() { m_ending = true; }
 
-    void showMessageAhead(const QString &text)
+    void showMessageAhead(const QString &text, const QStringList &choices)
     {
         if (!m_ending)
-            m_boxes.showMessageAhead(text);
+            m_boxes.showMessageAhead(text, choices);
     }
 
     void showMessage(const QString &text) override
@@ -43,6 +44,15 @@ public:
             tellStandardError(text);
         else
             m_boxes.showMessage(text);
+    }
+    int showMessageWithChoices(const QString &text, const QStringList &choices) override
+    {
+        if (m_ending) {
+            tellStandardError(text);
+            return -1;
+        }
+        const int choice = m_boxes.showMessageWithChoices(text, choices);
+        return m_ending ? -1 : choice;
     }
     // A box closed by the end was answered by nobody.
     Answer askYesNo(const QString &text) override
@@ -104,6 +114,9 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
         clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
     // Help files are the program's, beside it wherever the notes are kept.
     services.helpFolder = start.programFolder;
+    // Nothing of the session bus is touched before the window first hides.
+    DesktopNotifications notifications(QStringLiteral(TAVIREL_APP_ID));
+    services.notifications = &notifications;
     setErrorReporter([&dialogs](const QString &text) { dialogs.showError(text); });
 
     // The first window. When the settings already say that a note is due, it is the due
@@ -112,9 +125,9 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
     // it is the splash, on screen from its creation until the first evaluation hides it,
     // while the main window reads its files.
     const bool dueAhead =
-        firstShowingWarns(services.dataFolder, services.clock.now().date(), services.dateLocale);
+        firstShowingWarns(services.dataFolder, services.clock.now(), services.dateLocale);
     if (dueAhead)
-        dialogs.showMessageAhead(dueMessage());
+        dialogs.showMessageAhead(dueMessage(), dueMessageChoices());
     Splash splash(nullptr, Splash::Content::Later);
     if (!dueAhead) {
         splash.show();

@@ -36,15 +36,15 @@ TEST(HelpWindow, ShowsTheGuideWithOneContentsEntryPerSection)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Aide de Tavirel"));
     ASSERT_NE(textOf(window), nullptr);
     ASSERT_NE(contentsOf(window), nullptr);
-    EXPECT_EQ(
-        window.contents(),
-        QStringList({QStringLiteral("La fenêtre"), QStringLiteral("Les notes"),
-                     QStringLiteral("Échéances et rappel"),
-                     QStringLiteral("Échéances qui reviennent"), QStringLiteral("Saisir une date"),
-                     QStringLiteral("La zone de notification"),
-                     QStringLiteral("Impression et vue d'ensemble"),
-                     QStringLiteral("Effacer des notes"), QStringLiteral("Couleur et police"),
-                     QStringLiteral("Autres versions des notes"), QStringLiteral("Vos fichiers")}));
+    EXPECT_EQ(window.contents(),
+              QStringList(
+                  {QStringLiteral("La fenêtre"), QStringLiteral("Les notes"),
+                   QStringLiteral("Échéances et rappel"), QStringLiteral("Plus tard, à une heure"),
+                   QStringLiteral("Échéances qui reviennent"), QStringLiteral("Saisir une date"),
+                   QStringLiteral("La zone de notification"),
+                   QStringLiteral("Impression et vue d'ensemble"),
+                   QStringLiteral("Effacer des notes"), QStringLiteral("Couleur et police"),
+                   QStringLiteral("Autres versions des notes"), QStringLiteral("Vos fichiers")}));
     // What the guide is for: a few facts each section must give.
     const QString text = textOf(window)->toPlainText();
     for (const char *fact : {"1, 2, 5, 15 ou 30 jours", "25/12/2026", "pour la date du jour",
@@ -98,6 +98,13 @@ TEST(HelpWindow, AContentsEntryBringsItsSectionToTheTop)
     HelpWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The scroll range follows the text's layout a moment after the showing, before any
+    // click of the user's could come.
+    QTextBrowser *shown = textOf(window);
+    ASSERT_TRUE(QTest::qWaitFor([shown] {
+        return shown->verticalScrollBar()->maximum() ==
+               qRound(shown->document()->size().height()) - shown->viewport()->height();
+    }));
     QTextBrowser *text = textOf(window);
     QScrollBar *scroll = text->verticalScrollBar();
     const int last = contentsOf(window)->count() - 1;

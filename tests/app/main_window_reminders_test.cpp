@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -626,9 +627,9 @@ TEST_F(Reminders, TheDecisionBeforeTheWindowAgreesWithItsFirstShowing)
         } else { // a folder in its place: there, but it cannot be read
             ASSERT_TRUE(QDir(fixture.dir.path()).mkdir(QStringLiteral("Tavirel.ini")));
         }
-        const bool decided = firstShowingWarns(fixture.fakes.services.dataFolder,
-                                               fixture.fakes.services.clock.now().date(),
-                                               fixture.fakes.services.dateLocale);
+        const bool decided =
+            firstShowingWarns(fixture.fakes.services.dataFolder, fixture.fakes.services.clock.now(),
+                              fixture.fakes.services.dateLocale);
         EXPECT_EQ(decided, c.decided) << c.what;
 
         Splash caseSplash;
@@ -1504,6 +1505,256 @@ TEST_F(Reminders, QuittingFromTheMenuWhenTheSaveFailsKeepsTheProgram)
 
     EXPECT_EQ(f.fakes.log.matching(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(f.fakes.tray.shown);
+}
+
+// ---- Reminders put off, and a due day's hour ----
+
+class PuttingOff : public NewDay
+{
+protected:
+    void at(int days, int hour, int minute)
+    {
+        f.fakes.clock.set(QDateTime(kToday.addDays(days), QTime(hour, minute)));
+    }
+};
+
+// "Demain" in the due message puts off the notes it named: no alarm now, the rows say until
+// when, a showing the same day neither warns nor pauses on the splash (the notes stay marked
+// and listed), a restart too, and the next day warns again.
+TEST_F(PuttingOff, TheDueMessagesChoicesPutOffTheNotesItNamed)
+{
+    Stored stored;
+    stored.dates.at(1) = in(0); // note 2 due today
+    stored.dates.at(3) = in(2); // note 4 due at the lead
+    MainWindow &mainWindow = start(stored);
+    f.fakes.dialogs.choicesTaken = {1};
+    mainWindow.show();
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kDueMessage});
+    EXPECT_EQ(f.fakes.dialogs.lastChoices,
+              (QStringList{QStringLiteral("Dans une heure"), QStringLiteral("Demain"),
+                           QStringLiteral("Dans une semaine")}));
+    const QString tomorrow = QStringLiteral(" (le ") + in(1).left(5) + QLatin1Char(')');
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage") + tomorrow);
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts") + tomorrow);
+    EXPECT_EQ(mainWindow.ui().dueList->item(3)->toolTip(), QStringLiteral("reporté au ") + in(1));
+
+    restore(mainWindow);
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_EQ(highlights(mainWindow), (Marks{false, true, false, true}));
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage") + tomorrow);
+    EXPECT_TRUE(mainWindow.ui().dueListPanel->isVisible());
+    EXPECT_FALSE(splash.isVisible());
+
+    // Kept in the settings file, and so through a restart.
+    ASSERT_TRUE(mainWindow.saveForClosing());
+    const QByteArray file = f.readFile(QStringLiteral("Tavirel.ini"));
+    EXPECT_TRUE(
+        file.contains(("[Rappel Reporte]\r\nReportN2=" + in(1) + " 00:00\r\nEcheanceN2=" + in(0) +
+                       "\r\nReportN4=" + in(1) + " 00:00\r\nEcheanceN4=" + in(2) + "\r\n")
+                          .toLatin1()))
+        << file.toStdString();
+    f.stop();
+    EXPECT_FALSE(firstShowingWarns(f.fakes.services.dataFolder, f.fakes.clock.now(),
+                                   f.fakes.services.dateLocale));
+    MainWindow &again = f.start();
+    f.fakes.log.clear();
+    again.show();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_EQ(rows(again).value(3), QStringLiteral("Impôts") + tomorrow);
+
+    // The next day, in the visible window: the box, the alarm; the put-offs are gone.
+    at(1, 0, 1);
+    again.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    EXPECT_EQ(rows(again).value(1), QStringLiteral("Garage"));
+    EXPECT_TRUE(again.model().putOffText(2).isEmpty());
+}
+
+// From the due list's context menu: an hour, then the warning as at a new day once it has
+// passed (a notification while hidden); "Ne plus rappeler" only once the day has come, until
+// the due date changes.
+TEST_F(PuttingOff, TheDueListsChoicesPutOffTheRowsNote)
+{
+    Stored stored;
+    stored.dates.at(1) = in(0); // note 2 due today
+    stored.dates.at(3) = in(2); // note 4 due in two days
+    MainWindow &mainWindow = start(stored);
+    mainWindow.show();
+    f.fakes.log.clear();
+    QListWidget *list = mainWindow.ui().dueList;
+    const QList<QAction *> menu = list->actions();
+    QStringList texts;
+    for (const QAction *action : menu)
+        texts << action->text();
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Échéance suivante"), QStringLiteral("Rappeler dans une heure"),
+                     QStringLiteral("Rappeler demain"), QStringLiteral("Rappeler dans une semaine"),
+                     QStringLiteral("Ne plus rappeler")}));
+
+    list->setCurrentRow(0); // an empty row: nothing to put off
+    EXPECT_FALSE(mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->isEnabled());
+    list->setCurrentRow(3);
+    EXPECT_TRUE(mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->isEnabled());
+    EXPECT_FALSE(mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->isEnabled());
+    list->setCurrentRow(1);
+    ASSERT_TRUE(mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->isEnabled());
+    mainWindow.dueRowPutOffAction(PutOffChoice::UntilDateChanges)->trigger();
+    EXPECT_EQ(rows(mainWindow).value(1), QStringLiteral("Garage (arrêté)"));
+
+    list->setCurrentRow(3);
+    mainWindow.dueRowPutOffAction(PutOffChoice::OneHour)->trigger();
+    EXPECT_EQ(rows(mainWindow).value(3), QStringLiteral("Impôts (à 11:30)"));
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    mainWindow.hideToTray();
+    f.fakes.log.clear();
+    at(0, 11, 29);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    at(0, 11, 30);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Impôts : ") + in(2)), kAlarm}));
+    at(0, 11, 31);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // A new due date ends "Ne plus rappeler".
+    mainWindow.model().setDueDateText(2, in(-1));
+    EXPECT_TRUE(mainWindow.model().putOffText(2).isEmpty());
+}
+
+// A note with a time of day warns at that hour on its due day while the window is hidden,
+// even though the start warned of it that morning; then not again that day.
+TEST_F(PuttingOff, TheHourWarnsWhileHidden)
+{
+    Stored stored;
+    stored.dates.at(2) = in(0);
+    MainWindow &mainWindow = start(stored);
+    mainWindow.model().setDueTime(3, QTime(14, 30));
+    mainWindow.show();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+    mainWindow.hideToTray();
+    f.fakes.log.clear();
+    at(0, 14, 29);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    at(0, 14, 31);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Médecin : ") + in(0)), kAlarm}));
+    at(0, 15, 0);
+    mainWindow.checkNewDay();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // Shown, the same hour later on another note warns with the box.
+    restore(mainWindow);
+    f.fakes.log.clear();
+    mainWindow.model().setDueTime(3, QTime(16, 0));
+    at(0, 16, 0);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(), (QStringList{kDueMessage, kAlarm}));
+}
+
+// The time of day beside the title, typed in the forms people write it; one that is no time
+// goes back to the note's; it shows in the all-notes view after the date.
+TEST_F(PuttingOff, TheHourIsTypedOnTheNotePageAndShownAfterTheDate)
+{
+    MainWindow &mainWindow = start();
+    mainWindow.show();
+    auto *page = static_cast<NotePage *>(mainWindow.notePage(3));
+    QLineEdit *time = page->timeEdit();
+    EXPECT_EQ(time->objectName(), QStringLiteral("timeEdit3"));
+    EXPECT_EQ(time->accessibleName(), QStringLiteral("Heure du rappel"));
+    EXPECT_TRUE(time->text().isEmpty());
+    // Reached from the repetition button with Tab, before the body.
+    EXPECT_EQ(page->repeatButton()->nextInFocusChain(), time);
+    EXPECT_EQ(time->nextInFocusChain(), mainWindow.bodyEdit(3));
+
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {"14h30", "14:30"}, {"9", "09:00"}, {"25:00", "09:00"}, {"7.05", "07:05"}, {"", ""}};
+    for (const auto &c : cases) {
+        time->setText(QString::fromLatin1(c.typed));
+        Q_EMIT time->editingFinished();
+        EXPECT_EQ(time->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(mainWindow.model().dueTimeText(3), QString::fromLatin1(c.shown)) << c.typed;
+    }
+
+    mainWindow.model().setDueTime(3, QTime(14, 30));
+    EXPECT_EQ(time->text(), QStringLiteral("14:30"));
+    mainWindow.showAllNotes();
+    EXPECT_TRUE(mainWindow.ui().allNotesView->toPlainText().contains(
+        QStringLiteral("Date d'écheance : ") + kFar + QStringLiteral(" à 14:30\n")));
+    f.fakes.timers.advance(tavirel::Autosave::delay);
+    EXPECT_TRUE(
+        f.readFile(QStringLiteral("Tavirel.ini")).contains("[Heure Note]\r\nHeureN3=14:30\r\n"));
+}
+
+// Through the desktop's notification service: one notification a note, replaced by the
+// service itself; each choice does what the due list's does; "Ouvrir" brings the window up
+// on the note. Without an answering service, the notification area's balloon as before.
+TEST_F(PuttingOff, TheDesktopNotificationsChoicesActOnTheirNote)
+{
+    f.fakes.services.notifications = &f.fakes.notifications;
+    Stored stored;
+    stored.dates.at(1) = in(5);
+    stored.dates.at(4) = in(6);
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.model().setRepetition(5, Repetition::Weekly);
+    mainWindow.hideToTray();
+    EXPECT_TRUE(f.fakes.notifications.prepared);
+    f.fakes.log.clear();
+
+    moveTo(4);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{QStringLiteral("desktop: 2: Garage : ") + in(5) +
+                               QStringLiteral(" [default open hour tomorrow]"),
+                           QStringLiteral("desktop: 5: Cadeau : ") + in(6) +
+                               QStringLiteral(" [default open hour tomorrow next]"),
+                           kAlarm}));
+
+    f.fakes.notifications.invoke(2, QStringLiteral("tomorrow"));
+    EXPECT_TRUE(isPutOff(mainWindow.model(), 2, f.fakes.clock.now()));
+    f.fakes.notifications.invoke(5, QStringLiteral("next"));
+    EXPECT_EQ(mainWindow.dueDateEdit(5)->text(), in(13));
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // A click on the notification: the window, on that note. Note 2 is put off: no box.
+    f.fakes.notifications.invoke(2, QStringLiteral("default"));
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(mainWindow.ui().pages->activePage(), mainWindow.notePage(2));
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+
+    // No service answering: the balloon.
+    mainWindow.hideToTray();
+    f.fakes.notifications.available = false;
+    moveTo(5);
+    mainWindow.checkNewDay();
+    EXPECT_EQ(f.fakes.log.take(),
+              (QStringList{notified(QStringLiteral("Garage : ") + in(5)), kAlarm}));
+}
+
+// Confirming the due dates offers the same choices; a note put off stays marked, warns of
+// nothing at the next confirmation, and no alarm follows a choice.
+TEST_F(PuttingOff, TheConfirmationsChoicesPutOffToo)
+{
+    Stored stored;
+    MainWindow &mainWindow = startShown(stored);
+    mainWindow.model().setDueDateText(6, in(1));
+    f.fakes.dialogs.choicesTaken = {2}; // "Dans une semaine"
+    mainWindow.confirmDueDates();
+    EXPECT_EQ(f.fakes.log.take(), QStringList{kDueMessage});
+    EXPECT_EQ(mainWindow.model().putOffText(6), in(7) + QStringLiteral(" 00:00"));
+    mainWindow.confirmDueDates();
+    EXPECT_TRUE(f.fakes.log.take().isEmpty());
+    EXPECT_TRUE(mainWindow.isHighlighted(6));
 }
 
 } // namespace

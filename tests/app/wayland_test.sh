@@ -2,7 +2,9 @@
 # Runs the real program on a Wayland desktop: a headless Weston compositor of its own, with no
 # notification area. The program must choose Wayland as it would in a Wayland session, show its
 # window (its bright green face is found on a screenshot of the compositor, under its title)
-# and save both files when it is told to end. Skips when Weston is missing or cannot start.
+# and save both files when it is told to end; reminders put off keep the due message away, and
+# the end of one brings it while the program runs. Skips when Weston is missing or cannot
+# start.
 # Usage: wayland_test.sh <path of the tavirel executable>
 set -uo pipefail
 program="$1"
@@ -90,5 +92,46 @@ fi
 grep -q "Datejour=$(test_day 0)" "$work/app/Tavirel.ini" 2>/dev/null ||
   fail "today's date was not saved"
 
+# Reminders that wait: note 2, due today, is put off until its date changes, and note 4, due
+# today too, until a minute after the start. The start shows no due message (no box titled as
+# the program), and the end of note 4's put-off brings one while the program runs.
+test_moment="$(date -d "$(test_day 0 | awk -F/ '{print $3"-"$2"-"$1}') 10:00:30" '+%Y-%m-%d %H:%M:%S')"
+. "$(dirname "$0")/../support/program_clock.sh"
+today="$(test_day 0)"
+{
+  printf '[Echeance Note]\r\nDatN1=01/01/2099\r\nDatN2=%s\r\nDatN3=01/01/2099\r\n' "$today"
+  printf 'DatN4=%s\r\nDatN5=01/01/2099\r\nDatN6=01/01/2099\r\nDatN7=01/01/2099\r\n' "$today"
+  printf '[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n'
+  printf '[Rappel Reporte]\r\nReportN2=echeance\r\nEcheanceN2=%s\r\n' "$today"
+  printf 'ReportN4=%s 10:01\r\nEcheanceN4=%s\r\n' "$today" "$today"
+} > "$work/app/Tavirel.ini"
+# Boxes titled as the program that came after the main window (the splash, also so titled,
+# comes and goes before it).
+boxes() {
+  sed -n '/set_title("Tavirel v1.1")/,$p' "$work/client.log" 2>/dev/null |
+    grep -c 'xdg_toplevel@[0-9]*\.set_title("Tavirel")'
+}
+(cd / && WAYLAND_DEBUG=client exec "${test_clock[@]}" "$work/app/tavirel" 2>"$work/client.log") &
+pid=$!
+for _ in $(seq 100); do
+  grep -q 'set_title("Tavirel v1.1")' "$work/client.log" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q 'set_title("Tavirel v1.1")' "$work/client.log" || fail "the window did not come up"
+sleep 2
+[ "$(boxes)" -eq 0 ] || fail "a due message came though every due note is put off"
+# The minute check after 10:01 comes within 90 seconds of the start.
+for _ in $(seq 900); do
+  [ "$(boxes)" -gt 0 ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ "$(boxes)" -gt 0 ] || fail "the end of note 4's put-off brought no due message"
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when told to"
+wait "$pid" 2>/dev/null
+pid=""
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "Started, shown and saved under Wayland"
+echo "Started, shown and saved under Wayland; reminders put off, and warned of once ended"

@@ -31,6 +31,27 @@ void FakeDialogs::showMessage(const QString &text)
         whileMessageShown(text);
 }
 
+void FakeNotifications::notify(int k, const QString & /*title*/, const QString &text,
+                               const QList<Action> &actions)
+{
+    QStringList keys;
+    for (const Action &action : actions)
+        keys << action.key;
+    m_log.add(QStringLiteral("desktop: %1: ").arg(k) + text + QStringLiteral(" [") +
+              keys.join(QLatin1Char(' ')) + QLatin1Char(']'));
+}
+
+int FakeDialogs::showMessageWithChoices(const QString &text, const QStringList &choices)
+{
+    lastChoices = choices;
+    showMessage(text);
+    if (choicesTaken.empty())
+        return -1;
+    const int choice = choicesTaken.front();
+    choicesTaken.pop_front();
+    return choice;
+}
+
 Answer FakeDialogs::askYesNo(const QString &text)
 {
     m_log.add(QStringLiteral("question: ") + text);

@@ -32,6 +32,8 @@ class FakeDialogs final : public Dialogs
 public:
     explicit FakeDialogs(EventLog &log) : m_log(log) {}
     void showMessage(const QString &text) override;
+    // Logs "message: <text>" too; answers from `choicesTaken`, -1 (OK) when it is empty.
+    int showMessageWithChoices(const QString &text, const QStringList &choices) override;
     Answer askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
@@ -39,6 +41,9 @@ public:
 
     // Scripted answers, taken in order; an empty queue answers No / cancels.
     std::deque<bool> answers;
+    std::deque<int> choicesTaken;
+    // The choices of the last message shown with choices.
+    QStringList lastChoices;
     std::deque<std::optional<QColor>> colours;
     std::deque<std::optional<FontChoice>> fonts;
     // What the dialogs were opened on.
@@ -114,6 +119,24 @@ private:
     EventLog &m_log;
 };
 
+// Logs "desktop: <k>: <text> [<keys>]" for each notification; available unless told not.
+class FakeNotifications final : public Notifications
+{
+public:
+    explicit FakeNotifications(EventLog &log) : m_log(log) {}
+    void prepare() override { prepared = true; }
+    bool isAvailable() const override { return available; }
+    void notify(int k, const QString &title, const QString &text,
+                const QList<Action> &actions) override;
+    void invoke(int k, const QString &key) { Q_EMIT actionInvoked(k, key); }
+
+    bool available = true;
+    bool prepared = false;
+
+private:
+    EventLog &m_log;
+};
+
 class FakePrintJob;
 
 class FakePrinting final : public Printing
@@ -150,6 +173,8 @@ struct FakeServices
     FakePause pause{log};
     FakeTray tray{log};
     FakePrinting printing{log};
+    // Not in `services` unless a test puts it there.
+    FakeNotifications notifications{log};
     // The desktop's trash: a settled version goes into the folder ".trash" in the data folder
     // (logged "trash: <file name>"), or nowhere when trashWorks is off.
     bool trashWorks = true;

@@ -41,6 +41,7 @@ DueEvaluation evaluate(const NotesModel &model, int lead, const QDate &today,
         // A note without a due date is beyond any lead.
         result.insideLead.at(i) = days && *days < lead;
     }
+    result.anyToWarn = result.anyDue;
     return result;
 }
 
@@ -52,6 +53,45 @@ DueEvaluation evaluateShowing(NotesModel &model, const QDate &clockToday, const 
     const int lead = integerFromText(model.leadText());
     const QDate today = dateFromText(model.todayText(), locale, clockToday);
     return evaluate(model, lead, today, locale);
+}
+
+DueEvaluation evaluateShowing(NotesModel &model, const QDateTime &now, const DateLocale &locale,
+                              QList<int> *ended)
+{
+    const QList<int> endedHere = endPutOffs(model, now);
+    if (ended)
+        *ended = endedHere;
+    DueEvaluation result = evaluateShowing(model, now.date(), locale);
+    markPutOffs(result, model, now);
+    return result;
+}
+
+QList<int> endPutOffs(NotesModel &model, const QDateTime &now)
+{
+    QList<int> ended;
+    for (int k = 1; k <= noteCount; ++k) {
+        const std::optional<PutOff> putOff = model.putOff(k);
+        if (putOff && !putOffHolds(*putOff, model.putOffDueDate(k), model.dueDateText(k), now)) {
+            model.endPutOff(k);
+            ended << k;
+        }
+    }
+    return ended;
+}
+
+bool isPutOff(const NotesModel &model, int k, const QDateTime &now)
+{
+    const std::optional<PutOff> putOff = model.putOff(k);
+    return putOff && putOffHolds(*putOff, model.putOffDueDate(k), model.dueDateText(k), now);
+}
+
+void markPutOffs(DueEvaluation &evaluation, const NotesModel &model, const QDateTime &now)
+{
+    evaluation.anyToWarn = false;
+    for (int k = 1; k <= noteCount; ++k) {
+        evaluation.putOff.at(k - 1) = evaluation.isDue(k) && isPutOff(model, k, now);
+        evaluation.anyToWarn = evaluation.anyToWarn || evaluation.warnsOf(k);
+    }
 }
 
 DueEvaluation evaluateConfirmation(const NotesModel &model, const QDate &clockToday,
@@ -79,6 +119,20 @@ std::optional<bool> isDueAfterEdit(const NotesModel &model, int k, const QDate &
 QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDate &today,
                                              const DateLocale &locale)
 {
+    return notesToName(model, today, locale, [](int) { return false; });
+}
+
+QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDateTime &now,
+                                             const DateLocale &locale)
+{
+    return notesToName(model, now.date(), locale,
+                       [&model, &now](int k) { return isPutOff(model, k, now); });
+}
+
+QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDate &today,
+                                             const DateLocale &locale,
+                                             const std::function<bool(int)> &skip)
+{
     const std::optional<int> lead = tryIntegerFromText(model.leadText());
     if (!lead)
         return {};
@@ -91,12 +145,43 @@ QList<DueNote> DueNotifications::notesToName(const NotesModel &model, const QDat
     QList<DueNote> due;
     for (int k = 1; k <= noteCount; ++k) {
         // The date as the program writes it, whatever form the file gave it.
-        if (isDue(left.at(k - 1), *lead) && !m_named.contains(k))
+        if (isDue(left.at(k - 1), *lead) && !m_named.contains(k) && !skip(k))
             due << DueNote{k, model.title(k), textFromDate(today.addDays(*left.at(k - 1)), locale)};
     }
     for (const DueNote &note : std::as_const(due))
         m_named.insert(note.number);
     return due;
+}
+
+QList<DueNote> DueTimeWarnings::notesToWarn(const NotesModel &model, const QDateTime &now,
+                                            const DateLocale &locale)
+{
+    const QDateTime since = m_lastCheck;
+    m_lastCheck = now;
+    // The first check starts the watch; a clock set back starts it again from there.
+    if (!since.isValid() || now <= since || !reminderLead(model.leadIndex()))
+        return {};
+    QList<DueNote> notes;
+    for (int k = 1; k <= noteCount; ++k) {
+        const std::optional<QTime> time = model.dueTime(k);
+        if (!time || model.dueDateText(k).isEmpty())
+            continue;
+        QDate due;
+        try {
+            due = dateFromText(model.dueDateText(k), locale, now.date());
+        } catch (const Error &) {
+            continue; // reported when the window shows
+        }
+        const QDateTime at = localMoment(due, *time);
+        const QString key = QString::number(k) + QLatin1Char(' ') + textFromDate(due, locale) +
+                            QLatin1Char(' ') + storedDueTime(*time);
+        if (!at.isValid() || at <= since || at > now || m_warned.contains(key) ||
+            isPutOff(model, k, now))
+            continue;
+        m_warned.insert(key);
+        notes << DueNote{k, model.title(k), textFromDate(due, locale)};
+    }
+    return notes;
 }
 
 DayWatch::DayWatch(Clock &clock, Timers &timers, QObject *parent) : QObject(parent), m_clock(clock)
@@ -130,10 +215,11 @@ void DayWatch::check()
     // The minute timer is one-shot: each check starts the next wait.
     if (!m_minuteTimer->isActive())
         m_minuteTimer->start(checkInterval);
-    const QDate today = m_clock.now().date();
-    if (!m_evaluatedDay.isValid() || today == m_evaluatedDay)
-        return;
-    Q_EMIT newDay(today);
+    const QDateTime now = m_clock.now();
+    const QDate today = now.date();
+    if (m_evaluatedDay.isValid() && today != m_evaluatedDay)
+        Q_EMIT newDay(today);
+    Q_EMIT checked(now);
 }
 
 } // namespace tavirel

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,14 +36,36 @@ struct DueEvaluation
     // marked after a confirmation that finds a past date.
     bool anyPast = false;
     std::array<bool, noteCount> insideLead{};
+    // The due notes whose reminder is put off: they stay due, but nothing warns of them; and
+    // whether any due note is not put off, which alone warns.
+    std::array<bool, noteCount> putOff{};
+    bool anyToWarn = false;
 
     bool isDue(int k) const { return due.at(k - 1); }
+    bool isPutOff(int k) const { return putOff.at(k - 1); }
+    bool warnsOf(int k) const { return isDue(k) && !isPutOff(k); }
 };
 
 // The evaluation at a showing (or at a new day in a visible window): today's date, as the
 // clock gives it, goes into the model first, then every note is evaluated against it with the
 // lead in days the model holds. Throws the conversion error when that lead is not a number.
 DueEvaluation evaluateShowing(NotesModel &model, const QDate &clockToday, const DateLocale &locale);
+
+// The same at the clock's time `now`, with the reminders put off: those whose time has come or
+// whose due date changed end first (in the model), then the due notes still put off are
+// marked. The notes whose put-off ended go to `ended` when given.
+DueEvaluation evaluateShowing(NotesModel &model, const QDateTime &now, const DateLocale &locale,
+                              QList<int> *ended = nullptr);
+
+// Ends in the model the reminders put off whose time has come at `now` or whose due date has
+// changed since; one that does not read is kept as it is. Gives the notes whose put-off ended.
+QList<int> endPutOffs(NotesModel &model, const QDateTime &now);
+
+// Whether note k's reminder is put off at `now`.
+bool isPutOff(const NotesModel &model, int k, const QDateTime &now);
+
+// Marks in an evaluation the due notes put off at `now`.
+void markPutOffs(DueEvaluation &evaluation, const NotesModel &model, const QDateTime &now);
 
 // The evaluation when the user confirms the due dates: against today's date as the model
 // shows it. Throws the conversion error when the lead or that date does not read.
@@ -62,10 +85,34 @@ class DueNotifications
 public:
     QList<DueNote> notesToName(const NotesModel &model, const QDate &today,
                                const DateLocale &locale);
+    // The same at the clock's time `now`, leaving out the notes put off then.
+    QList<DueNote> notesToName(const NotesModel &model, const QDateTime &now,
+                               const DateLocale &locale);
+    // Note k may be named again today (its put-off ended, or it was announced otherwise).
+    void forget(int k) { m_named.remove(k); }
 
 private:
+    QList<DueNote> notesToName(const NotesModel &model, const QDate &today,
+                               const DateLocale &locale, const std::function<bool(int)> &skip);
+
     QDate m_day;
     QSet<int> m_named;
+};
+
+// The notes whose time of day on their due day has come: each warns once for its due date
+// and time, when that moment falls between two checks of a run (the first check starts the
+// watch: a start after the hour warns as a showing does). A clock set back does not warn
+// again of what was warned; a suspend across the hour warns at the first check after it.
+// Notes put off, and all notes while no lead is chosen, warn of nothing.
+class DueTimeWarnings
+{
+public:
+    QList<DueNote> notesToWarn(const NotesModel &model, const QDateTime &now,
+                               const DateLocale &locale);
+
+private:
+    QDateTime m_lastCheck;
+    QSet<QString> m_warned;
 };
 
 // Watches for a new local day: at a second past the start of the next day, from the wall
@@ -89,6 +136,8 @@ public:
 
 Q_SIGNALS:
     void newDay(const QDate &today);
+    // Every check, after newDay if any: for what comes at a time of day.
+    void checked(const QDateTime &now);
 
 private:
     void armDayTimer();

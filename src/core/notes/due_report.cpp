@@ -75,8 +75,10 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
         if (!evaluation.isDue(k))
             continue;
         const QDate due = dateFromText(model.dueDateText(k), locale, today);
+        const std::optional<QTime> time = model.dueTime(k);
         report.due << DueReportEntry{k, nameOf(k, model.title(k)), textFromDate(due, locale),
-                                     *evaluation.daysLeft.at(k - 1)};
+                                     *evaluation.daysLeft.at(k - 1),
+                                     time ? storedDueTime(*time) : QString()};
     }
     return report;
 }
@@ -92,7 +94,8 @@ QByteArray dueReportText(const DueReport &report)
         }
         // Joined, not put through arg(): a title may hold "%1".
         text += QStringLiteral("Note ") + QString::number(entry.note) + u'\t' + title + u'\t' +
-                entry.dueDate + u'\t' + QString::number(entry.daysLeft) + u'\n';
+                entry.dueDate + u'\t' + QString::number(entry.daysLeft) +
+                (entry.time.isEmpty() ? QString() : u'\t' + entry.time) + u'\n';
     }
     return text.toUtf8();
 }
@@ -101,10 +104,13 @@ QByteArray dueReportJson(const DueReport &report)
 {
     QJsonArray notes;
     for (const DueReportEntry &entry : report.due) {
-        notes.append(QJsonObject{{QStringLiteral("note"), entry.note},
-                                 {QStringLiteral("title"), entry.title},
-                                 {QStringLiteral("due"), entry.dueDate},
-                                 {QStringLiteral("daysLeft"), entry.daysLeft}});
+        QJsonObject note{{QStringLiteral("note"), entry.note},
+                         {QStringLiteral("title"), entry.title},
+                         {QStringLiteral("due"), entry.dueDate},
+                         {QStringLiteral("daysLeft"), entry.daysLeft}};
+        if (!entry.time.isEmpty())
+            note.insert(QStringLiteral("time"), entry.time);
+        notes.append(note);
     }
     return QJsonDocument(notes).toJson(QJsonDocument::Compact) + '\n';
 }

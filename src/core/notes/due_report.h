@@ -19,6 +19,8 @@ struct DueReportEntry
     QString title;
     QString dueDate;
     qint64 daysLeft = 0;
+    // The time of day on the due date ("14:30"); empty when there is none.
+    QString time;
     friend bool operator==(const DueReportEntry &, const DueReportEntry &) = default;
 };
 
@@ -41,12 +43,13 @@ struct DueReport
 // is not understood, or when the stored lead is no number.
 DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLocale &locale);
 
-// One line a due note: "Note <k>", its title, its due date and its days left, separated by
-// tabs. A tab or line break in a title reads as a space, so that each note stays on its line.
+// One line a due note: "Note <k>", its title, its due date, its days left and, for a note with
+// a time of day, that time ("14:30"), separated by tabs. A tab or line break in a title reads as a
+// space, so that each note stays on its line.
 QByteArray dueReportText(const DueReport &report);
 
-// The due notes as a JSON array of objects {"note", "title", "due", "daysLeft"} on one line;
-// "[]" when none is due.
+// The due notes as a JSON array of objects {"note", "title", "due", "daysLeft"} on one line,
+// with "time" ("14:30") for a note that has one; "[]" when none is due.
 QByteArray dueReportJson(const DueReport &report);
 
 } // namespace tavirel

@@ -48,6 +48,8 @@ void NotesModel::setDueDateText(int k, const QString &text)
     note(k).repetitionStart.clear();
     Q_EMIT dueDateChanged(k);
     Q_EMIT changed();
+    // A reminder put off was put off for the date this one replaces.
+    endPutOff(k);
 }
 
 Repetition NotesModel::repetition(int k) const
@@ -81,6 +83,64 @@ void NotesModel::setRepetitionStart(int k, const QString &dateText)
     if (note(k).repetitionStart == dateText)
         return;
     note(k).repetitionStart = dateText;
+    Q_EMIT changed();
+}
+
+QString NotesModel::putOffText(int k) const
+{
+    return note(k).putOff;
+}
+
+QString NotesModel::putOffDueDate(int k) const
+{
+    return note(k).putOffDueDate;
+}
+
+std::optional<PutOff> NotesModel::putOff(int k) const
+{
+    return putOffFromStored(note(k).putOff);
+}
+
+void NotesModel::setPutOff(int k, const PutOff &putOff)
+{
+    Note &n = note(k);
+    const QString stored = storedPutOff(putOff);
+    if (n.putOff == stored && n.putOffDueDate == n.dueDateText)
+        return;
+    n.putOff = stored;
+    n.putOffDueDate = n.dueDateText;
+    Q_EMIT putOffChanged(k);
+    Q_EMIT changed();
+}
+
+void NotesModel::endPutOff(int k)
+{
+    Note &n = note(k);
+    if (n.putOff.isEmpty() && n.putOffDueDate.isEmpty())
+        return;
+    n.putOff.clear();
+    n.putOffDueDate.clear();
+    Q_EMIT putOffChanged(k);
+    Q_EMIT changed();
+}
+
+QString NotesModel::dueTimeText(int k) const
+{
+    return note(k).dueTime;
+}
+
+std::optional<QTime> NotesModel::dueTime(int k) const
+{
+    return dueTimeFromStored(note(k).dueTime);
+}
+
+void NotesModel::setDueTime(int k, const QTime &time)
+{
+    const QString stored = storedDueTime(time);
+    if (note(k).dueTime == stored)
+        return;
+    note(k).dueTime = stored;
+    Q_EMIT dueTimeChanged(k);
     Q_EMIT changed();
 }
 
@@ -206,6 +266,9 @@ Settings NotesModel::settings() const
         settings.titles.at(k - 1) = title(k);
         settings.repetitions.at(k - 1) = note(k).repetition;
         settings.repetitionStarts.at(k - 1) = note(k).repetitionStart;
+        settings.putOffs.at(k - 1) = note(k).putOff;
+        settings.putOffDueDates.at(k - 1) = note(k).putOffDueDate;
+        settings.dueTimes.at(k - 1) = note(k).dueTime;
     }
     settings.leadIndex = m_leadIndex >= 0 && m_leadIndex <= 4 ? m_leadIndex : defaultLeadIndex;
     return settings;
@@ -231,6 +294,19 @@ void NotesModel::setSettings(const Settings &settings)
         n.repetitionStart = settings.repetitionStarts.at(k - 1);
         if (changedHere) {
             Q_EMIT repetitionChanged(k);
+            Q_EMIT changed();
+        }
+        // After the due dates, which end a put-off when they change.
+        if (n.putOff != settings.putOffs.at(k - 1) ||
+            n.putOffDueDate != settings.putOffDueDates.at(k - 1)) {
+            n.putOff = settings.putOffs.at(k - 1);
+            n.putOffDueDate = settings.putOffDueDates.at(k - 1);
+            Q_EMIT putOffChanged(k);
+            Q_EMIT changed();
+        }
+        if (n.dueTime != settings.dueTimes.at(k - 1)) {
+            n.dueTime = settings.dueTimes.at(k - 1);
+            Q_EMIT dueTimeChanged(k);
             Q_EMIT changed();
         }
     }
@@ -272,7 +348,10 @@ void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &l
     model.setStoredBody(k, {});
     model.setTitle(k, QStringLiteral("Note") + QString::number(k));
     model.setRepetition(k, Repetition::None);
+    model.setDueTime(k, QTime());
     model.setDueDateText(k, dateAfterClearing(clock, locale));
+    // The date may be the one the note had: clearing ends a put-off all the same.
+    model.endPutOff(k);
 }
 
 void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &locale)
@@ -281,9 +360,12 @@ void clearAllNotes(NotesModel &model, const Clock &clock, const DateLocale &loca
         model.setStoredBody(k, {});
         model.setTitle(k, QStringLiteral("Note") + QString::number(k));
         model.setRepetition(k, Repetition::None);
+        model.setDueTime(k, QTime());
     }
-    for (int k = 1; k <= noteCount; ++k)
+    for (int k = 1; k <= noteCount; ++k) {
         model.setDueDateText(k, dateAfterClearing(clock, locale));
+        model.endPutOff(k);
+    }
 }
 
 bool moveToNextOccurrence(NotesModel &model, int k, const QDate &today, const DateLocale &locale)

@@ -3,6 +3,7 @@
 #include "core/common/note_slots.h"
 #include "core/common/time_services.h"
 #include "core/dates/date_locale.h"
+#include "core/reminders/put_off.h"
 #include "core/reminders/repetition.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/settings.h"
@@ -63,6 +64,22 @@ public:
     // How note k repeats as another version of the settings stores it, its starting day with it.
     void setStoredRepetition(int k, const QString &stored, const QString &start);
 
+    // A reminder put off: the stored value (kept as it is when it does not read, which counts
+    // as none) and the due date text it was put off for. Putting off ties it to the due date
+    // the note has now; changing that date ends it.
+    QString putOffText(int k) const;
+    QString putOffDueDate(int k) const;
+    std::optional<PutOff> putOff(int k) const;
+    void setPutOff(int k, const PutOff &putOff);
+    void endPutOff(int k);
+
+    // The time of day the note warns at on its due day: as stored (kept as it is when it does
+    // not read, which counts as none), and as a time.
+    QString dueTimeText(int k) const;
+    std::optional<QTime> dueTime(int k) const;
+    // Nothing (an invalid time) takes the time away.
+    void setDueTime(int k, const QTime &time);
+
     // The body as the notes file stores it; seven of them make the file.
     QByteArray storedBody(int k) const;
     StoredNotes storedNotes() const;
@@ -108,6 +125,8 @@ Q_SIGNALS:
     void titleChanged(int k);
     void dueDateChanged(int k);
     void repetitionChanged(int k);
+    void putOffChanged(int k);
+    void dueTimeChanged(int k);
     // Body k was replaced from outside its view (a file read, a note cleared).
     void bodyReplaced(int k);
     void leadChanged();
@@ -125,6 +144,9 @@ private:
         QString dueDateText;
         QString repetition;
         QString repetitionStart;
+        QString putOff;
+        QString putOffDueDate;
+        QString dueTime;
         QByteArray storedBody;
         LinesSource lines; // set once the body is open
     };
@@ -142,7 +164,8 @@ private:
 // gives them: a chosen lead counts its own days, and no lead chosen is stored as the second.
 Settings settingsAsHeld(const Settings &read);
 
-// Clearing: a cleared note has no body, the title "Note<k>", no repetition and a due date 31
+// Clearing: a cleared note has no body, the title "Note<k>", no repetition, no time of day, no
+// reminder put off and a due date 31
 // days after the clock's date as it reads for that note (the calendar date, whatever the hour
 // and whatever clock change lies between).
 void clearNote(NotesModel &model, int k, const Clock &clock, const DateLocale &locale);

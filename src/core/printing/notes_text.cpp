@@ -13,6 +13,7 @@ QStringList noteBlock(const NoteText &note)
     lines.reserve(3 + note.body.size());
     lines << QStringLiteral("Notes : ") + note.title
           << QStringLiteral("Date d'écheance : ") + note.dueDate +
+                 (note.time.isEmpty() ? QString() : QStringLiteral(" à ") + note.time) +
                  (note.repetition.isEmpty() ? QString() : QStringLiteral(", ") + note.repetition)
           << QString();
     lines << note.body;

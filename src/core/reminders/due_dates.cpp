@@ -3,6 +3,7 @@
 #include "core/common/error.h"
 #include "core/dates/date_conversions.h"
 #include "core/dates/day_number.h"
+#include "core/reminders/put_off.h"
 #include "core/storage/data_folder.h"
 #include "core/storage/recovery.h"
 #include "core/storage/settings.h"
@@ -78,7 +79,13 @@ std::optional<ReminderLead> reminderLead(int index)
     return ReminderLead{QString::fromUtf16(captions[index]), QString::fromUtf16(days[index])};
 }
 
-bool firstShowingWarns(const QString &dataFolder, const QDate &today, const DateLocale &locale)
+QStringList dueMessageChoices()
+{
+    return {QStringLiteral("Dans une heure"), QStringLiteral("Demain"),
+            QStringLiteral("Dans une semaine")};
+}
+
+bool firstShowingWarns(const QString &dataFolder, const QDateTime &now, const DateLocale &locale)
 {
     if (!isThere(notesFilePath(dataFolder)))
         return false;
@@ -86,7 +93,15 @@ bool firstShowingWarns(const QString &dataFolder, const QDate &today, const Date
     const SettingsFileReading file = readSettings(settingsFilePath(dataFolder), Settings{});
     if (file.reading != FileReading::Read)
         return false;
-    return anyNoteDue(file.settings.dueDates, file.settings.leadIndex, today, locale);
+    // A note put off counts as one without a due date here.
+    std::array<QString, noteCount> dueDates = file.settings.dueDates;
+    for (int slot = 0; slot < noteCount; ++slot) {
+        const std::optional<PutOff> putOff = putOffFromStored(file.settings.putOffs.at(slot));
+        if (putOff &&
+            putOffHolds(*putOff, file.settings.putOffDueDates.at(slot), dueDates.at(slot), now))
+            dueDates.at(slot).clear();
+    }
+    return anyNoteDue(dueDates, file.settings.leadIndex, now.date(), locale);
 }
 
 } // namespace tavirel

@@ -4,8 +4,10 @@
 #include "core/dates/date_locale.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -42,7 +44,12 @@ bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, c
 // Whether the first showing will warn of a due note, told from the settings file in
 // dataFolder alone and only when it reads cleanly beside a notes file: the due message can
 // then come before the notes are read and the window is built.
-bool firstShowingWarns(const QString &dataFolder, const QDate &today, const DateLocale &locale);
+// Notes whose reminder is put off at `now` do not warn.
+bool firstShowingWarns(const QString &dataFolder, const QDateTime &now, const DateLocale &locale);
+
+// The choices beside OK in the due message, in the order of PutOffChoice: "Dans une heure",
+// "Demain", "Dans une semaine".
+QStringList dueMessageChoices();
 
 // A note as a reminder that reaches a hidden window names it: its number (1 to 7), its
 // title and its due date as the note shows it.

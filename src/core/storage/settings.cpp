@@ -24,6 +24,23 @@ const QString titleSection = QStringLiteral("Titre Note");
 const QString configurationSection = QStringLiteral("CONFIGURATION");
 const QString leadIndexKey = QStringLiteral("Rappel d'écheance");
 const QString repetitionSection = QStringLiteral("Repetition Note");
+const QString putOffSection = QStringLiteral("Rappel Reporte");
+const QString dueTimeSection = QStringLiteral("Heure Note");
+
+QString putOffKey(int slotIndex)
+{
+    return QStringLiteral("ReportN%1").arg(slotIndex + 1);
+}
+
+QString putOffDueDateKey(int slotIndex)
+{
+    return QStringLiteral("EcheanceN%1").arg(slotIndex + 1);
+}
+
+QString dueTimeKey(int slotIndex)
+{
+    return QStringLiteral("HeureN%1").arg(slotIndex + 1);
+}
 
 QString repetitionKey(int slotIndex)
 {
@@ -80,6 +97,13 @@ void writeKeys(ProfileFile &profile, const Settings &settings)
         writeIfSetOrThere(profile, repetitionSection, repetitionStartKey(slot),
                           settings.repetitionStarts[slot]);
     }
+    for (int slot = 0; slot < noteCount; ++slot) {
+        writeIfSetOrThere(profile, putOffSection, putOffKey(slot), settings.putOffs[slot]);
+        writeIfSetOrThere(profile, putOffSection, putOffDueDateKey(slot),
+                          settings.putOffDueDates[slot]);
+    }
+    for (int slot = 0; slot < noteCount; ++slot)
+        writeIfSetOrThere(profile, dueTimeSection, dueTimeKey(slot), settings.dueTimes[slot]);
 }
 
 } // namespace
@@ -122,6 +146,14 @@ Settings settingsFromBytes(QByteArrayView bytes, const Settings &defaults)
             profile.readString(repetitionSection, repetitionKey(slot), defaults.repetitions[slot]);
         settings.repetitionStarts[slot] = profile.readString(
             repetitionSection, repetitionStartKey(slot), defaults.repetitionStarts[slot]);
+    }
+    for (int slot = 0; slot < noteCount; ++slot) {
+        settings.putOffs[slot] =
+            profile.readString(putOffSection, putOffKey(slot), defaults.putOffs[slot]);
+        settings.putOffDueDates[slot] = profile.readString(putOffSection, putOffDueDateKey(slot),
+                                                           defaults.putOffDueDates[slot]);
+        settings.dueTimes[slot] =
+            profile.readString(dueTimeSection, dueTimeKey(slot), defaults.dueTimes[slot]);
     }
     return settings;
 }

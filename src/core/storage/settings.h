@@ -38,6 +38,13 @@ struct Settings
     // already there, so a file without them keeps its bytes.
     std::array<QString, noteCount> repetitions;      // [Repetition Note] RepN1 to RepN7
     std::array<QString, noteCount> repetitionStarts; // [Repetition Note] DepartN1 to DepartN7
+    // A reminder put off: until when ("dd/MM/yyyy HH:mm", or "echeance" until the due date
+    // changes), and the due date text it was put off for, since a due date changed by a
+    // program that knows nothing of it ends it too. Written only when set or already there.
+    std::array<QString, noteCount> putOffs;        // [Rappel Reporte] ReportN1 to ReportN7
+    std::array<QString, noteCount> putOffDueDates; // [Rappel Reporte] EcheanceN1 to EcheanceN7
+    // The time of day ("HH:mm") a note warns at on its due day; written only when set or there.
+    std::array<QString, noteCount> dueTimes; // [Heure Note] HeureN1 to HeureN7
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

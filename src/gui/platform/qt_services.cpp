@@ -56,13 +56,29 @@ void setPlainText(QMessageBox &box, const QString &text)
     box.setText(boxText(text));
 }
 
-std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text)
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text,
+                                     const QStringList &choices = {})
 {
-    auto box = std::make_unique<QMessageBox>(icon, programTitle(), QString(),
-                                             QMessageBox::NoButton, dialogParent());
+    auto box = std::make_unique<QMessageBox>(icon, programTitle(), QString(), QMessageBox::NoButton,
+                                             dialogParent());
     setPlainText(*box, text);
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // The choices come after OK, which stays the default answer of Enter and Escape.
+    for (int i = 0; i < choices.size(); ++i)
+        box->addButton(choices.at(i), QMessageBox::ActionRole)->setProperty("choice", i);
+    if (!choices.isEmpty()) {
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
     return box;
+}
+
+// The index of the choice a closed box was answered with, or -1 for OK or none.
+int choiceTaken(const QMessageBox &box)
+{
+    const QAbstractButton *clicked = box.clickedButton();
+    const QVariant choice = clicked ? clicked->property("choice") : QVariant();
+    return choice.isValid() ? choice.toInt() : -1;
 }
 
 } // namespace
@@ -71,10 +87,11 @@ QtDialogs::QtDialogs() = default;
 
 QtDialogs::~QtDialogs() = default;
 
-void QtDialogs::showMessageAhead(const QString &text)
+void QtDialogs::showMessageAhead(const QString &text, const QStringList &choices)
 {
-    m_ahead = makeBox(QMessageBox::NoIcon, text);
+    m_ahead = makeBox(QMessageBox::NoIcon, text, choices);
     m_aheadText = text;
+    m_aheadChoices = choices;
     m_ahead->setWindowModality(Qt::ApplicationModal);
     showOnScreenNow(*m_ahead);
     m_ahead->activateWindow();
@@ -82,15 +99,22 @@ void QtDialogs::showMessageAhead(const QString &text)
 
 void QtDialogs::showMessage(const QString &text)
 {
-    if (m_ahead && text == m_aheadText) {
+    showMessageWithChoices(text, {});
+}
+
+int QtDialogs::showMessageWithChoices(const QString &text, const QStringList &choices)
+{
+    if (m_ahead && text == m_aheadText && choices == m_aheadChoices) {
         const std::unique_ptr<QMessageBox> box = std::move(m_ahead);
         // Already on screen: its own loop runs until it closes, as if shown now. Another box
         // may have come and gone over it meanwhile: it takes the keyboard back.
         if (box->isVisible())
             execInFront(*box);
-        return;
+        return choiceTaken(*box);
     }
-    execInFront(*makeBox(QMessageBox::NoIcon, text));
+    const std::unique_ptr<QMessageBox> box = makeBox(QMessageBox::NoIcon, text, choices);
+    execInFront(*box);
+    return choiceTaken(*box);
 }
 
 Answer QtDialogs::askYesNo(const QString &text)

@@ -24,9 +24,10 @@ public:
     // message known before the program can run the code that shows it. The next
     // showMessage of the same text waits for this box to close, or returns at once when it
     // is closed already, instead of showing it again.
-    void showMessageAhead(const QString &text);
+    void showMessageAhead(const QString &text, const QStringList &choices = {});
 
     void showMessage(const QString &text) override;
+    int showMessageWithChoices(const QString &text, const QStringList &choices) override;
     Answer askYesNo(const QString &text) override;
     void showError(const QString &text) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
@@ -35,6 +36,7 @@ public:
 private:
     std::unique_ptr<QMessageBox> m_ahead;
     QString m_aheadText;
+    QStringList m_aheadChoices;
 };
 
 class QtShell final : public Shell

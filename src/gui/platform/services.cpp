@@ -4,4 +4,6 @@ namespace tavirel {
 
 TrayIcon::~TrayIcon() = default;
 
+Notifications::~Notifications() = default;
+
 } // namespace tavirel

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     virtual ~Dialogs() = default;
     // Information: modal, OK only, no icon, titled with the program's name.
     virtual void showMessage(const QString &text) = 0;
+    // Information with further choices beside OK: the index of the choice taken, or -1 for OK
+    // (and for a box closed otherwise).
+    virtual int showMessageWithChoices(const QString &text, const QStringList &choices) = 0;
     // Warning question with Yes and No.
     virtual Answer askYesNo(const QString &text) = 0;
     // The one error box: critical icon, OK, the program's name; the text is shown as given.
@@ -101,6 +105,33 @@ Q_SIGNALS:
     void otherVersionsRequested();
 };
 
+// Desktop notifications through the session's notification service, one a note: a note
+// announced again replaces its own notification. Nothing here waits for the service: it is
+// looked for on the first prepare(), and isAvailable() is false until it has answered (and
+// again once it has gone), so that the caller falls back on the notification area.
+class Notifications : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Notifications() override;
+    // A choice the notification offers: the key actionInvoked gives back, and its label.
+    struct Action
+    {
+        QString key;
+        QString label;
+    };
+    virtual void prepare() = 0;
+    virtual bool isAvailable() const = 0;
+    // Shows or replaces note k's notification. The actions are offered where the service
+    // shows actions; a click on the notification itself is the key "default".
+    virtual void notify(int k, const QString &title, const QString &text,
+                        const QList<Action> &actions) = 0;
+
+Q_SIGNALS:
+    void actionInvoked(int k, const QString &key);
+};
+
 // One print job: a text stream to the chosen printer, lines placed from the top left.
 class PrintJob
 {
@@ -138,6 +169,8 @@ struct Services
     Timers &timers = qtTimers();
     // Where the help files are looked for: the executable's folder. Empty: the data folder.
     QString helpFolder = QString();
+    // The desktop's notification service; none: the notification area's balloon alone.
+    Notifications *notifications = nullptr;
     // Where other versions of the notes go once settled: the desktop's trash.
     Trash trash = desktopTrash();
 };

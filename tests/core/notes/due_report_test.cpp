@@ -110,20 +110,20 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
                             {6, "31/02/2004"},
                             {7, "16/6"}},
                            {{1, "Pain"}, {4, "Imp\xF4ts 50%1"}})),
-         {{1, QStringLiteral("Pain"), QStringLiteral("15/06/2004"), 0},
-          {2, QStringLiteral("Note 2"), QStringLiteral("17/06/2004"), 2},
-          {4, QStringLiteral("Impôts 50%1"), QStringLiteral("01/06/2004"), -14},
-          {7, QStringLiteral("Note 7"), QStringLiteral("16/06/2004"), 1}},
+         {{1, QStringLiteral("Pain"), QStringLiteral("15/06/2004"), 0, {}},
+          {2, QStringLiteral("Note 2"), QStringLiteral("17/06/2004"), 2, {}},
+          {4, QStringLiteral("Impôts 50%1"), QStringLiteral("01/06/2004"), -14, {}},
+          {7, QStringLiteral("Note 7"), QStringLiteral("16/06/2004"), 1, {}}},
          {QStringLiteral("'31/02/2004' n'est pas une date correcte")}},
         {"thirty days: the thirtieth day is in, the thirty-first is not",
          file(someNotes),
          file(settingsFile("2", "4", {{3, "15/07/2004"}, {5, "16/07/2004"}})),
-         {{3, QStringLiteral("Note 3"), QStringLiteral("15/07/2004"), 30}},
+         {{3, QStringLiteral("Note 3"), QStringLiteral("15/07/2004"), 30, {}}},
          {}},
         {"no choice stored: the second, two days",
          file(someNotes),
          file(settingsFile(nullptr, nullptr, {{2, "17/06/2004"}, {3, "18/06/2004"}})),
-         {{2, QStringLiteral("Note 2"), QStringLiteral("17/06/2004"), 2}},
+         {{2, QStringLiteral("Note 2"), QStringLiteral("17/06/2004"), 2, {}}},
          {}},
         {"a choice outside the five: nothing is ever due",
          file(someNotes),
@@ -135,13 +135,22 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
         {"an empty notes file",
          file(""),
          file(settingsFile("2", "1", {{1, "15/06/2004"}})),
-         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0, {}}},
+         {}},
+        // A note put off stays due; a time of day is told, one that does not read is not.
+        {"a note put off and times of day",
+         file(someNotes),
+         file(settingsFile("2", "1", {{1, "15/06/2004"}, {2, "17/06/2004"}}) +
+              "[Heure Note]\r\nHeureN1=14:30\r\nHeureN2=25:00\r\n[Rappel Reporte]\r\n"
+              "ReportN1=echeance\r\nEcheanceN1=15/06/2004\r\n"),
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0, QStringLiteral("14:30")},
+          {2, QStringLiteral("Note 2"), QStringLiteral("17/06/2004"), 2, {}}},
          {}},
         // The window tells it, and starts on empty notes with the stored due dates.
         {"a notes file missing beside the settings, told as the window tells it",
          missing,
          file(settingsFile("2", "1", {{1, "15/06/2004"}, {2, "30/02/2004"}})),
-         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0, {}}},
          {QStringLiteral("Impossible d'ouvrir le fichier %1/Notes.not"),
           QStringLiteral("'30/02/2004' n'est pas une date correcte")}},
         {"a notes file missing beside settings that make nothing due",
@@ -153,7 +162,7 @@ TEST(DueReport, DueNotesAsAShowingFindsThemAndNothingWritten)
         {"notes saved as UTF-8 with a byte-order mark",
          file("\xEF\xBB\xBFN1!caf\xC3\xA9\r\n"),
          file(settingsFile("2", "1", {{1, "15/06/2004"}})),
-         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0}},
+         {{1, QStringLiteral("Note 1"), QStringLiteral("15/06/2004"), 0, {}}},
          {}},
     };
     for (const auto &c : cases) {
@@ -244,10 +253,15 @@ TEST(DueReport, OneLineANoteWithTabsOrAsJson)
 {
     DueReport report;
     report.due = {
-        {1, QStringLiteral("Pain"), QStringLiteral("15/06/2004"), 0},
-        {3, QStringLiteral("Tab\there\r\nand 50%1 \"quoted\""), QStringLiteral("01/06/2004"), -14}};
+        {1, QStringLiteral("Pain"), QStringLiteral("15/06/2004"), 0, QStringLiteral("14:30")},
+        {3,
+         QStringLiteral("Tab\there\r\nand 50%1 \"quoted\""),
+         QStringLiteral("01/06/2004"),
+         -14,
+         {}}};
+    // A time of day, where a note has one, comes last.
     EXPECT_EQ(dueReportText(report),
-              QStringLiteral("Note 1\tPain\t15/06/2004\t0\n"
+              QStringLiteral("Note 1\tPain\t15/06/2004\t0\t14:30\n"
                              "Note 3\tTab here  and 50%1 \"quoted\"\t01/06/2004\t-14\n")
                   .toUtf8());
 
@@ -263,7 +277,9 @@ TEST(DueReport, OneLineANoteWithTabsOrAsJson)
     EXPECT_EQ(third.value(QStringLiteral("title")).toString(), report.due.at(1).title);
     EXPECT_EQ(third.value(QStringLiteral("due")).toString(), QStringLiteral("01/06/2004"));
     EXPECT_EQ(third.value(QStringLiteral("daysLeft")).toInt(), -14);
-    EXPECT_EQ(third.keys().size(), 4);
+    EXPECT_EQ(third.keys().size(), 4); // no time: no field
+    EXPECT_EQ(notes.at(0).toObject().value(QStringLiteral("time")).toString(),
+              QStringLiteral("14:30"));
 
     // Nothing due: no line at all, and an empty array.
     EXPECT_TRUE(dueReportText(DueReport{}).isEmpty());

@@ -33,21 +33,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NoteBlockTest,
     testing::Values(
         BlockCase{"emptyBody",
-                  {"Courses", "12/05/2026", {}, {}},
+                  {"Courses", "12/05/2026", {}, {}, {}},
                   {"Notes : Courses", "Date d'écheance : 12/05/2026", ""}},
-        BlockCase{"emptyTitleAndDate", {"", "", {}, {}}, {"Notes : ", "Date d'écheance : ", ""}},
+        BlockCase{
+            "emptyTitleAndDate", {"", "", {}, {}, {}}, {"Notes : ", "Date d'écheance : ", ""}},
         // The texts are printed as their controls show them: no check, no trimming.
         BlockCase{"invalidDateTextUnchanged",
-                  {" Titre ", "31/02/20xx", {}, {}},
+                  {" Titre ", "31/02/20xx", {}, {}, {}},
                   {"Notes :  Titre ", "Date d'écheance : 31/02/20xx", ""}},
         BlockCase{"bodyLinesInOrderEmptyOnesKept",
-                  {"Noël", "24/12/2026", {"Cadeaux : à l'été !", "", "  fin  ", ""}, {}},
+                  {"Noël", "24/12/2026", {"Cadeaux : à l'été !", "", "  fin  ", ""}, {}, {}},
                   {"Notes : Noël", "Date d'écheance : 24/12/2026", "", "Cadeaux : à l'été !", "",
                    "  fin  ", ""}},
         // A repeating note says how after its date.
         BlockCase{"repeatingNote",
-                  {"Loyer", "31/01/2027", {"virement"}, "chaque mois"},
-                  {"Notes : Loyer", "Date d'écheance : 31/01/2027, chaque mois", "", "virement"}}),
+                  {"Loyer", "31/01/2027", {"virement"}, "chaque mois", {}},
+                  {"Notes : Loyer", "Date d'écheance : 31/01/2027, chaque mois", "", "virement"}},
+        // A time of day follows the date, before the repetition.
+        BlockCase{"noteWithATime",
+                  {"Médecin", "31/01/2027", {}, {}, "14:30"},
+                  {"Notes : Médecin", "Date d'écheance : 31/01/2027 à 14:30", ""}},
+        BlockCase{"repeatingNoteWithATime",
+                  {"Réunion", "01/02/2027", {}, "chaque semaine", "09:00"},
+                  {"Notes : Réunion", "Date d'écheance : 01/02/2027 à 09:00, chaque semaine", ""}}),
     [](const testing::TestParamInfo<BlockCase> &info) { return info.param.name; });
 
 TEST(AllNotesText, SevenEmptyNotesGiveTwentySevenLines)
@@ -72,8 +80,11 @@ TEST(AllNotesText, BlocksInSlotOrderSeparatedButNeverEndingWithASeparator)
 {
     AllNotes notes;
     for (int k = 0; k < noteCount; ++k)
-        notes[k] = {
-            QStringLiteral("Note%1").arg(k + 1), QStringLiteral("0%1/01/2027").arg(k + 1), {}, {}};
+        notes[k] = {QStringLiteral("Note%1").arg(k + 1),
+                    QStringLiteral("0%1/01/2027").arg(k + 1),
+                    {},
+                    {},
+                    {}};
     notes[1].body = QStringList{"deux a", "deux b"};
     notes[6].body = QStringList{"dernière ligne"};
 

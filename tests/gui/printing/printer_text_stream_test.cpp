@@ -60,9 +60,9 @@ protected:
 AllNotes sampleNotes()
 {
     AllNotes notes;
-    notes[0] = {"Courses", "12/05/2026", {"Pain, œufs, crème fraîche", "", "Café à 5 €"}, {}};
-    notes[2] = {"", "pas une date", {"Noël chez Zoé"}, {}};
-    notes[6] = {"Note7", "", {}, {}};
+    notes[0] = {"Courses", "12/05/2026", {"Pain, œufs, crème fraîche", "", "Café à 5 €"}, {}, {}};
+    notes[2] = {"", "pas une date", {"Noël chez Zoé"}, {}, {}};
+    notes[6] = {"Note7", "", {}, {}, {}};
     return notes;
 }
 

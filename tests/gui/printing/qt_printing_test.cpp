@@ -46,8 +46,8 @@ void confirmWithCopies(QPrintDialog &dialog, int copies)
 QStringList sampleText()
 {
     AllNotes notes;
-    notes[0] = {"Courses", "12/05/2026", {"Pain, œufs, crème fraîche", "", "Café à 5 €"}, {}};
-    notes[4] = {"Médecin", "03/11/2026", {"Rendez-vous à 9 h"}, {}};
+    notes[0] = {"Courses", "12/05/2026", {"Pain, œufs, crème fraîche", "", "Café à 5 €"}, {}, {}};
+    notes[4] = {"Médecin", "03/11/2026", {"Rendez-vous à 9 h"}, {}, {}};
     return allNotesText(notes);
 }
 
