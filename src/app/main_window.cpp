@@ -21,6 +21,7 @@
 #include "core/common/error.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QThread>
 
@@ -64,7 +65,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
     m_ui->authorshipLabel->setText(QString::fromUtf8(about::authorshipNotice));
-    m_ui->mailLink->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
+    m_ui->mailLink->setText(QCoreApplication::translate("MainWindow", "Mailto : %1")
+                                .arg(QString::fromUtf8(about::contactAddress)));
     m_ui->freeUseLabel->setText(QString::fromUtf8(about::freeUseSentence));
 
     // What is typed must be storable in the Windows-1252 files; a title takes 12 typed
