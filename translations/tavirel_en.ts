@@ -424,7 +424,7 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>&amp;Fermer la fenetre</source>
-        <translation>&amp;Close the window</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Date du jour</source>
