@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>About</name>
+    <message>
+        <source>Copyright (c) Tavirel
+Décembre 2026</source>
+        <translation>Copyright (c) Tavirel
+December 2026</translation>
+    </message>
+    <message>
+        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
+        <translation>The author allows this program to be used and freely distributed.</translation>
+    </message>
+</context>
+<context>
     <name>Autosave</name>
     <message>
         <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
