@@ -191,6 +191,10 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <source>Dans une semaine</source>
         <translation>In einer Woche</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

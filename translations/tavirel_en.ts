@@ -191,6 +191,10 @@ and 2 on an error. More details: man tavirel
         <source>Dans une semaine</source>
         <translation>In a week</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

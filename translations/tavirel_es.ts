@@ -191,6 +191,10 @@ y 2 si hay un error. Más detalles: man tavirel
         <source>Dans une semaine</source>
         <translation>Dentro de una semana</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

@@ -191,6 +191,10 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <source>Dans une semaine</source>
         <translation>Tra una settimana</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

@@ -191,6 +191,10 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <source>Dans une semaine</source>
         <translation>Daqui a uma semana</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

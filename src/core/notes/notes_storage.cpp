@@ -396,7 +396,9 @@ void NotesStorage::rotateBackupsOnce(const NotesFingerprint &notesToSave)
             return;
         // Each failure names the backup it concerns, which a write error alone does not.
         const QString backup = QDir::toNativeSeparators(backupPath(path));
-        failures << (failure.contains(backup) ? failure : backup + QStringLiteral(" : ") + failure);
+        failures << (failure.contains(backup)
+                         ? failure
+                         : QCoreApplication::translate("DueDates", "%1 : %2").arg(backup, failure));
     };
     if (!m_keptNotes)
         keep(notesPath());

@@ -62,7 +62,7 @@ QString dueNotificationText(const QList<DueNote> &notes)
             note.title.isEmpty()
                 ? QCoreApplication::translate("DueDates", "Note %1").arg(note.number)
                 : note.title;
-        lines << name + QStringLiteral(" : ") + note.dueDate;
+        lines << QCoreApplication::translate("DueDates", "%1 : %2").arg(name, note.dueDate);
     }
     return lines.join(QLatin1Char('\n'));
 }
