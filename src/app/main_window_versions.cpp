@@ -6,6 +6,7 @@
 #include "gui/platform/error_guard.h"
 #include "gui/platform/service_messages.h"
 
+#include <QScreen>
 #include <QShortcut>
 
 namespace tavirel {
@@ -36,8 +37,16 @@ void MainWindow::connectOtherVersions()
 void MainWindow::showOtherVersions()
 {
     m_otherVersionsWaiting = false;
-    if (!m_otherVersionsWindow)
+    if (!m_otherVersionsWindow) {
         m_otherVersionsWindow = new OtherVersionsWindow(*m_otherVersions, this);
+        // In the middle of the screen the main window is on, where the whole of it fits on
+        // any screen the main window fits on.
+        if (const QScreen *screen = this->screen()) {
+            QRect frame = m_otherVersionsWindow->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_otherVersionsWindow->move(frame.topLeft());
+        }
+    }
     m_otherVersionsWindow->refresh();
     m_otherVersionsWindow->show();
     m_otherVersionsWindow->raise();

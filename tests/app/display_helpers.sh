@@ -50,4 +50,4 @@ start_accessibility_bus() {
 }
 
 # The text of the program's control on screen named $1, as a screen reader reads it.
-control_text() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_text.py" "$1"; }
+control_text() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_control.py" text "$1"; }

@@ -42,7 +42,7 @@ start_accessibility_bus
 export XDG_DATA_HOME="$work/home-data"
 dunstctl close-all
 
-rows() { /usr/bin/python3 "$here/atspi_rows.py" "Notes à échéance"; }
+rows() { /usr/bin/python3 "$here/atspi_control.py" rows "Notes à échéance"; }
 answer_box() { xdotool windowactivate --sync "$(box)" key Return 2>/dev/null || xdotool key Return; }
 wait_for() { for _ in $(seq "$2"); do "$1" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
 # Runs the program on a clock starting at $1 (local time).

@@ -3,8 +3,8 @@
 # notification area. The program must choose Wayland as it would in a Wayland session, show its
 # window (its bright green face is found on a screenshot of the compositor, under its title)
 # and save both files when it is told to end; reminders put off keep the due message away, and
-# the end of one brings it while the program runs. Skips when Weston is missing or cannot
-# start.
+# the end of one brings it while the program runs, as does a due day's hour. Skips when Weston
+# is missing or cannot start.
 # Usage: wayland_test.sh <path of the tavirel executable>
 set -uo pipefail
 program="$1"
@@ -133,5 +133,32 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end when told to"
 wait "$pid" 2>/dev/null
 pid=""
 
+# A due day's hour: note 6, due today at 10:01, gives the due message at the start (10:00:50,
+# the box coming before the window), then, at its hour, a second one while the first is still
+# up: the hour warns once even on a day it was warned of.
+test_moment="$(date -d "$(test_day 0 | awk -F/ '{print $3"-"$2"-"$1}') 10:00:50" '+%Y-%m-%d %H:%M:%S')"
+. "$(dirname "$0")/../support/program_clock.sh"
+today="$(test_day 0)"
+{
+  printf '[Echeance Note]\r\nDatN6=%s\r\n' "$today"
+  printf '[CONFIGURATION]\r\nRappel d'"'"'\xe9cheance=1\r\n[Heure Note]\r\nHeureN6=10:01\r\n'
+} > "$work/app/Tavirel.ini"
+all_boxes() { grep -c 'xdg_toplevel@[0-9]*\.set_title("Tavirel")' "$work/client.log" 2>/dev/null; }
+(cd / && WAYLAND_DEBUG=client exec "${test_clock[@]}" "$work/app/tavirel" 2>"$work/client.log") &
+pid=$!
+for _ in $(seq 100); do [ "$(all_boxes)" -gt 0 ] && break; sleep 0.1; done
+[ "$(all_boxes)" -eq 1 ] || fail "the start gave $(all_boxes) due messages, not one"
+# The minute check after 10:01 comes within 70 seconds of the start.
+for _ in $(seq 800); do
+  [ "$(all_boxes)" -gt 1 ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ "$(all_boxes)" -gt 1 ] || fail "note 6's hour brought no due message"
+kill -9 "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=""
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "Started, shown and saved under Wayland; reminders put off, and warned of once ended"
+echo "Started, shown and saved under Wayland; reminders put off, and warned of once ended; a due"
+echo "day's hour warned of while the window is up"
