@@ -10,18 +10,18 @@ Décembre 2026</source>
 Dezember 2026</translation>
     </message>
     <message>
-        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
+        <source>L&apos;auteur autorise l&apos;utilisation et la libre diffusion de ce programme.</source>
         <translation>Der Autor erlaubt die Nutzung und freie Weitergabe dieses Programms.</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
-        <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
-        <translation>Das automatische Speichern der Notizen ist fehlgeschlagen:<byte value="xd" />%1<byte value="xd" />Tavirel versucht es bei jeder Änderung und jede Minute erneut, ohne es noch einmal zu melden; solange die Notizen nicht gespeichert sind, beginnt der Fenstertitel mit „*“</translation>
+        <source>L&apos;enregistrement automatique des notes a échoué :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
+        <translation>Das automatische Speichern der Notizen ist fehlgeschlagen:<byte value="xd"/>%1<byte value="xd"/>Tavirel versucht es bei jeder Änderung und jede Minute erneut, ohne es noch einmal zu melden; solange die Notizen nicht gespeichert sind, beginnt der Fenstertitel mit „*“</translation>
     </message>
     <message>
-        <source>L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
+        <source>L&apos;enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
         <translation>Das automatische Speichern funktioniert wieder: Die Notizen sind gespeichert.</translation>
     </message>
 </context>
@@ -56,15 +56,15 @@ Dezember 2026</translation>
         <translation>zeigt das Fenster (startet Tavirel bei Bedarf)</translation>
     </message>
     <message>
-        <source>fait enregistrer et arrêter Tavirel, et l'attend</source>
+        <source>fait enregistrer et arrêter Tavirel, et l&apos;attend</source>
         <translation>lässt Tavirel speichern und beenden und wartet darauf</translation>
     </message>
     <message>
-        <source>l'option %1 ne prend pas de valeur</source>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>die Option %1 nimmt keinen Wert an</translation>
     </message>
     <message>
-        <source>l'option %1 attend une valeur</source>
+        <source>l&apos;option %1 attend une valeur</source>
         <translation>die Option %1 erwartet einen Wert</translation>
     </message>
     <message>
@@ -80,16 +80,16 @@ Dezember 2026</translation>
         <translation>die Optionen %1 und %2 schließen sich aus</translation>
     </message>
     <message>
-        <source>l'option --json ne va qu'avec --due</source>
+        <source>l&apos;option --json ne va qu&apos;avec --due</source>
         <translation>die Option --json geht nur zusammen mit --due</translation>
     </message>
     <message>
-        <source>l'option --data-dir attend un dossier</source>
+        <source>l&apos;option --data-dir attend un dossier</source>
         <translation>die Option --data-dir erwartet einen Ordner</translation>
     </message>
     <message>
         <source>Utilisation : tavirel [option...]
-Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.
+Sept notes avec leur échéance, et un rappel quand l&apos;une arrive à échéance.
 Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.
 
 Options :
@@ -104,7 +104,7 @@ Optionen:
     <message>
         <source>
 Avec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,
-et 2 en cas d'erreur. Plus de détails : man tavirel
+et 2 en cas d&apos;erreur. Plus de détails : man tavirel
 </source>
         <translation>
 Mit --due ist der Rückgabewert 0, wenn eine Notiz fällig ist, sonst 1,
@@ -122,15 +122,15 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>Dates</name>
     <message>
-        <source>Argument incorrect pour l'encodage de date</source>
+        <source>Argument incorrect pour l&apos;encodage de date</source>
         <translation>Ungültiges Argument für die Datumskodierung</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une date correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
         <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une valeur entière correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
@@ -168,23 +168,23 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Mindestens 1 Notiz ist fällig</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 1 jour avant</source>
+        <source> Rappel d&apos;écheance 1 jour avant</source>
         <translation> Erinnerung 1 Tag vor Fälligkeit</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 2 jours avant</source>
+        <source> Rappel d&apos;écheance 2 jours avant</source>
         <translation> Erinnerung 2 Tage vor Fälligkeit</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 5 jours avant</source>
+        <source> Rappel d&apos;écheance 5 jours avant</source>
         <translation> Erinnerung 5 Tage vor Fälligkeit</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 15 jours avant</source>
+        <source> Rappel d&apos;écheance 15 jours avant</source>
         <translation> Erinnerung 15 Tage vor Fälligkeit</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 30 jours avant</source>
+        <source> Rappel d&apos;écheance 30 jours avant</source>
         <translation> Erinnerung 30 Tage vor Fälligkeit</translation>
     </message>
     <message>
@@ -206,7 +206,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>Files</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>Erreur d'écriture dans le flux</source>
+        <source>Erreur d&apos;écriture dans le flux</source>
         <translation>Fehler beim Schreiben in den Datenstrom</translation>
     </message>
     <message>
@@ -222,19 +222,19 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Die Datei %1 kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <source>n'a pas été compris au démarrage</source>
+        <source>n&apos;a pas été compris au démarrage</source>
         <translation>wurde beim Start nicht verstanden</translation>
     </message>
     <message>
-        <source>n'a pas pu être lu au démarrage</source>
+        <source>n&apos;a pas pu être lu au démarrage</source>
         <translation>konnte beim Start nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.</source>
+        <source>Le fichier %1 %2 ; il n&apos;a pas été remplacé. %3 %4.</source>
         <translation>Die Datei %1 %2; sie wurde nicht ersetzt. %3 %4.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire dans %1</source>
+        <source>Impossible d&apos;écrire dans %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>Main</name>
     <message>
-        <source>impossible d'écrire sur la sortie standard</source>
+        <source>impossible d&apos;écrire sur la sortie standard</source>
         <translation>kann nicht auf die Standardausgabe schreiben</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Tavirel läuft nicht für den Ordner %1</translation>
     </message>
     <message>
-        <source>Tavirel n'a pas pu enregistrer les notes et continue de tourner</source>
+        <source>Tavirel n&apos;a pas pu enregistrer les notes et continue de tourner</source>
         <translation>Tavirel konnte die Notizen nicht speichern und läuft weiter</translation>
     </message>
     <message>
@@ -339,11 +339,11 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>das laufende Tavirel kennt diese Anfrage nicht: Beenden Sie es mit „Beenden“ im Menü seines Symbols</translation>
     </message>
     <message>
-        <source>Tavirel ne s'est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
+        <source>Tavirel ne s&apos;est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
         <translation>Tavirel hat sich nicht innerhalb von %1 Sekunden beendet (vielleicht wartet ein Fenster auf eine Antwort)</translation>
     </message>
     <message>
-        <source>la fenêtre n'a pas pu être chargée : %1</source>
+        <source>la fenêtre n&apos;a pas pu être chargée : %1</source>
         <translation>das Fenster konnte nicht geladen werden: %1</translation>
     </message>
     <message>
@@ -351,15 +351,15 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>der Fensterteil des Programms wurde nicht gefunden (%1)</translation>
     </message>
     <message>
-        <source> (tavirel --help pour l'aide)</source>
+        <source> (tavirel --help pour l&apos;aide)</source>
         <translation> (Hilfe mit tavirel --help)</translation>
     </message>
     <message>
-        <source>le dossier %1 n'existe pas</source>
+        <source>le dossier %1 n&apos;existe pas</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <source>%1 n'est pas un dossier</source>
+        <source>%1 n&apos;est pas un dossier</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
@@ -408,12 +408,12 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Alle Notizen anzeigen</translation>
     </message>
     <message>
-        <source>Valider l'échéance des notes</source>
+        <source>Valider l&apos;échéance des notes</source>
         <translation>Fälligkeit der Notizen bestätigen</translation>
     </message>
     <message>
         <source>Valider après la selection de
-  l'échéance d'une note</source>
+  l&apos;échéance d&apos;une note</source>
         <translation>Nach der Wahl des Fälligkeitsdatums
   einer Notiz bestätigen</translation>
     </message>
@@ -448,15 +448,15 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Heutiges Datum</translation>
     </message>
     <message>
-        <source>C'est la Date du jour ...</source>
+        <source>C&apos;est la Date du jour ...</source>
         <translation>Das ist das heutige Datum ...</translation>
     </message>
     <message>
-        <source>Rappel d'échéance</source>
+        <source>Rappel d&apos;échéance</source>
         <translation>Erinnerung an Fälligkeit</translation>
     </message>
     <message>
-        <source>Rappel d'écheance : </source>
+        <source>Rappel d&apos;écheance : </source>
         <translation>Erinnerung: </translation>
     </message>
     <message>
@@ -488,7 +488,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Blatt7</translation>
     </message>
     <message>
-        <source>Rappel avant l'échéance d'une note</source>
+        <source>Rappel avant l&apos;échéance d&apos;une note</source>
         <translation>Erinnerung vor Fälligkeit einer Notiz</translation>
     </message>
     <message>
@@ -636,20 +636,20 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>, fällig</translation>
     </message>
     <message>
-        <source>Operation Impossible, Aucune note n'est inscrite</source>
+        <source>Operation Impossible, Aucune note n&apos;est inscrite</source>
         <translation>Nicht möglich: Es ist keine Notiz eingetragen</translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd" />    Vos données seront SUPPRIMEES !! </source>
-        <translation>Wollen Sie die Notiz wirklich LÖSCHEN? <byte value="xd" />    Ihre Daten werden ENTFERNT!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd"/>    Vos données seront SUPPRIMEES !! </source>
+        <translation>Wollen Sie die Notiz wirklich LÖSCHEN? <byte value="xd"/>    Ihre Daten werden ENTFERNT!! </translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd" /> Vos données seront SUPPRIMEES définitivement !! </source>
-        <translation>Wollen Sie wirklich alle Notizen LÖSCHEN? <byte value="xd" /> Ihre Daten werden ENDGÜLTIG ENTFERNT!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd"/> Vos données seront SUPPRIMEES définitivement !! </source>
+        <translation>Wollen Sie wirklich alle Notizen LÖSCHEN? <byte value="xd"/> Ihre Daten werden ENDGÜLTIG ENTFERNT!! </translation>
     </message>
     <message>
-        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd" />                 Veuillez choisir une autre date</source>
-        <translation>Das gewählte Datum liegt vor dem heutigen Datum<byte value="xd" />                 Bitte wählen Sie ein anderes Datum</translation>
+        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd"/>                 Veuillez choisir une autre date</source>
+        <translation>Das gewählte Datum liegt vor dem heutigen Datum<byte value="xd"/>                 Bitte wählen Sie ein anderes Datum</translation>
     </message>
     <message>
         <source>Note%1</source>
@@ -698,7 +698,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Notiz löschen</translation>
     </message>
     <message>
-        <source>Date d'échéance de la note</source>
+        <source>Date d&apos;échéance de la note</source>
         <translation>Fälligkeitsdatum der Notiz</translation>
     </message>
     <message>
@@ -706,7 +706,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Text der Notiz</translation>
     </message>
     <message>
-        <source>Heure du rappel le jour de l'échéance (HH:MM)</source>
+        <source>Heure du rappel le jour de l&apos;échéance (HH:MM)</source>
         <translation>Uhrzeit der Erinnerung am Fälligkeitstag (HH:MM)</translation>
     </message>
     <message>
@@ -717,40 +717,40 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>NotesStorage</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>Die Datei %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris</source>
+        <source>Le fichier %1 n&apos;a pas été compris</source>
         <translation>Die Datei %1 wurde nicht verstanden</translation>
     </message>
     <message>
-        <source>Les notes sont enregistrées, mais leur version précédente n'a pas pu être gardée comme sauvegarde :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera au prochain démarrage.</source>
-        <translation>Die Notizen sind gespeichert, aber ihre vorige Fassung konnte nicht als Sicherung aufbewahrt werden:<byte value="xd" />%1<byte value="xd" />Tavirel versucht es beim nächsten Start erneut.</translation>
+        <source>Les notes sont enregistrées, mais leur version précédente n&apos;a pas pu être gardée comme sauvegarde :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera au prochain démarrage.</source>
+        <translation>Die Notizen sind gespeichert, aber ihre vorige Fassung konnte nicht als Sicherung aufbewahrt werden:<byte value="xd"/>%1<byte value="xd"/>Tavirel versucht es beim nächsten Start erneut.</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier %1.</source>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
         <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu.</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris.</source>
+        <source>Le fichier %1 n&apos;a pas été compris.</source>
         <translation>Die Datei %1 wurde nicht verstanden.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Restaurer les notes de la sauvegarde %1 ?</source>
-        <translation><byte value="xd" />Die Notizen aus der Sicherung %1 wiederherstellen?</translation>
+        <source><byte value="xd"/>Restaurer les notes de la sauvegarde %1 ?</source>
+        <translation><byte value="xd"/>Die Notizen aus der Sicherung %1 wiederherstellen?</translation>
     </message>
     <message>
-        <source><byte value="xd" />(Le fichier illisible sera gardé sous un autre nom.)</source>
-        <translation><byte value="xd" />(Die unlesbare Datei wird unter einem anderen Namen aufbewahrt.)</translation>
+        <source><byte value="xd"/>(Le fichier illisible sera gardé sous un autre nom.)</source>
+        <translation><byte value="xd"/>(Die unlesbare Datei wird unter einem anderen Namen aufbewahrt.)</translation>
     </message>
     <message>
         <source>Un enregistrement interrompu a été gardé sous le nom %1</source>
@@ -769,7 +769,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Die Titel, Fälligkeiten und Einstellungen dieser Sitzung sind gespeichert in</translation>
     </message>
     <message>
-        <source>les notes n'ont pas pu être enregistrées (%1).</source>
+        <source>les notes n&apos;ont pas pu être enregistrées (%1).</source>
         <translation>die Notizen konnten nicht gespeichert werden (%1).</translation>
     </message>
     <message>
@@ -781,19 +781,19 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Notfallkopie nicht möglich (%1).</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans :</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans :</source>
         <translation>Die Notizen wurden anderswo geändert, während Sie sie hier bearbeitet haben. Die Fassung von anderswo ist geladen; Ihre wird aufbewahrt in:</translation>
     </message>
     <message>
-        <source>Le fichier %1 a été modifié ailleurs, et votre version n'a pas pu être gardée à côté : il ne sera pas remplacé</source>
+        <source>Le fichier %1 a été modifié ailleurs, et votre version n&apos;a pas pu être gardée à côté : il ne sera pas remplacé</source>
         <translation>Die Datei %1 wurde anderswo geändert, und Ihre Fassung konnte nicht daneben aufbewahrt werden: Sie wird nicht ersetzt</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas été compris : il ne sera pas remplacé</source>
         <translation>Die Datei %1 wurde nicht verstanden: Sie wird nicht ersetzt</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: Sie wird nicht ersetzt</translation>
     </message>
 </context>
@@ -808,7 +808,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <source>Date d'écheance : %1</source>
+        <source>Date d&apos;écheance : %1</source>
         <translation>Fälligkeitsdatum: %1</translation>
     </message>
 </context>
@@ -831,11 +831,11 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>--- Andere Fassung (%1) ---</translation>
     </message>
     <message>
-        <source>Le fichier %1 ressemble à une autre version des notes, mais il n'a pas pu être lu : il est laissé tel quel.</source>
+        <source>Le fichier %1 ressemble à une autre version des notes, mais il n&apos;a pas pu être lu : il est laissé tel quel.</source>
         <translation>Die Datei %1 sieht aus wie eine andere Fassung der Notizen, konnte aber nicht gelesen werden: Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans %1.</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans %1.</source>
         <translation>Die Notizen wurden anderswo geändert, während Sie sie hier bearbeitet haben. Die Fassung von anderswo ist geladen; Ihre wird in %1 aufbewahrt.</translation>
     </message>
     <message>
@@ -851,11 +851,11 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation> Auf beiden Seiten geändert, in „Andere Fassungen der Notizen …“ (Strg+Umschalt+V) zu klären: %1.</translation>
     </message>
     <message>
-        <source> Il n'y reste rien à régler : elle va à la corbeille.</source>
+        <source> Il n&apos;y reste rien à régler : elle va à la corbeille.</source>
         <translation> Darin ist nichts mehr zu klären: Sie kommt in den Papierkorb.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>Die Datei %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Die Fassung %1 ist geklärt; da der Papierkorb sie nicht aufnehmen kann, wird sie als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>La version %1 est réglée, mais elle n'a pu être ni mise à la corbeille ni renommée</source>
+        <source>La version %1 est réglée, mais elle n&apos;a pu être ni mise à la corbeille ni renommée</source>
         <translation>Die Fassung %1 ist geklärt, konnte aber weder in den Papierkorb verschoben noch umbenannt werden</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Andere Fassungen der Notizen</translation>
     </message>
     <message>
-        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n'est écrit avant.</source>
+        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n&apos;est écrit avant.</source>
         <translation>Diese Notizen wurden hier und in einer anderen Fassung der Datei geändert, jeweils auf eigene Weise. Wählen Sie für jede Notiz, was bleiben soll, und klären Sie dann die Fassung: Vorher wird nichts geschrieben.</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>Andere Fassung</translation>
     </message>
     <message>
-        <source>Aucune autre version des notes n'attend d'être réglée.</source>
+        <source>Aucune autre version des notes n&apos;attend d&apos;être réglée.</source>
         <translation>Keine andere Fassung der Notizen wartet darauf, geklärt zu werden.</translation>
     </message>
     <message>
@@ -970,11 +970,11 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <translation>%1, andere Fassung: Text</translation>
     </message>
     <message>
-        <source>Garder celle d'ici</source>
+        <source>Garder celle d&apos;ici</source>
         <translation>Diese behalten</translation>
     </message>
     <message>
-        <source>Prendre l'autre</source>
+        <source>Prendre l&apos;autre</source>
         <translation>Die andere nehmen</translation>
     </message>
     <message>
@@ -989,19 +989,19 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>Printing</name>
     <message>
-        <source>Impossible de démarrer l'impression</source>
+        <source>Impossible de démarrer l&apos;impression</source>
         <translation>Der Druck kann nicht gestartet werden</translation>
     </message>
     <message>
-        <source>Erreur d'écriture sur l'imprimante</source>
+        <source>Erreur d&apos;écriture sur l&apos;imprimante</source>
         <translation>Fehler beim Schreiben auf den Drucker</translation>
     </message>
     <message>
-        <source>Impossible de terminer l'impression</source>
+        <source>Impossible de terminer l&apos;impression</source>
         <translation>Der Druck kann nicht abgeschlossen werden</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer : la bibliothèque d'impression %1 n'a pas pu être chargée</source>
+        <source>Impossible d&apos;imprimer : la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée</source>
         <translation>Drucken nicht möglich: Die Druckbibliothek %1 konnte nicht geladen werden</translation>
     </message>
 </context>
@@ -1079,7 +1079,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
 <context>
     <name>Splash</name>
     <message>
-        <source>Vous n'avez aucune note à échéance</source>
+        <source>Vous n&apos;avez aucune note à échéance</source>
         <translation>Keine Ihrer Notizen ist fällig</translation>
     </message>
 </context>

@@ -10,18 +10,18 @@ Décembre 2026</source>
 December 2026</translation>
     </message>
     <message>
-        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
+        <source>L&apos;auteur autorise l&apos;utilisation et la libre diffusion de ce programme.</source>
         <translation>The author allows this program to be used and freely distributed.</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
-        <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
-        <translation>Saving the notes automatically failed:<byte value="xd" />%1<byte value="xd" />Tavirel will try again at every change and every minute, without saying so again; as long as the notes are not saved, the window's title starts with “*”</translation>
+        <source>L&apos;enregistrement automatique des notes a échoué :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
+        <translation>Saving the notes automatically failed:<byte value="xd"/>%1<byte value="xd"/>Tavirel will try again at every change and every minute, without saying so again; as long as the notes are not saved, the window&apos;s title starts with “*”</translation>
     </message>
     <message>
-        <source>L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
+        <source>L&apos;enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
         <translation>Automatic saving works again: the notes are saved.</translation>
     </message>
 </context>
@@ -56,15 +56,15 @@ December 2026</translation>
         <translation>show the window (starting Tavirel if needed)</translation>
     </message>
     <message>
-        <source>fait enregistrer et arrêter Tavirel, et l'attend</source>
+        <source>fait enregistrer et arrêter Tavirel, et l&apos;attend</source>
         <translation>make Tavirel save and quit, and wait for it</translation>
     </message>
     <message>
-        <source>l'option %1 ne prend pas de valeur</source>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>option %1 takes no value</translation>
     </message>
     <message>
-        <source>l'option %1 attend une valeur</source>
+        <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
@@ -80,23 +80,23 @@ December 2026</translation>
         <translation>options %1 and %2 cannot be used together</translation>
     </message>
     <message>
-        <source>l'option --json ne va qu'avec --due</source>
+        <source>l&apos;option --json ne va qu&apos;avec --due</source>
         <translation>option --json only goes with --due</translation>
     </message>
     <message>
-        <source>l'option --data-dir attend un dossier</source>
+        <source>l&apos;option --data-dir attend un dossier</source>
         <translation>option --data-dir needs a folder</translation>
     </message>
     <message>
         <source>Utilisation : tavirel [option...]
-Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.
+Sept notes avec leur échéance, et un rappel quand l&apos;une arrive à échéance.
 Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.
 
 Options :
 </source>
         <translation>Usage: tavirel [option...]
 Seven notes with their due dates, and a reminder when one falls due.
-Without an option, opens Tavirel's window, or brings back the one already open.
+Without an option, opens Tavirel&apos;s window, or brings back the one already open.
 
 Options:
 </translation>
@@ -104,7 +104,7 @@ Options:
     <message>
         <source>
 Avec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,
-et 2 en cas d'erreur. Plus de détails : man tavirel
+et 2 en cas d&apos;erreur. Plus de détails : man tavirel
 </source>
         <translation>
 With --due, the exit status is 0 when a note is due, 1 otherwise,
@@ -122,16 +122,16 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>Dates</name>
     <message>
-        <source>Argument incorrect pour l'encodage de date</source>
+        <source>Argument incorrect pour l&apos;encodage de date</source>
         <translation>Invalid argument for encoding a date</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une date correcte</source>
-        <translation>'%1' is not a valid date</translation>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une valeur entière correcte</source>
-        <translation>'%1' is not a valid whole number</translation>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
 </context>
 <context>
@@ -168,23 +168,23 @@ and 2 on an error. More details: man tavirel
         <translation>You have at least 1 note due</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 1 jour avant</source>
+        <source> Rappel d&apos;écheance 1 jour avant</source>
         <translation> Reminder 1 day before due</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 2 jours avant</source>
+        <source> Rappel d&apos;écheance 2 jours avant</source>
         <translation> Reminder 2 days before due</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 5 jours avant</source>
+        <source> Rappel d&apos;écheance 5 jours avant</source>
         <translation> Reminder 5 days before due</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 15 jours avant</source>
+        <source> Rappel d&apos;écheance 15 jours avant</source>
         <translation> Reminder 15 days before due</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 30 jours avant</source>
+        <source> Rappel d&apos;écheance 30 jours avant</source>
         <translation> Reminder 30 days before due</translation>
     </message>
     <message>
@@ -206,7 +206,7 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>Files</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Cannot open the file %1</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ and 2 on an error. More details: man tavirel
         <translation>Cannot create the file %1</translation>
     </message>
     <message>
-        <source>Erreur d'écriture dans le flux</source>
+        <source>Erreur d&apos;écriture dans le flux</source>
         <translation>Error writing to the stream</translation>
     </message>
     <message>
@@ -222,19 +222,19 @@ and 2 on an error. More details: man tavirel
         <translation>Cannot rename the file %1</translation>
     </message>
     <message>
-        <source>n'a pas été compris au démarrage</source>
+        <source>n&apos;a pas été compris au démarrage</source>
         <translation>was not understood at start-up</translation>
     </message>
     <message>
-        <source>n'a pas pu être lu au démarrage</source>
+        <source>n&apos;a pas pu être lu au démarrage</source>
         <translation>could not be read at start-up</translation>
     </message>
     <message>
-        <source>Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.</source>
+        <source>Le fichier %1 %2 ; il n&apos;a pas été remplacé. %3 %4.</source>
         <translation>The file %1 %2; it has not been replaced. %3 %4.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire dans %1</source>
+        <source>Impossible d&apos;écrire dans %1</source>
         <translation>Cannot write to %1</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>Main</name>
     <message>
-        <source>impossible d'écrire sur la sortie standard</source>
+        <source>impossible d&apos;écrire sur la sortie standard</source>
         <translation>cannot write to standard output</translation>
     </message>
     <message>
@@ -331,35 +331,35 @@ and 2 on an error. More details: man tavirel
         <translation>Tavirel is not running for the folder %1</translation>
     </message>
     <message>
-        <source>Tavirel n'a pas pu enregistrer les notes et continue de tourner</source>
+        <source>Tavirel n&apos;a pas pu enregistrer les notes et continue de tourner</source>
         <translation>Tavirel could not save the notes and keeps running</translation>
     </message>
     <message>
         <source>la copie de Tavirel qui tourne ne connaît pas cette demande : arrêtez-la par « Quitter » dans le menu de son icône</source>
-        <translation>the running copy of Tavirel does not know this request: quit it with “Quit” in its icon's menu</translation>
+        <translation>the running copy of Tavirel does not know this request: quit it with “Quit” in its icon&apos;s menu</translation>
     </message>
     <message>
-        <source>Tavirel ne s'est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
+        <source>Tavirel ne s&apos;est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
         <translation>Tavirel did not quit within %1 seconds (a window may be waiting for an answer)</translation>
     </message>
     <message>
-        <source>la fenêtre n'a pas pu être chargée : %1</source>
+        <source>la fenêtre n&apos;a pas pu être chargée : %1</source>
         <translation>the window could not be loaded: %1</translation>
     </message>
     <message>
         <source>la partie fenêtre du programme est introuvable (%1)</source>
-        <translation>the program's window part cannot be found (%1)</translation>
+        <translation>the program&apos;s window part cannot be found (%1)</translation>
     </message>
     <message>
-        <source> (tavirel --help pour l'aide)</source>
+        <source> (tavirel --help pour l&apos;aide)</source>
         <translation> (tavirel --help for help)</translation>
     </message>
     <message>
-        <source>le dossier %1 n'existe pas</source>
+        <source>le dossier %1 n&apos;existe pas</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <source>%1 n'est pas un dossier</source>
+        <source>%1 n&apos;est pas un dossier</source>
         <translation>%1 is not a folder</translation>
     </message>
     <message>
@@ -408,14 +408,14 @@ and 2 on an error. More details: man tavirel
         <translation>View all notes</translation>
     </message>
     <message>
-        <source>Valider l'échéance des notes</source>
-        <translation>Confirm the notes' due dates</translation>
+        <source>Valider l&apos;échéance des notes</source>
+        <translation>Confirm the notes&apos; due dates</translation>
     </message>
     <message>
         <source>Valider après la selection de
-  l'échéance d'une note</source>
+  l&apos;échéance d&apos;une note</source>
         <translation>Confirm after choosing
-  a note's due date</translation>
+  a note&apos;s due date</translation>
     </message>
     <message>
         <source>Aide du programme</source>
@@ -445,18 +445,18 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>Date du jour</source>
-        <translation>Today's date</translation>
+        <translation>Today&apos;s date</translation>
     </message>
     <message>
-        <source>C'est la Date du jour ...</source>
-        <translation>This is today's date ...</translation>
+        <source>C&apos;est la Date du jour ...</source>
+        <translation>This is today&apos;s date ...</translation>
     </message>
     <message>
-        <source>Rappel d'échéance</source>
+        <source>Rappel d&apos;échéance</source>
         <translation>Due date reminder</translation>
     </message>
     <message>
-        <source>Rappel d'écheance : </source>
+        <source>Rappel d&apos;écheance : </source>
         <translation>Reminder: </translation>
     </message>
     <message>
@@ -488,8 +488,8 @@ and 2 on an error. More details: man tavirel
         <translation>Note7</translation>
     </message>
     <message>
-        <source>Rappel avant l'échéance d'une note</source>
-        <translation>Reminder before a note's due date</translation>
+        <source>Rappel avant l&apos;échéance d&apos;une note</source>
+        <translation>Reminder before a note&apos;s due date</translation>
     </message>
     <message>
         <source>1 jour avant</source>
@@ -513,15 +513,15 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>Choisir la couleur du fond des notes</source>
-        <translation>Choose the notes' background colour</translation>
+        <translation>Choose the notes&apos; background colour</translation>
     </message>
     <message>
         <source>Choisir la couleur du fond des Notes</source>
-        <translation>Choose the notes' background colour</translation>
+        <translation>Choose the notes&apos; background colour</translation>
     </message>
     <message>
         <source>Choisir la police de caractères des notes</source>
-        <translation>Choose the notes' font</translation>
+        <translation>Choose the notes&apos; font</translation>
     </message>
     <message>
         <source>Font</source>
@@ -529,11 +529,11 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>Choisir la police de caractères des Notes</source>
-        <translation>Choose the notes' font</translation>
+        <translation>Choose the notes&apos; font</translation>
     </message>
     <message>
         <source>Choisir la police de caractéres des Notes</source>
-        <translation>Choose the notes' font</translation>
+        <translation>Choose the notes&apos; font</translation>
     </message>
     <message>
         <source>Version 1.1</source>
@@ -636,20 +636,20 @@ and 2 on an error. More details: man tavirel
         <translation>, due</translation>
     </message>
     <message>
-        <source>Operation Impossible, Aucune note n'est inscrite</source>
+        <source>Operation Impossible, Aucune note n&apos;est inscrite</source>
         <translation>Operation not possible: no note has been written</translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd" />    Vos données seront SUPPRIMEES !! </source>
-        <translation>Are you sure you want to CLEAR the note? <byte value="xd" />    Your data will be DELETED!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd"/>    Vos données seront SUPPRIMEES !! </source>
+        <translation>Are you sure you want to CLEAR the note? <byte value="xd"/>    Your data will be DELETED!! </translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd" /> Vos données seront SUPPRIMEES définitivement !! </source>
-        <translation>Are you sure you want to CLEAR all the notes? <byte value="xd" /> Your data will be DELETED for good!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd"/> Vos données seront SUPPRIMEES définitivement !! </source>
+        <translation>Are you sure you want to CLEAR all the notes? <byte value="xd"/> Your data will be DELETED for good!! </translation>
     </message>
     <message>
-        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd" />                 Veuillez choisir une autre date</source>
-        <translation>the date chosen is before today's date<byte value="xd" />                 Please choose another date</translation>
+        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd"/>                 Veuillez choisir une autre date</source>
+        <translation>the date chosen is before today&apos;s date<byte value="xd"/>                 Please choose another date</translation>
     </message>
     <message>
         <source>Note%1</source>
@@ -677,7 +677,7 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>Ne plus rappeler</source>
-        <translation>Don't remind me again</translation>
+        <translation>Don&apos;t remind me again</translation>
     </message>
 </context>
 <context>
@@ -691,22 +691,22 @@ and 2 on an error. More details: man tavirel
     <name>NotePage</name>
     <message>
         <source>Titre de la note</source>
-        <translation>Note's title</translation>
+        <translation>Note&apos;s title</translation>
     </message>
     <message>
         <source>Effacer la note</source>
         <translation>Clear the note</translation>
     </message>
     <message>
-        <source>Date d'échéance de la note</source>
-        <translation>Note's due date</translation>
+        <source>Date d&apos;échéance de la note</source>
+        <translation>Note&apos;s due date</translation>
     </message>
     <message>
         <source>Texte de la note</source>
-        <translation>Note's text</translation>
+        <translation>Note&apos;s text</translation>
     </message>
     <message>
-        <source>Heure du rappel le jour de l'échéance (HH:MM)</source>
+        <source>Heure du rappel le jour de l&apos;échéance (HH:MM)</source>
         <translation>Time of the reminder on the due date (HH:MM)</translation>
     </message>
     <message>
@@ -717,40 +717,40 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>NotesStorage</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Cannot open the file %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>The file %1 could not be read</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris</source>
+        <source>Le fichier %1 n&apos;a pas été compris</source>
         <translation>The file %1 was not understood</translation>
     </message>
     <message>
-        <source>Les notes sont enregistrées, mais leur version précédente n'a pas pu être gardée comme sauvegarde :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera au prochain démarrage.</source>
-        <translation>The notes are saved, but their previous version could not be kept as a backup:<byte value="xd" />%1<byte value="xd" />Tavirel will try again at the next start.</translation>
+        <source>Les notes sont enregistrées, mais leur version précédente n&apos;a pas pu être gardée comme sauvegarde :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera au prochain démarrage.</source>
+        <translation>The notes are saved, but their previous version could not be kept as a backup:<byte value="xd"/>%1<byte value="xd"/>Tavirel will try again at the next start.</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier %1.</source>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
         <translation>Cannot open the file %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu.</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu.</source>
         <translation>The file %1 could not be read.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris.</source>
+        <source>Le fichier %1 n&apos;a pas été compris.</source>
         <translation>The file %1 was not understood.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Restaurer les notes de la sauvegarde %1 ?</source>
-        <translation><byte value="xd" />Restore the notes from the backup %1?</translation>
+        <source><byte value="xd"/>Restaurer les notes de la sauvegarde %1 ?</source>
+        <translation><byte value="xd"/>Restore the notes from the backup %1?</translation>
     </message>
     <message>
-        <source><byte value="xd" />(Le fichier illisible sera gardé sous un autre nom.)</source>
-        <translation><byte value="xd" />(The unreadable file will be kept under another name.)</translation>
+        <source><byte value="xd"/>(Le fichier illisible sera gardé sous un autre nom.)</source>
+        <translation><byte value="xd"/>(The unreadable file will be kept under another name.)</translation>
     </message>
     <message>
         <source>Un enregistrement interrompu a été gardé sous le nom %1</source>
@@ -762,14 +762,14 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>Les notes de cette session sont enregistrées dans</source>
-        <translation>This session's notes are saved in</translation>
+        <translation>This session&apos;s notes are saved in</translation>
     </message>
     <message>
         <source>Les titres, échéances et réglages de cette session sont enregistrés dans</source>
-        <translation>This session's titles, due dates and settings are saved in</translation>
+        <translation>This session&apos;s titles, due dates and settings are saved in</translation>
     </message>
     <message>
-        <source>les notes n'ont pas pu être enregistrées (%1).</source>
+        <source>les notes n&apos;ont pas pu être enregistrées (%1).</source>
         <translation>the notes could not be saved (%1).</translation>
     </message>
     <message>
@@ -781,19 +781,19 @@ and 2 on an error. More details: man tavirel
         <translation>recovery copy not possible (%1).</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans :</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans :</source>
         <translation>The notes were changed elsewhere while you were changing them here. The version from elsewhere is loaded; yours is kept in:</translation>
     </message>
     <message>
-        <source>Le fichier %1 a été modifié ailleurs, et votre version n'a pas pu être gardée à côté : il ne sera pas remplacé</source>
+        <source>Le fichier %1 a été modifié ailleurs, et votre version n&apos;a pas pu être gardée à côté : il ne sera pas remplacé</source>
         <translation>The file %1 was changed elsewhere, and your version could not be kept beside it: it will not be replaced</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas été compris : il ne sera pas remplacé</source>
         <translation>The file %1 was not understood: it will not be replaced</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>The file %1 could not be read: it will not be replaced</translation>
     </message>
 </context>
@@ -808,7 +808,7 @@ and 2 on an error. More details: man tavirel
         <translation>Notes: %1</translation>
     </message>
     <message>
-        <source>Date d'écheance : %1</source>
+        <source>Date d&apos;écheance : %1</source>
         <translation>Due date: %1</translation>
     </message>
 </context>
@@ -831,11 +831,11 @@ and 2 on an error. More details: man tavirel
         <translation>--- Other version (%1) ---</translation>
     </message>
     <message>
-        <source>Le fichier %1 ressemble à une autre version des notes, mais il n'a pas pu être lu : il est laissé tel quel.</source>
+        <source>Le fichier %1 ressemble à une autre version des notes, mais il n&apos;a pas pu être lu : il est laissé tel quel.</source>
         <translation>The file %1 looks like another version of the notes, but it could not be read: it is left as it is.</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans %1.</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans %1.</source>
         <translation>The notes were changed elsewhere while you were changing them here. The version from elsewhere is loaded; yours is kept in %1.</translation>
     </message>
     <message>
@@ -851,11 +851,11 @@ and 2 on an error. More details: man tavirel
         <translation> Changed on both sides, to settle in “Other Versions of the Notes…” (Ctrl+Shift+V): %1.</translation>
     </message>
     <message>
-        <source> Il n'y reste rien à régler : elle va à la corbeille.</source>
+        <source> Il n&apos;y reste rien à régler : elle va à la corbeille.</source>
         <translation> Nothing is left to settle in it: it goes to the trash.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>The file %1 could not be read</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ and 2 on an error. More details: man tavirel
         <translation>The version %1 is settled; as the trash cannot take it, it is kept as %2.</translation>
     </message>
     <message>
-        <source>La version %1 est réglée, mais elle n'a pu être ni mise à la corbeille ni renommée</source>
+        <source>La version %1 est réglée, mais elle n&apos;a pu être ni mise à la corbeille ni renommée</source>
         <translation>The version %1 is settled, but it could be neither moved to the trash nor renamed</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ and 2 on an error. More details: man tavirel
         <translation>Other Versions of the Notes</translation>
     </message>
     <message>
-        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n'est écrit avant.</source>
+        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n&apos;est écrit avant.</source>
         <translation>These notes were changed here and in another version of the file, each in its own way. Choose for each note what is to stay, then settle the version: nothing is written before.</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@ and 2 on an error. More details: man tavirel
         <translation>Other version</translation>
     </message>
     <message>
-        <source>Aucune autre version des notes n'attend d'être réglée.</source>
+        <source>Aucune autre version des notes n&apos;attend d&apos;être réglée.</source>
         <translation>No other version of the notes is waiting to be settled.</translation>
     </message>
     <message>
@@ -919,7 +919,7 @@ and 2 on an error. More details: man tavirel
     </message>
     <message>
         <source>textes des notes</source>
-        <translation>notes' texts</translation>
+        <translation>notes&apos; texts</translation>
     </message>
     <message>
         <source>Ici</source>
@@ -970,11 +970,11 @@ and 2 on an error. More details: man tavirel
         <translation>%1, other version: text</translation>
     </message>
     <message>
-        <source>Garder celle d'ici</source>
+        <source>Garder celle d&apos;ici</source>
         <translation>Keep this one</translation>
     </message>
     <message>
-        <source>Prendre l'autre</source>
+        <source>Prendre l&apos;autre</source>
         <translation>Take the other</translation>
     </message>
     <message>
@@ -989,19 +989,19 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>Printing</name>
     <message>
-        <source>Impossible de démarrer l'impression</source>
+        <source>Impossible de démarrer l&apos;impression</source>
         <translation>Cannot start printing</translation>
     </message>
     <message>
-        <source>Erreur d'écriture sur l'imprimante</source>
+        <source>Erreur d&apos;écriture sur l&apos;imprimante</source>
         <translation>Error writing to the printer</translation>
     </message>
     <message>
-        <source>Impossible de terminer l'impression</source>
+        <source>Impossible de terminer l&apos;impression</source>
         <translation>Cannot finish printing</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer : la bibliothèque d'impression %1 n'a pas pu être chargée</source>
+        <source>Impossible d&apos;imprimer : la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée</source>
         <translation>Cannot print: the printing library %1 could not be loaded</translation>
     </message>
 </context>
@@ -1079,7 +1079,7 @@ and 2 on an error. More details: man tavirel
 <context>
     <name>Splash</name>
     <message>
-        <source>Vous n'avez aucune note à échéance</source>
+        <source>Vous n&apos;avez aucune note à échéance</source>
         <translation>You have no notes due</translation>
     </message>
 </context>

@@ -10,18 +10,18 @@ Décembre 2026</source>
 Diciembre 2026</translation>
     </message>
     <message>
-        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
+        <source>L&apos;auteur autorise l&apos;utilisation et la libre diffusion de ce programme.</source>
         <translation>El autor permite el uso y la libre distribución de este programa.</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
-        <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
-        <translation>No se han podido guardar automáticamente las notas:<byte value="xd" />%1<byte value="xd" />Tavirel volverá a intentarlo con cada cambio y cada minuto, sin repetir este aviso; mientras las notas no estén guardadas, el título de la ventana empezará por «*»</translation>
+        <source>L&apos;enregistrement automatique des notes a échoué :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
+        <translation>No se han podido guardar automáticamente las notas:<byte value="xd"/>%1<byte value="xd"/>Tavirel volverá a intentarlo con cada cambio y cada minuto, sin repetir este aviso; mientras las notas no estén guardadas, el título de la ventana empezará por «*»</translation>
     </message>
     <message>
-        <source>L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
+        <source>L&apos;enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
         <translation>El guardado automático vuelve a funcionar: las notas están guardadas.</translation>
     </message>
 </context>
@@ -56,15 +56,15 @@ Diciembre 2026</translation>
         <translation>muestra la ventana (inicia Tavirel si hace falta)</translation>
     </message>
     <message>
-        <source>fait enregistrer et arrêter Tavirel, et l'attend</source>
+        <source>fait enregistrer et arrêter Tavirel, et l&apos;attend</source>
         <translation>hace que Tavirel guarde y se cierre, y lo espera</translation>
     </message>
     <message>
-        <source>l'option %1 ne prend pas de valeur</source>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>la opción %1 no admite ningún valor</translation>
     </message>
     <message>
-        <source>l'option %1 attend une valeur</source>
+        <source>l&apos;option %1 attend une valeur</source>
         <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
@@ -80,16 +80,16 @@ Diciembre 2026</translation>
         <translation>las opciones %1 y %2 no pueden usarse juntas</translation>
     </message>
     <message>
-        <source>l'option --json ne va qu'avec --due</source>
+        <source>l&apos;option --json ne va qu&apos;avec --due</source>
         <translation>la opción --json solo va con --due</translation>
     </message>
     <message>
-        <source>l'option --data-dir attend un dossier</source>
+        <source>l&apos;option --data-dir attend un dossier</source>
         <translation>la opción --data-dir necesita una carpeta</translation>
     </message>
     <message>
         <source>Utilisation : tavirel [option...]
-Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.
+Sept notes avec leur échéance, et un rappel quand l&apos;une arrive à échéance.
 Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.
 
 Options :
@@ -104,7 +104,7 @@ Opciones:
     <message>
         <source>
 Avec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,
-et 2 en cas d'erreur. Plus de détails : man tavirel
+et 2 en cas d&apos;erreur. Plus de détails : man tavirel
 </source>
         <translation>
 Con --due, el código de salida es 0 cuando vence alguna nota, 1 si no,
@@ -122,15 +122,15 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>Dates</name>
     <message>
-        <source>Argument incorrect pour l'encodage de date</source>
+        <source>Argument incorrect pour l&apos;encodage de date</source>
         <translation>Argumento incorrecto para codificar la fecha</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une date correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
         <translation>«%1» no es una fecha válida</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une valeur entière correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
         <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
@@ -168,23 +168,23 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Tiene al menos 1 nota que vence</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 1 jour avant</source>
+        <source> Rappel d&apos;écheance 1 jour avant</source>
         <translation> Aviso 1 día antes del vencimiento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 2 jours avant</source>
+        <source> Rappel d&apos;écheance 2 jours avant</source>
         <translation> Aviso 2 días antes del vencimiento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 5 jours avant</source>
+        <source> Rappel d&apos;écheance 5 jours avant</source>
         <translation> Aviso 5 días antes del vencimiento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 15 jours avant</source>
+        <source> Rappel d&apos;écheance 15 jours avant</source>
         <translation> Aviso 15 días antes del vencimiento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 30 jours avant</source>
+        <source> Rappel d&apos;écheance 30 jours avant</source>
         <translation> Aviso 30 días antes del vencimiento</translation>
     </message>
     <message>
@@ -206,7 +206,7 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>Files</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>No se puede crear el archivo %1</translation>
     </message>
     <message>
-        <source>Erreur d'écriture dans le flux</source>
+        <source>Erreur d&apos;écriture dans le flux</source>
         <translation>Error al escribir en el flujo</translation>
     </message>
     <message>
@@ -222,19 +222,19 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>No se puede cambiar el nombre del archivo %1</translation>
     </message>
     <message>
-        <source>n'a pas été compris au démarrage</source>
+        <source>n&apos;a pas été compris au démarrage</source>
         <translation>no se entendió al iniciar</translation>
     </message>
     <message>
-        <source>n'a pas pu être lu au démarrage</source>
+        <source>n&apos;a pas pu être lu au démarrage</source>
         <translation>no se pudo leer al iniciar</translation>
     </message>
     <message>
-        <source>Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.</source>
+        <source>Le fichier %1 %2 ; il n&apos;a pas été remplacé. %3 %4.</source>
         <translation>El archivo %1 %2; no se ha sustituido. %3 %4.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire dans %1</source>
+        <source>Impossible d&apos;écrire dans %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>Main</name>
     <message>
-        <source>impossible d'écrire sur la sortie standard</source>
+        <source>impossible d&apos;écrire sur la sortie standard</source>
         <translation>no se puede escribir en la salida estándar</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Tavirel no se está ejecutando para la carpeta %1</translation>
     </message>
     <message>
-        <source>Tavirel n'a pas pu enregistrer les notes et continue de tourner</source>
+        <source>Tavirel n&apos;a pas pu enregistrer les notes et continue de tourner</source>
         <translation>Tavirel no ha podido guardar las notas y sigue ejecutándose</translation>
     </message>
     <message>
@@ -339,11 +339,11 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>el Tavirel que se está ejecutando no conoce esta petición: ciérrelo con «Salir» en el menú de su icono</translation>
     </message>
     <message>
-        <source>Tavirel ne s'est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
+        <source>Tavirel ne s&apos;est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
         <translation>Tavirel no se ha cerrado en %1 segundos (quizá una ventana espera una respuesta)</translation>
     </message>
     <message>
-        <source>la fenêtre n'a pas pu être chargée : %1</source>
+        <source>la fenêtre n&apos;a pas pu être chargée : %1</source>
         <translation>no se ha podido cargar la ventana: %1</translation>
     </message>
     <message>
@@ -351,15 +351,15 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>no se encuentra la parte de ventana del programa (%1)</translation>
     </message>
     <message>
-        <source> (tavirel --help pour l'aide)</source>
+        <source> (tavirel --help pour l&apos;aide)</source>
         <translation> (tavirel --help para obtener ayuda)</translation>
     </message>
     <message>
-        <source>le dossier %1 n'existe pas</source>
+        <source>le dossier %1 n&apos;existe pas</source>
         <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
-        <source>%1 n'est pas un dossier</source>
+        <source>%1 n&apos;est pas un dossier</source>
         <translation>%1 no es una carpeta</translation>
     </message>
     <message>
@@ -408,12 +408,12 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Ver todas las notas</translation>
     </message>
     <message>
-        <source>Valider l'échéance des notes</source>
+        <source>Valider l&apos;échéance des notes</source>
         <translation>Confirmar el vencimiento de las notas</translation>
     </message>
     <message>
         <source>Valider après la selection de
-  l'échéance d'une note</source>
+  l&apos;échéance d&apos;une note</source>
         <translation>Confirmar tras elegir
   el vencimiento de una nota</translation>
     </message>
@@ -448,15 +448,15 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Fecha de hoy</translation>
     </message>
     <message>
-        <source>C'est la Date du jour ...</source>
+        <source>C&apos;est la Date du jour ...</source>
         <translation>Es la fecha de hoy ...</translation>
     </message>
     <message>
-        <source>Rappel d'échéance</source>
+        <source>Rappel d&apos;échéance</source>
         <translation>Aviso de vencimiento</translation>
     </message>
     <message>
-        <source>Rappel d'écheance : </source>
+        <source>Rappel d&apos;écheance : </source>
         <translation>Aviso: </translation>
     </message>
     <message>
@@ -488,7 +488,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Nota7</translation>
     </message>
     <message>
-        <source>Rappel avant l'échéance d'une note</source>
+        <source>Rappel avant l&apos;échéance d&apos;une note</source>
         <translation>Aviso antes del vencimiento de una nota</translation>
     </message>
     <message>
@@ -636,20 +636,20 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>, vence</translation>
     </message>
     <message>
-        <source>Operation Impossible, Aucune note n'est inscrite</source>
+        <source>Operation Impossible, Aucune note n&apos;est inscrite</source>
         <translation>Operación imposible: no hay ninguna nota escrita</translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd" />    Vos données seront SUPPRIMEES !! </source>
-        <translation>¿Seguro que quiere BORRAR la nota? <byte value="xd" />    ¡¡Sus datos se ELIMINARÁN!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd"/>    Vos données seront SUPPRIMEES !! </source>
+        <translation>¿Seguro que quiere BORRAR la nota? <byte value="xd"/>    ¡¡Sus datos se ELIMINARÁN!! </translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd" /> Vos données seront SUPPRIMEES définitivement !! </source>
-        <translation>¿Seguro que quiere BORRAR todas las notas? <byte value="xd" /> ¡¡Sus datos se ELIMINARÁN definitivamente!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd"/> Vos données seront SUPPRIMEES définitivement !! </source>
+        <translation>¿Seguro que quiere BORRAR todas las notas? <byte value="xd"/> ¡¡Sus datos se ELIMINARÁN definitivamente!! </translation>
     </message>
     <message>
-        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd" />                 Veuillez choisir une autre date</source>
-        <translation>la fecha elegida es anterior a la fecha de hoy<byte value="xd" />                 Elija otra fecha</translation>
+        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd"/>                 Veuillez choisir une autre date</source>
+        <translation>la fecha elegida es anterior a la fecha de hoy<byte value="xd"/>                 Elija otra fecha</translation>
     </message>
     <message>
         <source>Note%1</source>
@@ -698,7 +698,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Borrar la nota</translation>
     </message>
     <message>
-        <source>Date d'échéance de la note</source>
+        <source>Date d&apos;échéance de la note</source>
         <translation>Fecha de vencimiento de la nota</translation>
     </message>
     <message>
@@ -706,7 +706,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Texto de la nota</translation>
     </message>
     <message>
-        <source>Heure du rappel le jour de l'échéance (HH:MM)</source>
+        <source>Heure du rappel le jour de l&apos;échéance (HH:MM)</source>
         <translation>Hora del aviso el día del vencimiento (HH:MM)</translation>
     </message>
     <message>
@@ -717,40 +717,40 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>NotesStorage</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>No se ha podido leer el archivo %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris</source>
+        <source>Le fichier %1 n&apos;a pas été compris</source>
         <translation>No se ha entendido el archivo %1</translation>
     </message>
     <message>
-        <source>Les notes sont enregistrées, mais leur version précédente n'a pas pu être gardée comme sauvegarde :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera au prochain démarrage.</source>
-        <translation>Las notas están guardadas, pero no se ha podido conservar su versión anterior como copia de seguridad:<byte value="xd" />%1<byte value="xd" />Tavirel volverá a intentarlo la próxima vez que se inicie.</translation>
+        <source>Les notes sont enregistrées, mais leur version précédente n&apos;a pas pu être gardée comme sauvegarde :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera au prochain démarrage.</source>
+        <translation>Las notas están guardadas, pero no se ha podido conservar su versión anterior como copia de seguridad:<byte value="xd"/>%1<byte value="xd"/>Tavirel volverá a intentarlo la próxima vez que se inicie.</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier %1.</source>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
         <translation>No se puede abrir el archivo %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu.</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu.</source>
         <translation>No se ha podido leer el archivo %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris.</source>
+        <source>Le fichier %1 n&apos;a pas été compris.</source>
         <translation>No se ha entendido el archivo %1.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Restaurer les notes de la sauvegarde %1 ?</source>
-        <translation><byte value="xd" />¿Restaurar las notas de la copia de seguridad %1?</translation>
+        <source><byte value="xd"/>Restaurer les notes de la sauvegarde %1 ?</source>
+        <translation><byte value="xd"/>¿Restaurar las notas de la copia de seguridad %1?</translation>
     </message>
     <message>
-        <source><byte value="xd" />(Le fichier illisible sera gardé sous un autre nom.)</source>
-        <translation><byte value="xd" />(El archivo ilegible se conservará con otro nombre.)</translation>
+        <source><byte value="xd"/>(Le fichier illisible sera gardé sous un autre nom.)</source>
+        <translation><byte value="xd"/>(El archivo ilegible se conservará con otro nombre.)</translation>
     </message>
     <message>
         <source>Un enregistrement interrompu a été gardé sous le nom %1</source>
@@ -769,7 +769,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Los títulos, vencimientos y ajustes de esta sesión están guardados en</translation>
     </message>
     <message>
-        <source>les notes n'ont pas pu être enregistrées (%1).</source>
+        <source>les notes n&apos;ont pas pu être enregistrées (%1).</source>
         <translation>no se han podido guardar las notas (%1).</translation>
     </message>
     <message>
@@ -781,19 +781,19 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>no se ha podido hacer la copia de rescate (%1).</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans :</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans :</source>
         <translation>Las notas se han modificado en otro sitio mientras usted las modificaba aquí. Se ha cargado la versión de fuera; la suya se conserva en:</translation>
     </message>
     <message>
-        <source>Le fichier %1 a été modifié ailleurs, et votre version n'a pas pu être gardée à côté : il ne sera pas remplacé</source>
+        <source>Le fichier %1 a été modifié ailleurs, et votre version n&apos;a pas pu être gardée à côté : il ne sera pas remplacé</source>
         <translation>El archivo %1 se ha modificado en otro sitio y no se ha podido conservar su versión junto a él: no se sustituirá</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas été compris : il ne sera pas remplacé</source>
         <translation>No se ha entendido el archivo %1: no se sustituirá</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>No se ha podido leer el archivo %1: no se sustituirá</translation>
     </message>
 </context>
@@ -808,7 +808,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>Date d'écheance : %1</source>
+        <source>Date d&apos;écheance : %1</source>
         <translation>Fecha de vencimiento: %1</translation>
     </message>
 </context>
@@ -831,11 +831,11 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>--- Otra versión (%1) ---</translation>
     </message>
     <message>
-        <source>Le fichier %1 ressemble à une autre version des notes, mais il n'a pas pu être lu : il est laissé tel quel.</source>
+        <source>Le fichier %1 ressemble à une autre version des notes, mais il n&apos;a pas pu être lu : il est laissé tel quel.</source>
         <translation>El archivo %1 parece otra versión de las notas, pero no se ha podido leer: se deja como está.</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans %1.</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans %1.</source>
         <translation>Las notas se han modificado en otro sitio mientras usted las modificaba aquí. Se ha cargado la versión de fuera; la suya se conserva en %1.</translation>
     </message>
     <message>
@@ -851,11 +851,11 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation> Cambiado en los dos lados, para resolver en «Otras versiones de las notas…» (Ctrl+Mayús+V): %1.</translation>
     </message>
     <message>
-        <source> Il n'y reste rien à régler : elle va à la corbeille.</source>
+        <source> Il n&apos;y reste rien à régler : elle va à la corbeille.</source>
         <translation> No queda nada por resolver en ella: va a la papelera.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>No se ha podido leer el archivo %1</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>La versión %1 está resuelta; como la papelera no puede recibirla, se conserva como %2.</translation>
     </message>
     <message>
-        <source>La version %1 est réglée, mais elle n'a pu être ni mise à la corbeille ni renommée</source>
+        <source>La version %1 est réglée, mais elle n&apos;a pu être ni mise à la corbeille ni renommée</source>
         <translation>La versión %1 está resuelta, pero no se ha podido ni mover a la papelera ni cambiar de nombre</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Otras versiones de las notas</translation>
     </message>
     <message>
-        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n'est écrit avant.</source>
+        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n&apos;est écrit avant.</source>
         <translation>Estas notas se han cambiado aquí y en otra versión del archivo, cada una a su manera. Elija para cada nota lo que debe quedar y luego resuelva la versión: antes no se escribe nada.</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>Otra versión</translation>
     </message>
     <message>
-        <source>Aucune autre version des notes n'attend d'être réglée.</source>
+        <source>Aucune autre version des notes n&apos;attend d&apos;être réglée.</source>
         <translation>No hay ninguna otra versión de las notas pendiente de resolver.</translation>
     </message>
     <message>
@@ -970,11 +970,11 @@ y 2 si hay un error. Más detalles: man tavirel
         <translation>%1, otra versión: texto</translation>
     </message>
     <message>
-        <source>Garder celle d'ici</source>
+        <source>Garder celle d&apos;ici</source>
         <translation>Conservar la de aquí</translation>
     </message>
     <message>
-        <source>Prendre l'autre</source>
+        <source>Prendre l&apos;autre</source>
         <translation>Tomar la otra</translation>
     </message>
     <message>
@@ -989,19 +989,19 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>Printing</name>
     <message>
-        <source>Impossible de démarrer l'impression</source>
+        <source>Impossible de démarrer l&apos;impression</source>
         <translation>No se puede iniciar la impresión</translation>
     </message>
     <message>
-        <source>Erreur d'écriture sur l'imprimante</source>
+        <source>Erreur d&apos;écriture sur l&apos;imprimante</source>
         <translation>Error al escribir en la impresora</translation>
     </message>
     <message>
-        <source>Impossible de terminer l'impression</source>
+        <source>Impossible de terminer l&apos;impression</source>
         <translation>No se puede terminar la impresión</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer : la bibliothèque d'impression %1 n'a pas pu être chargée</source>
+        <source>Impossible d&apos;imprimer : la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée</source>
         <translation>No se puede imprimir: no se ha podido cargar la biblioteca de impresión %1</translation>
     </message>
 </context>
@@ -1079,7 +1079,7 @@ y 2 si hay un error. Más detalles: man tavirel
 <context>
     <name>Splash</name>
     <message>
-        <source>Vous n'avez aucune note à échéance</source>
+        <source>Vous n&apos;avez aucune note à échéance</source>
         <translation>No tiene ninguna nota que venza</translation>
     </message>
 </context>

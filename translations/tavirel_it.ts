@@ -10,18 +10,18 @@ Décembre 2026</source>
 Dicembre 2026</translation>
     </message>
     <message>
-        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
-        <translation>L'autore consente l'uso e la libera diffusione di questo programma.</translation>
+        <source>L&apos;auteur autorise l&apos;utilisation et la libre diffusion de ce programme.</source>
+        <translation>L&apos;autore consente l&apos;uso e la libera diffusione di questo programma.</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
-        <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
-        <translation>Il salvataggio automatico delle note non è riuscito:<byte value="xd" />%1<byte value="xd" />Tavirel riproverà a ogni modifica e ogni minuto, senza ripeterlo; finché le note non sono salvate, il titolo della finestra comincia con «*»</translation>
+        <source>L&apos;enregistrement automatique des notes a échoué :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
+        <translation>Il salvataggio automatico delle note non è riuscito:<byte value="xd"/>%1<byte value="xd"/>Tavirel riproverà a ogni modifica e ogni minuto, senza ripeterlo; finché le note non sono salvate, il titolo della finestra comincia con «*»</translation>
     </message>
     <message>
-        <source>L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
+        <source>L&apos;enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
         <translation>Il salvataggio automatico funziona di nuovo: le note sono salvate.</translation>
     </message>
 </context>
@@ -41,7 +41,7 @@ Dicembre 2026</translation>
     </message>
     <message>
         <source>avec --due : la liste en JSON</source>
-        <translation>con --due: l'elenco in JSON</translation>
+        <translation>con --due: l&apos;elenco in JSON</translation>
     </message>
     <message>
         <source>DOSSIER</source>
@@ -56,16 +56,16 @@ Dicembre 2026</translation>
         <translation>mostra la finestra (avvia Tavirel se serve)</translation>
     </message>
     <message>
-        <source>fait enregistrer et arrêter Tavirel, et l'attend</source>
+        <source>fait enregistrer et arrêter Tavirel, et l&apos;attend</source>
         <translation>fa salvare e chiudere Tavirel, e lo attende</translation>
     </message>
     <message>
-        <source>l'option %1 ne prend pas de valeur</source>
-        <translation>l'opzione %1 non accetta valori</translation>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
+        <translation>l&apos;opzione %1 non accetta valori</translation>
     </message>
     <message>
-        <source>l'option %1 attend une valeur</source>
-        <translation>l'opzione %1 richiede un valore</translation>
+        <source>l&apos;option %1 attend une valeur</source>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>option inconnue : %1</source>
@@ -80,16 +80,16 @@ Dicembre 2026</translation>
         <translation>le opzioni %1 e %2 non possono essere usate insieme</translation>
     </message>
     <message>
-        <source>l'option --json ne va qu'avec --due</source>
-        <translation>l'opzione --json va solo con --due</translation>
+        <source>l&apos;option --json ne va qu&apos;avec --due</source>
+        <translation>l&apos;opzione --json va solo con --due</translation>
     </message>
     <message>
-        <source>l'option --data-dir attend un dossier</source>
-        <translation>l'opzione --data-dir richiede una cartella</translation>
+        <source>l&apos;option --data-dir attend un dossier</source>
+        <translation>l&apos;opzione --data-dir richiede una cartella</translation>
     </message>
     <message>
         <source>Utilisation : tavirel [option...]
-Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.
+Sept notes avec leur échéance, et un rappel quand l&apos;une arrive à échéance.
 Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.
 
 Options :
@@ -104,7 +104,7 @@ Opzioni:
     <message>
         <source>
 Avec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,
-et 2 en cas d'erreur. Plus de détails : man tavirel
+et 2 en cas d&apos;erreur. Plus de détails : man tavirel
 </source>
         <translation>
 Con --due, il codice di uscita è 0 quando una nota è in scadenza, 1 altrimenti,
@@ -122,15 +122,15 @@ e 2 in caso di errore. Altri dettagli: man tavirel
 <context>
     <name>Dates</name>
     <message>
-        <source>Argument incorrect pour l'encodage de date</source>
+        <source>Argument incorrect pour l&apos;encodage de date</source>
         <translation>Argomento non valido per la codifica della data</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une date correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
         <translation>«%1» non è una data valida</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une valeur entière correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
         <translation>«%1» non è un numero intero valido</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     </message>
     <message>
         <source>Dans une heure</source>
-        <translation>Tra un'ora</translation>
+        <translation>Tra un&apos;ora</translation>
     </message>
     <message>
         <source>Demain</source>
@@ -168,23 +168,23 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Hai almeno 1 nota in scadenza</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 1 jour avant</source>
+        <source> Rappel d&apos;écheance 1 jour avant</source>
         <translation> Promemoria 1 giorno prima</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 2 jours avant</source>
+        <source> Rappel d&apos;écheance 2 jours avant</source>
         <translation> Promemoria 2 giorni prima</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 5 jours avant</source>
+        <source> Rappel d&apos;écheance 5 jours avant</source>
         <translation> Promemoria 5 giorni prima</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 15 jours avant</source>
+        <source> Rappel d&apos;écheance 15 jours avant</source>
         <translation> Promemoria 15 giorni prima</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 30 jours avant</source>
+        <source> Rappel d&apos;écheance 30 jours avant</source>
         <translation> Promemoria 30 giorni prima</translation>
     </message>
     <message>
@@ -206,7 +206,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
 <context>
     <name>Files</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Impossibile creare il file %1</translation>
     </message>
     <message>
-        <source>Erreur d'écriture dans le flux</source>
+        <source>Erreur d&apos;écriture dans le flux</source>
         <translation>Errore di scrittura nel flusso</translation>
     </message>
     <message>
@@ -222,19 +222,19 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Impossibile rinominare il file %1</translation>
     </message>
     <message>
-        <source>n'a pas été compris au démarrage</source>
-        <translation>non è stato compreso all'avvio</translation>
+        <source>n&apos;a pas été compris au démarrage</source>
+        <translation>non è stato compreso all&apos;avvio</translation>
     </message>
     <message>
-        <source>n'a pas pu être lu au démarrage</source>
-        <translation>non è stato possibile leggerlo all'avvio</translation>
+        <source>n&apos;a pas pu être lu au démarrage</source>
+        <translation>non è stato possibile leggerlo all&apos;avvio</translation>
     </message>
     <message>
-        <source>Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.</source>
+        <source>Le fichier %1 %2 ; il n&apos;a pas été remplacé. %3 %4.</source>
         <translation>Il file %1 %2; non è stato sostituito. %3 %4.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire dans %1</source>
+        <source>Impossible d&apos;écrire dans %1</source>
         <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
@@ -323,15 +323,15 @@ e 2 in caso di errore. Altri dettagli: man tavirel
 <context>
     <name>Main</name>
     <message>
-        <source>impossible d'écrire sur la sortie standard</source>
-        <translation>impossibile scrivere sull'output standard</translation>
+        <source>impossible d&apos;écrire sur la sortie standard</source>
+        <translation>impossibile scrivere sull&apos;output standard</translation>
     </message>
     <message>
         <source>Tavirel ne tourne pas pour le dossier %1</source>
         <translation>Tavirel non è in esecuzione per la cartella %1</translation>
     </message>
     <message>
-        <source>Tavirel n'a pas pu enregistrer les notes et continue de tourner</source>
+        <source>Tavirel n&apos;a pas pu enregistrer les notes et continue de tourner</source>
         <translation>Tavirel non è riuscito a salvare le note e resta in esecuzione</translation>
     </message>
     <message>
@@ -339,11 +339,11 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>il Tavirel in esecuzione non conosce questa richiesta: chiudilo con «Esci» nel menu della sua icona</translation>
     </message>
     <message>
-        <source>Tavirel ne s'est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
+        <source>Tavirel ne s&apos;est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
         <translation>Tavirel non si è chiuso entro %1 secondi (forse una finestra attende una risposta)</translation>
     </message>
     <message>
-        <source>la fenêtre n'a pas pu être chargée : %1</source>
+        <source>la fenêtre n&apos;a pas pu être chargée : %1</source>
         <translation>impossibile caricare la finestra: %1</translation>
     </message>
     <message>
@@ -351,15 +351,15 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>la parte finestra del programma non è stata trovata (%1)</translation>
     </message>
     <message>
-        <source> (tavirel --help pour l'aide)</source>
-        <translation> (tavirel --help per l'aiuto)</translation>
+        <source> (tavirel --help pour l&apos;aide)</source>
+        <translation> (tavirel --help per l&apos;aiuto)</translation>
     </message>
     <message>
-        <source>le dossier %1 n'existe pas</source>
+        <source>le dossier %1 n&apos;existe pas</source>
         <translation>la cartella %1 non esiste</translation>
     </message>
     <message>
-        <source>%1 n'est pas un dossier</source>
+        <source>%1 n&apos;est pas un dossier</source>
         <translation>%1 non è una cartella</translation>
     </message>
     <message>
@@ -395,25 +395,25 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     </message>
     <message>
         <source>Cacher le programme dans la barre des tâches</source>
-        <translation>Nascondi il programma nell'area di notifica</translation>
+        <translation>Nascondi il programma nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Cacher le programme dans
      la barre des taches</source>
         <translation>Nascondi il programma
-     nell'area di notifica</translation>
+     nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Visualiser toutes les notes</source>
         <translation>Visualizza tutte le note</translation>
     </message>
     <message>
-        <source>Valider l'échéance des notes</source>
+        <source>Valider l&apos;échéance des notes</source>
         <translation>Conferma la scadenza delle note</translation>
     </message>
     <message>
         <source>Valider après la selection de
-  l'échéance d'une note</source>
+  l&apos;échéance d&apos;une note</source>
         <translation>Conferma dopo aver scelto
   la scadenza di una nota</translation>
     </message>
@@ -437,7 +437,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     </message>
     <message>
         <source>Fermer la liste des notes à échéance</source>
-        <translation>Chiudi l'elenco delle note in scadenza</translation>
+        <translation>Chiudi l&apos;elenco delle note in scadenza</translation>
     </message>
     <message>
         <source>&amp;Fermer la fenetre</source>
@@ -448,15 +448,15 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Data di oggi</translation>
     </message>
     <message>
-        <source>C'est la Date du jour ...</source>
+        <source>C&apos;est la Date du jour ...</source>
         <translation>È la data di oggi ...</translation>
     </message>
     <message>
-        <source>Rappel d'échéance</source>
+        <source>Rappel d&apos;échéance</source>
         <translation>Promemoria di scadenza</translation>
     </message>
     <message>
-        <source>Rappel d'écheance : </source>
+        <source>Rappel d&apos;écheance : </source>
         <translation>Promemoria: </translation>
     </message>
     <message>
@@ -488,7 +488,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Nota7</translation>
     </message>
     <message>
-        <source>Rappel avant l'échéance d'une note</source>
+        <source>Rappel avant l&apos;échéance d&apos;une note</source>
         <translation>Promemoria prima della scadenza</translation>
     </message>
     <message>
@@ -636,20 +636,20 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>, in scadenza</translation>
     </message>
     <message>
-        <source>Operation Impossible, Aucune note n'est inscrite</source>
+        <source>Operation Impossible, Aucune note n&apos;est inscrite</source>
         <translation>Operazione impossibile: nessuna nota è stata scritta</translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd" />    Vos données seront SUPPRIMEES !! </source>
-        <translation>Vuoi davvero CANCELLARE la nota? <byte value="xd" />    I tuoi dati saranno ELIMINATI!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd"/>    Vos données seront SUPPRIMEES !! </source>
+        <translation>Vuoi davvero CANCELLARE la nota? <byte value="xd"/>    I tuoi dati saranno ELIMINATI!! </translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd" /> Vos données seront SUPPRIMEES définitivement !! </source>
-        <translation>Vuoi davvero CANCELLARE tutte le note? <byte value="xd" /> I tuoi dati saranno ELIMINATI definitivamente!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd"/> Vos données seront SUPPRIMEES définitivement !! </source>
+        <translation>Vuoi davvero CANCELLARE tutte le note? <byte value="xd"/> I tuoi dati saranno ELIMINATI definitivamente!! </translation>
     </message>
     <message>
-        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd" />                 Veuillez choisir une autre date</source>
-        <translation>la data scelta è precedente alla data di oggi<byte value="xd" />                 Scegli un'altra data</translation>
+        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd"/>                 Veuillez choisir une autre date</source>
+        <translation>la data scelta è precedente alla data di oggi<byte value="xd"/>                 Scegli un&apos;altra data</translation>
     </message>
     <message>
         <source>Note%1</source>
@@ -665,7 +665,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     </message>
     <message>
         <source>Rappeler dans une heure</source>
-        <translation>Ricorda tra un'ora</translation>
+        <translation>Ricorda tra un&apos;ora</translation>
     </message>
     <message>
         <source>Rappeler demain</source>
@@ -698,7 +698,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Cancella la nota</translation>
     </message>
     <message>
-        <source>Date d'échéance de la note</source>
+        <source>Date d&apos;échéance de la note</source>
         <translation>Data di scadenza della nota</translation>
     </message>
     <message>
@@ -706,7 +706,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Testo della nota</translation>
     </message>
     <message>
-        <source>Heure du rappel le jour de l'échéance (HH:MM)</source>
+        <source>Heure du rappel le jour de l&apos;échéance (HH:MM)</source>
         <translation>Ora del promemoria il giorno della scadenza (HH:MM)</translation>
     </message>
     <message>
@@ -717,40 +717,40 @@ e 2 in caso di errore. Altri dettagli: man tavirel
 <context>
     <name>NotesStorage</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>Impossibile leggere il file %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris</source>
+        <source>Le fichier %1 n&apos;a pas été compris</source>
         <translation>Il file %1 non è stato compreso</translation>
     </message>
     <message>
-        <source>Les notes sont enregistrées, mais leur version précédente n'a pas pu être gardée comme sauvegarde :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera au prochain démarrage.</source>
-        <translation>Le note sono salvate, ma non è stato possibile conservarne la versione precedente come backup:<byte value="xd" />%1<byte value="xd" />Tavirel riproverà al prossimo avvio.</translation>
+        <source>Les notes sont enregistrées, mais leur version précédente n&apos;a pas pu être gardée comme sauvegarde :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera au prochain démarrage.</source>
+        <translation>Le note sono salvate, ma non è stato possibile conservarne la versione precedente come backup:<byte value="xd"/>%1<byte value="xd"/>Tavirel riproverà al prossimo avvio.</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier %1.</source>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
         <translation>Impossibile aprire il file %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu.</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu.</source>
         <translation>Impossibile leggere il file %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris.</source>
+        <source>Le fichier %1 n&apos;a pas été compris.</source>
         <translation>Il file %1 non è stato compreso.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Restaurer les notes de la sauvegarde %1 ?</source>
-        <translation><byte value="xd" />Ripristinare le note dal backup %1?</translation>
+        <source><byte value="xd"/>Restaurer les notes de la sauvegarde %1 ?</source>
+        <translation><byte value="xd"/>Ripristinare le note dal backup %1?</translation>
     </message>
     <message>
-        <source><byte value="xd" />(Le fichier illisible sera gardé sous un autre nom.)</source>
-        <translation><byte value="xd" />(Il file illeggibile sarà conservato con un altro nome.)</translation>
+        <source><byte value="xd"/>(Le fichier illisible sera gardé sous un autre nom.)</source>
+        <translation><byte value="xd"/>(Il file illeggibile sarà conservato con un altro nome.)</translation>
     </message>
     <message>
         <source>Un enregistrement interrompu a été gardé sous le nom %1</source>
@@ -769,7 +769,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>I titoli, le scadenze e le impostazioni di questa sessione sono salvati in</translation>
     </message>
     <message>
-        <source>les notes n'ont pas pu être enregistrées (%1).</source>
+        <source>les notes n&apos;ont pas pu être enregistrées (%1).</source>
         <translation>impossibile salvare le note (%1).</translation>
     </message>
     <message>
@@ -781,19 +781,19 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>copia di emergenza impossibile (%1).</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans :</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans :</source>
         <translation>Le note sono state modificate altrove mentre le modificavi qui. È caricata la versione arrivata da fuori; la tua è conservata in:</translation>
     </message>
     <message>
-        <source>Le fichier %1 a été modifié ailleurs, et votre version n'a pas pu être gardée à côté : il ne sera pas remplacé</source>
+        <source>Le fichier %1 a été modifié ailleurs, et votre version n&apos;a pas pu être gardée à côté : il ne sera pas remplacé</source>
         <translation>Il file %1 è stato modificato altrove e non è stato possibile conservare la tua versione accanto: non sarà sostituito</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas été compris : il ne sera pas remplacé</source>
         <translation>Il file %1 non è stato compreso: non sarà sostituito</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>Impossibile leggere il file %1: non sarà sostituito</translation>
     </message>
 </context>
@@ -808,7 +808,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>Date d'écheance : %1</source>
+        <source>Date d&apos;écheance : %1</source>
         <translation>Data di scadenza: %1</translation>
     </message>
 </context>
@@ -831,16 +831,16 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>--- Altra versione (%1) ---</translation>
     </message>
     <message>
-        <source>Le fichier %1 ressemble à une autre version des notes, mais il n'a pas pu être lu : il est laissé tel quel.</source>
-        <translation>Il file %1 sembra un'altra versione delle note, ma non è stato possibile leggerlo: viene lasciato com'è.</translation>
+        <source>Le fichier %1 ressemble à une autre version des notes, mais il n&apos;a pas pu être lu : il est laissé tel quel.</source>
+        <translation>Il file %1 sembra un&apos;altra versione delle note, ma non è stato possibile leggerlo: viene lasciato com&apos;è.</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans %1.</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans %1.</source>
         <translation>Le note sono state modificate altrove mentre le modificavi qui. È caricata la versione arrivata da fuori; la tua è conservata in %1.</translation>
     </message>
     <message>
         <source>Une autre version des notes a été trouvée : %1.</source>
-        <translation>È stata trovata un'altra versione delle note: %1.</translation>
+        <translation>È stata trovata un&apos;altra versione delle note: %1.</translation>
     </message>
     <message>
         <source> Repris sans question, changé de ce côté-là seulement : %1.</source>
@@ -851,11 +851,11 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation> Cambiato da entrambe le parti, da risolvere in «Altre versioni delle note…» (Ctrl+Maiusc+V): %1.</translation>
     </message>
     <message>
-        <source> Il n'y reste rien à régler : elle va à la corbeille.</source>
+        <source> Il n&apos;y reste rien à régler : elle va à la corbeille.</source>
         <translation> Non resta nulla da risolvere: va nel cestino.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>Impossibile leggere il file %1</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>La versione %1 è risolta; poiché il cestino non può accoglierla, è conservata come %2.</translation>
     </message>
     <message>
-        <source>La version %1 est réglée, mais elle n'a pu être ni mise à la corbeille ni renommée</source>
+        <source>La version %1 est réglée, mais elle n&apos;a pu être ni mise à la corbeille ni renommée</source>
         <translation>La versione %1 è risolta, ma non è stato possibile né spostarla nel cestino né rinominarla</translation>
     </message>
 </context>
@@ -874,8 +874,8 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Altre versioni delle note</translation>
     </message>
     <message>
-        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n'est écrit avant.</source>
-        <translation>Queste note sono state cambiate qui e in un'altra versione del file, ognuna a modo suo. Scegli per ogni nota che cosa deve restare, poi risolvi la versione: prima non viene scritto nulla.</translation>
+        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n&apos;est écrit avant.</source>
+        <translation>Queste note sono state cambiate qui e in un&apos;altra versione del file, ognuna a modo suo. Scegli per ogni nota che cosa deve restare, poi risolvi la versione: prima non viene scritto nulla.</translation>
     </message>
     <message>
         <source>&amp;Version :</source>
@@ -886,7 +886,7 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>Altra versione</translation>
     </message>
     <message>
-        <source>Aucune autre version des notes n'attend d'être réglée.</source>
+        <source>Aucune autre version des notes n&apos;attend d&apos;être réglée.</source>
         <translation>Nessuna altra versione delle note è in attesa di essere risolta.</translation>
     </message>
     <message>
@@ -970,12 +970,12 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <translation>%1, altra versione: testo</translation>
     </message>
     <message>
-        <source>Garder celle d'ici</source>
+        <source>Garder celle d&apos;ici</source>
         <translation>Tieni questa</translation>
     </message>
     <message>
-        <source>Prendre l'autre</source>
-        <translation>Prendi l'altra</translation>
+        <source>Prendre l&apos;autre</source>
+        <translation>Prendi l&apos;altra</translation>
     </message>
     <message>
         <source>Garder les deux</source>
@@ -989,19 +989,19 @@ e 2 in caso di errore. Altri dettagli: man tavirel
 <context>
     <name>Printing</name>
     <message>
-        <source>Impossible de démarrer l'impression</source>
+        <source>Impossible de démarrer l&apos;impression</source>
         <translation>Impossibile avviare la stampa</translation>
     </message>
     <message>
-        <source>Erreur d'écriture sur l'imprimante</source>
+        <source>Erreur d&apos;écriture sur l&apos;imprimante</source>
         <translation>Errore di scrittura sulla stampante</translation>
     </message>
     <message>
-        <source>Impossible de terminer l'impression</source>
+        <source>Impossible de terminer l&apos;impression</source>
         <translation>Impossibile terminare la stampa</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer : la bibliothèque d'impression %1 n'a pas pu être chargée</source>
+        <source>Impossible d&apos;imprimer : la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée</source>
         <translation>Impossibile stampare: non è stato possibile caricare la libreria di stampa %1</translation>
     </message>
 </context>
@@ -1072,14 +1072,14 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     <message>
         <source>Tavirel : aucun dossier privé où reconnaître une autre copie du programme ; celle-ci fonctionne sans cette garde.
 </source>
-        <translation>Tavirel: nessuna cartella privata in cui riconoscere un'altra copia del programma; questa funziona senza tale protezione.
+        <translation>Tavirel: nessuna cartella privata in cui riconoscere un&apos;altra copia del programma; questa funziona senza tale protezione.
 </translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
-        <source>Vous n'avez aucune note à échéance</source>
+        <source>Vous n&apos;avez aucune note à échéance</source>
         <translation>Non hai nessuna nota in scadenza</translation>
     </message>
 </context>

@@ -10,18 +10,18 @@ Décembre 2026</source>
 Dezembro de 2026</translation>
     </message>
     <message>
-        <source>L'auteur autorise l'utilisation et la libre diffusion de ce programme.</source>
+        <source>L&apos;auteur autorise l&apos;utilisation et la libre diffusion de ce programme.</source>
         <translation>O autor autoriza o uso e a livre distribuição deste programa.</translation>
     </message>
 </context>
 <context>
     <name>Autosave</name>
     <message>
-        <source>L'enregistrement automatique des notes a échoué :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
-        <translation>O salvamento automático das notas falhou:<byte value="xd" />%1<byte value="xd" />O Tavirel tentará de novo a cada alteração e a cada minuto, sem avisar outra vez; enquanto as notas não forem salvas, o título da janela começará com “*”</translation>
+        <source>L&apos;enregistrement automatique des notes a échoué :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera à chaque modification et chaque minute, sans le redire ; tant que les notes ne sont pas enregistrées, le titre de la fenêtre commence par « * »</source>
+        <translation>O salvamento automático das notas falhou:<byte value="xd"/>%1<byte value="xd"/>O Tavirel tentará de novo a cada alteração e a cada minuto, sem avisar outra vez; enquanto as notas não forem salvas, o título da janela começará com “*”</translation>
     </message>
     <message>
-        <source>L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
+        <source>L&apos;enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.</source>
         <translation>O salvamento automático voltou a funcionar: as notas estão salvas.</translation>
     </message>
 </context>
@@ -56,15 +56,15 @@ Dezembro de 2026</translation>
         <translation>mostra a janela (inicia o Tavirel se preciso)</translation>
     </message>
     <message>
-        <source>fait enregistrer et arrêter Tavirel, et l'attend</source>
+        <source>fait enregistrer et arrêter Tavirel, et l&apos;attend</source>
         <translation>faz o Tavirel salvar e fechar, e espera por ele</translation>
     </message>
     <message>
-        <source>l'option %1 ne prend pas de valeur</source>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>a opção %1 não aceita valor</translation>
     </message>
     <message>
-        <source>l'option %1 attend une valeur</source>
+        <source>l&apos;option %1 attend une valeur</source>
         <translation>a opção %1 precisa de um valor</translation>
     </message>
     <message>
@@ -80,16 +80,16 @@ Dezembro de 2026</translation>
         <translation>as opções %1 e %2 não podem ser usadas juntas</translation>
     </message>
     <message>
-        <source>l'option --json ne va qu'avec --due</source>
+        <source>l&apos;option --json ne va qu&apos;avec --due</source>
         <translation>a opção --json só funciona com --due</translation>
     </message>
     <message>
-        <source>l'option --data-dir attend un dossier</source>
+        <source>l&apos;option --data-dir attend un dossier</source>
         <translation>a opção --data-dir precisa de uma pasta</translation>
     </message>
     <message>
         <source>Utilisation : tavirel [option...]
-Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.
+Sept notes avec leur échéance, et un rappel quand l&apos;une arrive à échéance.
 Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.
 
 Options :
@@ -104,7 +104,7 @@ Opções:
     <message>
         <source>
 Avec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,
-et 2 en cas d'erreur. Plus de détails : man tavirel
+et 2 en cas d&apos;erreur. Plus de détails : man tavirel
 </source>
         <translation>
 Com --due, o código de saída é 0 quando alguma nota está a vencer, 1 caso contrário,
@@ -122,15 +122,15 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>Dates</name>
     <message>
-        <source>Argument incorrect pour l'encodage de date</source>
+        <source>Argument incorrect pour l&apos;encodage de date</source>
         <translation>Argumento inválido para codificar a data</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une date correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une date correcte</source>
         <translation>“%1” não é uma data válida</translation>
     </message>
     <message>
-        <source>'%1' n'est pas une valeur entière correcte</source>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
         <translation>“%1” não é um número inteiro válido</translation>
     </message>
 </context>
@@ -168,23 +168,23 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Você tem pelo menos 1 nota a vencer</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 1 jour avant</source>
+        <source> Rappel d&apos;écheance 1 jour avant</source>
         <translation> Lembrete 1 dia antes do vencimento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 2 jours avant</source>
+        <source> Rappel d&apos;écheance 2 jours avant</source>
         <translation> Lembrete 2 dias antes do vencimento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 5 jours avant</source>
+        <source> Rappel d&apos;écheance 5 jours avant</source>
         <translation> Lembrete 5 dias antes do vencimento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 15 jours avant</source>
+        <source> Rappel d&apos;écheance 15 jours avant</source>
         <translation> Lembrete 15 dias antes do vencimento</translation>
     </message>
     <message>
-        <source> Rappel d'écheance 30 jours avant</source>
+        <source> Rappel d&apos;écheance 30 jours avant</source>
         <translation> Lembrete 30 dias antes do vencimento</translation>
     </message>
     <message>
@@ -206,7 +206,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>Files</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Não é possível abrir o arquivo %1</translation>
     </message>
     <message>
@@ -214,7 +214,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Não é possível criar o arquivo %1</translation>
     </message>
     <message>
-        <source>Erreur d'écriture dans le flux</source>
+        <source>Erreur d&apos;écriture dans le flux</source>
         <translation>Erro ao gravar no fluxo</translation>
     </message>
     <message>
@@ -222,19 +222,19 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Não é possível renomear o arquivo %1</translation>
     </message>
     <message>
-        <source>n'a pas été compris au démarrage</source>
+        <source>n&apos;a pas été compris au démarrage</source>
         <translation>não foi entendido na inicialização</translation>
     </message>
     <message>
-        <source>n'a pas pu être lu au démarrage</source>
+        <source>n&apos;a pas pu être lu au démarrage</source>
         <translation>não pôde ser lido na inicialização</translation>
     </message>
     <message>
-        <source>Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.</source>
+        <source>Le fichier %1 %2 ; il n&apos;a pas été remplacé. %3 %4.</source>
         <translation>O arquivo %1 %2; ele não foi substituído. %3 %4.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire dans %1</source>
+        <source>Impossible d&apos;écrire dans %1</source>
         <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>Main</name>
     <message>
-        <source>impossible d'écrire sur la sortie standard</source>
+        <source>impossible d&apos;écrire sur la sortie standard</source>
         <translation>não é possível gravar na saída padrão</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>o Tavirel não está em execução para a pasta %1</translation>
     </message>
     <message>
-        <source>Tavirel n'a pas pu enregistrer les notes et continue de tourner</source>
+        <source>Tavirel n&apos;a pas pu enregistrer les notes et continue de tourner</source>
         <translation>o Tavirel não conseguiu salvar as notas e continua em execução</translation>
     </message>
     <message>
@@ -339,11 +339,11 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>o Tavirel em execução não conhece este pedido: feche-o com “Sair” no menu do seu ícone</translation>
     </message>
     <message>
-        <source>Tavirel ne s'est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
+        <source>Tavirel ne s&apos;est pas arrêté dans les %1 secondes (une fenêtre attend peut-être une réponse)</source>
         <translation>o Tavirel não fechou em %1 segundos (talvez uma janela esteja esperando uma resposta)</translation>
     </message>
     <message>
-        <source>la fenêtre n'a pas pu être chargée : %1</source>
+        <source>la fenêtre n&apos;a pas pu être chargée : %1</source>
         <translation>não foi possível carregar a janela: %1</translation>
     </message>
     <message>
@@ -351,15 +351,15 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>a parte de janela do programa não foi encontrada (%1)</translation>
     </message>
     <message>
-        <source> (tavirel --help pour l'aide)</source>
+        <source> (tavirel --help pour l&apos;aide)</source>
         <translation> (tavirel --help para ajuda)</translation>
     </message>
     <message>
-        <source>le dossier %1 n'existe pas</source>
+        <source>le dossier %1 n&apos;existe pas</source>
         <translation>a pasta %1 não existe</translation>
     </message>
     <message>
-        <source>%1 n'est pas un dossier</source>
+        <source>%1 n&apos;est pas un dossier</source>
         <translation>%1 não é uma pasta</translation>
     </message>
     <message>
@@ -408,12 +408,12 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Ver todas as notas</translation>
     </message>
     <message>
-        <source>Valider l'échéance des notes</source>
+        <source>Valider l&apos;échéance des notes</source>
         <translation>Confirmar o vencimento das notas</translation>
     </message>
     <message>
         <source>Valider après la selection de
-  l'échéance d'une note</source>
+  l&apos;échéance d&apos;une note</source>
         <translation>Confirmar depois de escolher
   o vencimento de uma nota</translation>
     </message>
@@ -448,15 +448,15 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Data de hoje</translation>
     </message>
     <message>
-        <source>C'est la Date du jour ...</source>
+        <source>C&apos;est la Date du jour ...</source>
         <translation>É a data de hoje ...</translation>
     </message>
     <message>
-        <source>Rappel d'échéance</source>
+        <source>Rappel d&apos;échéance</source>
         <translation>Lembrete de vencimento</translation>
     </message>
     <message>
-        <source>Rappel d'écheance : </source>
+        <source>Rappel d&apos;écheance : </source>
         <translation>Lembrete: </translation>
     </message>
     <message>
@@ -488,7 +488,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Nota7</translation>
     </message>
     <message>
-        <source>Rappel avant l'échéance d'une note</source>
+        <source>Rappel avant l&apos;échéance d&apos;une note</source>
         <translation>Lembrete antes do vencimento</translation>
     </message>
     <message>
@@ -636,20 +636,20 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>, a vencer</translation>
     </message>
     <message>
-        <source>Operation Impossible, Aucune note n'est inscrite</source>
+        <source>Operation Impossible, Aucune note n&apos;est inscrite</source>
         <translation>Operação impossível: nenhuma nota foi escrita</translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd" />    Vos données seront SUPPRIMEES !! </source>
-        <translation>Tem certeza de que quer APAGAR a nota? <byte value="xd" />    Seus dados serão EXCLUÍDOS!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER la note ? <byte value="xd"/>    Vos données seront SUPPRIMEES !! </source>
+        <translation>Tem certeza de que quer APAGAR a nota? <byte value="xd"/>    Seus dados serão EXCLUÍDOS!! </translation>
     </message>
     <message>
-        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd" /> Vos données seront SUPPRIMEES définitivement !! </source>
-        <translation>Tem certeza de que quer APAGAR todas as notas? <byte value="xd" /> Seus dados serão EXCLUÍDOS para sempre!! </translation>
+        <source>Etes-vous sur de vouloir EFFACER toutes les notes ? <byte value="xd"/> Vos données seront SUPPRIMEES définitivement !! </source>
+        <translation>Tem certeza de que quer APAGAR todas as notas? <byte value="xd"/> Seus dados serão EXCLUÍDOS para sempre!! </translation>
     </message>
     <message>
-        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd" />                 Veuillez choisir une autre date</source>
-        <translation>a data escolhida é anterior à data de hoje<byte value="xd" />                 Escolha outra data</translation>
+        <source>la date sélectionnée est antérieure à la date du jour<byte value="xd"/>                 Veuillez choisir une autre date</source>
+        <translation>a data escolhida é anterior à data de hoje<byte value="xd"/>                 Escolha outra data</translation>
     </message>
     <message>
         <source>Note%1</source>
@@ -698,7 +698,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Apagar a nota</translation>
     </message>
     <message>
-        <source>Date d'échéance de la note</source>
+        <source>Date d&apos;échéance de la note</source>
         <translation>Data de vencimento da nota</translation>
     </message>
     <message>
@@ -706,7 +706,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Texto da nota</translation>
     </message>
     <message>
-        <source>Heure du rappel le jour de l'échéance (HH:MM)</source>
+        <source>Heure du rappel le jour de l&apos;échéance (HH:MM)</source>
         <translation>Hora do lembrete no dia do vencimento (HH:MM)</translation>
     </message>
     <message>
@@ -717,40 +717,40 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>NotesStorage</name>
     <message>
-        <source>Impossible d'ouvrir le fichier %1</source>
+        <source>Impossible d&apos;ouvrir le fichier %1</source>
         <translation>Não é possível abrir o arquivo %1</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>O arquivo %1 não pôde ser lido</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris</source>
+        <source>Le fichier %1 n&apos;a pas été compris</source>
         <translation>O arquivo %1 não foi entendido</translation>
     </message>
     <message>
-        <source>Les notes sont enregistrées, mais leur version précédente n'a pas pu être gardée comme sauvegarde :<byte value="xd" />%1<byte value="xd" />Tavirel réessaiera au prochain démarrage.</source>
-        <translation>As notas estão salvas, mas a versão anterior delas não pôde ser guardada como backup:<byte value="xd" />%1<byte value="xd" />O Tavirel tentará de novo na próxima inicialização.</translation>
+        <source>Les notes sont enregistrées, mais leur version précédente n&apos;a pas pu être gardée comme sauvegarde :<byte value="xd"/>%1<byte value="xd"/>Tavirel réessaiera au prochain démarrage.</source>
+        <translation>As notas estão salvas, mas a versão anterior delas não pôde ser guardada como backup:<byte value="xd"/>%1<byte value="xd"/>O Tavirel tentará de novo na próxima inicialização.</translation>
     </message>
     <message>
-        <source>Impossible d'ouvrir le fichier %1.</source>
+        <source>Impossible d&apos;ouvrir le fichier %1.</source>
         <translation>Não é possível abrir o arquivo %1.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu.</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu.</source>
         <translation>O arquivo %1 não pôde ser lido.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris.</source>
+        <source>Le fichier %1 n&apos;a pas été compris.</source>
         <translation>O arquivo %1 não foi entendido.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Restaurer les notes de la sauvegarde %1 ?</source>
-        <translation><byte value="xd" />Restaurar as notas do backup %1?</translation>
+        <source><byte value="xd"/>Restaurer les notes de la sauvegarde %1 ?</source>
+        <translation><byte value="xd"/>Restaurar as notas do backup %1?</translation>
     </message>
     <message>
-        <source><byte value="xd" />(Le fichier illisible sera gardé sous un autre nom.)</source>
-        <translation><byte value="xd" />(O arquivo ilegível será guardado com outro nome.)</translation>
+        <source><byte value="xd"/>(Le fichier illisible sera gardé sous un autre nom.)</source>
+        <translation><byte value="xd"/>(O arquivo ilegível será guardado com outro nome.)</translation>
     </message>
     <message>
         <source>Un enregistrement interrompu a été gardé sous le nom %1</source>
@@ -769,7 +769,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Os títulos, vencimentos e configurações desta sessão estão salvos em</translation>
     </message>
     <message>
-        <source>les notes n'ont pas pu être enregistrées (%1).</source>
+        <source>les notes n&apos;ont pas pu être enregistrées (%1).</source>
         <translation>as notas não puderam ser salvas (%1).</translation>
     </message>
     <message>
@@ -781,19 +781,19 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>cópia de emergência impossível (%1).</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans :</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans :</source>
         <translation>As notas foram alteradas em outro lugar enquanto você as alterava aqui. A versão de fora foi carregada; a sua está guardada em:</translation>
     </message>
     <message>
-        <source>Le fichier %1 a été modifié ailleurs, et votre version n'a pas pu être gardée à côté : il ne sera pas remplacé</source>
+        <source>Le fichier %1 a été modifié ailleurs, et votre version n&apos;a pas pu être gardée à côté : il ne sera pas remplacé</source>
         <translation>O arquivo %1 foi alterado em outro lugar e a sua versão não pôde ser guardada ao lado dele: ele não será substituído</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas été compris : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas été compris : il ne sera pas remplacé</source>
         <translation>O arquivo %1 não foi entendido: ele não será substituído</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>O arquivo %1 não pôde ser lido: ele não será substituído</translation>
     </message>
 </context>
@@ -808,7 +808,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>Date d'écheance : %1</source>
+        <source>Date d&apos;écheance : %1</source>
         <translation>Data de vencimento: %1</translation>
     </message>
 </context>
@@ -831,11 +831,11 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>--- Outra versão (%1) ---</translation>
     </message>
     <message>
-        <source>Le fichier %1 ressemble à une autre version des notes, mais il n'a pas pu être lu : il est laissé tel quel.</source>
+        <source>Le fichier %1 ressemble à une autre version des notes, mais il n&apos;a pas pu être lu : il est laissé tel quel.</source>
         <translation>O arquivo %1 parece outra versão das notas, mas não pôde ser lido: ele foi deixado como está.</translation>
     </message>
     <message>
-        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d'ailleurs est chargée ; la vôtre est gardée dans %1.</source>
+        <source>Les notes ont été modifiées ailleurs pendant que vous les modifiiez ici. La version venue d&apos;ailleurs est chargée ; la vôtre est gardée dans %1.</source>
         <translation>As notas foram alteradas em outro lugar enquanto você as alterava aqui. A versão de fora foi carregada; a sua está guardada em %1.</translation>
     </message>
     <message>
@@ -851,11 +851,11 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation> Alterado dos dois lados, a resolver em “Outras versões das notas…” (Ctrl+Shift+V): %1.</translation>
     </message>
     <message>
-        <source> Il n'y reste rien à régler : elle va à la corbeille.</source>
+        <source> Il n&apos;y reste rien à régler : elle va à la corbeille.</source>
         <translation> Não resta nada a resolver nela: ela vai para a lixeira.</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être lu</source>
+        <source>Le fichier %1 n&apos;a pas pu être lu</source>
         <translation>O arquivo %1 não pôde ser lido</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>A versão %1 está resolvida; como a lixeira não pode recebê-la, ela está guardada como %2.</translation>
     </message>
     <message>
-        <source>La version %1 est réglée, mais elle n'a pu être ni mise à la corbeille ni renommée</source>
+        <source>La version %1 est réglée, mais elle n&apos;a pu être ni mise à la corbeille ni renommée</source>
         <translation>A versão %1 está resolvida, mas não pôde ser movida para a lixeira nem renomeada</translation>
     </message>
 </context>
@@ -874,7 +874,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Outras versões das notas</translation>
     </message>
     <message>
-        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n'est écrit avant.</source>
+        <source>Ces notes ont été changées ici et dans une autre version du fichier, chacune à sa façon. Choisissez pour chaque note ce qui doit rester, puis réglez la version : rien n&apos;est écrit avant.</source>
         <translation>Estas notas foram alteradas aqui e em outra versão do arquivo, cada uma do seu jeito. Escolha para cada nota o que deve ficar e depois resolva a versão: nada é gravado antes disso.</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>Outra versão</translation>
     </message>
     <message>
-        <source>Aucune autre version des notes n'attend d'être réglée.</source>
+        <source>Aucune autre version des notes n&apos;attend d&apos;être réglée.</source>
         <translation>Nenhuma outra versão das notas está esperando para ser resolvida.</translation>
     </message>
     <message>
@@ -970,11 +970,11 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <translation>%1, outra versão: texto</translation>
     </message>
     <message>
-        <source>Garder celle d'ici</source>
+        <source>Garder celle d&apos;ici</source>
         <translation>Manter a daqui</translation>
     </message>
     <message>
-        <source>Prendre l'autre</source>
+        <source>Prendre l&apos;autre</source>
         <translation>Usar a outra</translation>
     </message>
     <message>
@@ -989,19 +989,19 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>Printing</name>
     <message>
-        <source>Impossible de démarrer l'impression</source>
+        <source>Impossible de démarrer l&apos;impression</source>
         <translation>Não é possível iniciar a impressão</translation>
     </message>
     <message>
-        <source>Erreur d'écriture sur l'imprimante</source>
+        <source>Erreur d&apos;écriture sur l&apos;imprimante</source>
         <translation>Erro ao enviar para a impressora</translation>
     </message>
     <message>
-        <source>Impossible de terminer l'impression</source>
+        <source>Impossible de terminer l&apos;impression</source>
         <translation>Não é possível concluir a impressão</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer : la bibliothèque d'impression %1 n'a pas pu être chargée</source>
+        <source>Impossible d&apos;imprimer : la bibliothèque d&apos;impression %1 n&apos;a pas pu être chargée</source>
         <translation>Não é possível imprimir: a biblioteca de impressão %1 não pôde ser carregada</translation>
     </message>
 </context>
@@ -1079,7 +1079,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
 <context>
     <name>Splash</name>
     <message>
-        <source>Vous n'avez aucune note à échéance</source>
+        <source>Vous n&apos;avez aucune note à échéance</source>
         <translation>Nenhuma nota a vencer</translation>
     </message>
 </context>
