@@ -6,6 +6,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6svg6
+  # our translations: lupdate and lrelease, and their CMake functions (qt_add_translations)
+  qt6-l10n-tools qt6-tools-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   libgtest-dev libgmock-dev libbenchmark-dev
   # running on a Wayland desktop

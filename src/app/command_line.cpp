@@ -3,6 +3,7 @@
 #include "app/window_start.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,19 +23,29 @@ struct OptionText
 const std::array<OptionText, 7> &optionTexts()
 {
     static const std::array<OptionText, 7> texts{{
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("affiche cette aide")},
-        {{QStringLiteral("version")}, {}, QStringLiteral("affiche la version")},
-        {{QStringLiteral("due")}, {}, QStringLiteral("liste les notes à échéance, une par ligne")},
-        {{QStringLiteral("json")}, {}, QStringLiteral("avec --due : la liste en JSON")},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         {},
+         QCoreApplication::translate("CommandLine", "affiche cette aide")},
+        {{QStringLiteral("version")},
+         {},
+         QCoreApplication::translate("CommandLine", "affiche la version")},
+        {{QStringLiteral("due")},
+         {},
+         QCoreApplication::translate("CommandLine", "liste les notes à échéance, une par ligne")},
+        {{QStringLiteral("json")},
+         {},
+         QCoreApplication::translate("CommandLine", "avec --due : la liste en JSON")},
         {{QStringLiteral("data-dir")},
-         QStringLiteral("DOSSIER"),
-         QStringLiteral("garde les notes dans DOSSIER")},
+         QCoreApplication::translate("CommandLine", "DOSSIER"),
+         QCoreApplication::translate("CommandLine", "garde les notes dans DOSSIER")},
         {{QStringLiteral("show")},
          {},
-         QStringLiteral("montre la fenêtre (démarre Tavirel au besoin)")},
+         QCoreApplication::translate("CommandLine",
+                                     "montre la fenêtre (démarre Tavirel au besoin)")},
         {{QStringLiteral("quit")},
          {},
-         QStringLiteral("fait enregistrer et arrêter Tavirel, et l'attend")},
+         QCoreApplication::translate("CommandLine",
+                                     "fait enregistrer et arrêter Tavirel, et l'attend")},
     }};
     return texts;
 }
@@ -91,9 +102,11 @@ QString valueProblem(const QStringList &arguments, const QCommandLineParser &par
         if (!known)
             continue;
         if (!takesValue && equals >= 0)
-            return QStringLiteral("l'option %1 ne prend pas de valeur").arg(written(name));
+            return QCoreApplication::translate("CommandLine", "l'option %1 ne prend pas de valeur")
+                .arg(written(name));
         if (takesValue && equals < 0 && i + 1 == arguments.size())
-            return QStringLiteral("l'option %1 attend une valeur").arg(written(name));
+            return QCoreApplication::translate("CommandLine", "l'option %1 attend une valeur")
+                .arg(written(name));
     }
     return parser.errorText();
 }
@@ -125,12 +138,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return invalid(
-                QStringLiteral("option inconnue : %1")
+                QCoreApplication::translate("CommandLine", "option inconnue : %1")
                     .arg(asWritten(arguments, parser.unknownOptionNames().constFirst())));
         return invalid(valueProblem(arguments, parser));
     }
     if (!parser.positionalArguments().isEmpty())
-        return invalid(QStringLiteral("argument inattendu : %1")
+        return invalid(QCoreApplication::translate("CommandLine", "argument inattendu : %1")
                            .arg(parser.positionalArguments().constFirst()));
 
     if (parser.isSet(QStringLiteral("help"))) {
@@ -147,15 +160,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
             actions << QStringLiteral("--") + QLatin1String(name);
     }
     if (actions.size() > 1)
-        return invalid(QStringLiteral("les options %1 et %2 ne vont pas ensemble")
-                           .arg(actions.at(0), actions.at(1)));
+        return invalid(
+            QCoreApplication::translate("CommandLine", "les options %1 et %2 ne vont pas ensemble")
+                .arg(actions.at(0), actions.at(1)));
     line.json = parser.isSet(QStringLiteral("json"));
     if (line.json && !parser.isSet(QStringLiteral("due")))
-        return invalid(QStringLiteral("l'option --json ne va qu'avec --due"));
+        return invalid(
+            QCoreApplication::translate("CommandLine", "l'option --json ne va qu'avec --due"));
     if (parser.isSet(QStringLiteral("data-dir"))) {
         line.dataFolder = parser.value(QStringLiteral("data-dir"));
         if (line.dataFolder.isEmpty())
-            return invalid(QStringLiteral("l'option --data-dir attend un dossier"));
+            return invalid(QCoreApplication::translate("CommandLine",
+                                                       "l'option --data-dir attend un dossier"));
     }
     if (parser.isSet(session))
         line.session = parser.value(session);
@@ -168,7 +184,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString commandLineHelp()
 {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "CommandLine",
         "Utilisation : tavirel [option...]\n"
         "Sept notes avec leur échéance, et un rappel quand l'une arrive à échéance.\n"
         "Sans option, ouvre la fenêtre de Tavirel, ou fait revenir celle qui est ouverte.\n"
@@ -183,7 +200,8 @@ QString commandLineHelp()
             left += u' ' + option.valueName;
         text += left.leftJustified(22) + option.description + u'\n';
     }
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+        "CommandLine",
         "\nAvec --due, le code de sortie est 0 quand une note est à échéance, 1 sinon,\n"
         "et 2 en cas d'erreur. Plus de détails : man tavirel\n");
     return text;

@@ -9,6 +9,7 @@
 #include "app/window_start.h"
 #include "core/common/error.h"
 #include "core/dates/date_locale.h"
+#include "core/language/language.h"
 #include "core/notes/due_report.h"
 #include "core/storage/data_folder.h"
 
@@ -18,11 +19,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
+#include <optional>
 #include <vector>
 
 using namespace tavirel;
@@ -34,7 +37,10 @@ constexpr std::chrono::seconds quitLimit{30};
 void tell(const QString &text)
 {
     for (const QString &line : text.split(u'\n'))
-        std::fputs((QStringLiteral("tavirel : ") + line + u'\n').toLocal8Bit().constData(), stderr);
+        std::fputs((QCoreApplication::translate("Main", "tavirel : %1").arg(line) + u'\n')
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
 }
 
 // Writes to standard output; false when that fails (a full disk, a closed pipe).
@@ -49,7 +55,7 @@ int answered(bool written)
 {
     if (written)
         return 0;
-    tell(QStringLiteral("impossible d'écrire sur la sortie standard"));
+    tell(QCoreApplication::translate("Main", "impossible d'écrire sur la sortie standard"));
     return 2;
 }
 
@@ -101,26 +107,29 @@ int quitRunningCopy(const QString &dataFolder)
     case QuitOutcome::Ended:
         return 0;
     case QuitOutcome::NoneRunning:
-        tell(QStringLiteral("Tavirel ne tourne pas pour le dossier %1")
+        tell(QCoreApplication::translate("Main", "Tavirel ne tourne pas pour le dossier %1")
                  .arg(QDir::toNativeSeparators(dataFolder)));
         return 1;
     case QuitOutcome::Refused:
-        tell(QStringLiteral("Tavirel n'a pas pu enregistrer les notes et continue de tourner"));
+        tell(QCoreApplication::translate(
+            "Main", "Tavirel n'a pas pu enregistrer les notes et continue de tourner"));
         return 2;
     case QuitOutcome::NotUnderstood:
-        tell(QStringLiteral("la copie de Tavirel qui tourne ne connaît pas cette demande : "
-                            "arrêtez-la par « Quitter » dans le menu de son icône"));
+        tell(QCoreApplication::translate(
+            "Main", "la copie de Tavirel qui tourne ne connaît pas cette demande : "
+                    "arrêtez-la par « Quitter » dans le menu de son icône"));
         return 2;
     case QuitOutcome::TimedOut:
-        tell(QStringLiteral("Tavirel ne s'est pas arrêté dans les %1 secondes "
-                            "(une fenêtre attend peut-être une réponse)")
+        tell(QCoreApplication::translate("Main", "Tavirel ne s'est pas arrêté dans les %1 secondes "
+                                                 "(une fenêtre attend peut-être une réponse)")
                  .arg(quitLimit.count()));
         return 2;
     }
     return 2;
 }
 
-int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, WindowStart start)
+int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, WindowStart start,
+              std::optional<QCoreApplication> &translating)
 {
     void *module = nullptr;
     QStringList tried;
@@ -135,7 +144,7 @@ int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, W
         }
         module = ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
-            tell(QStringLiteral("la fenêtre n'a pas pu être chargée : %1")
+            tell(QCoreApplication::translate("Main", "la fenêtre n'a pas pu être chargée : %1")
                      .arg(QString::fromLocal8Bit(::dlerror())));
             return 2;
         }
@@ -144,7 +153,8 @@ int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, W
     const auto run =
         module ? reinterpret_cast<RunWindow>(::dlsym(module, runWindowSymbol)) : nullptr;
     if (!run) {
-        tell(QStringLiteral("la partie fenêtre du programme est introuvable (%1)")
+        tell(QCoreApplication::translate("Main",
+                                         "la partie fenêtre du programme est introuvable (%1)")
                  .arg(tried.isEmpty() ? QString::fromLatin1(windowModuleName)
                                       : tried.join(QStringLiteral(", "))));
         return 2;
@@ -162,6 +172,8 @@ int runWindow(const char *argv0, const CommandLine &line, bool foundAlongPath, W
     argv.push_back(nullptr);
     start.argc = int(arguments.size());
     start.argv = argv.data();
+    // The window part makes the application object of its own, and translates with it.
+    translating.reset();
     return run(start);
 }
 
@@ -176,10 +188,21 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The texts are written in French and need nothing for it. Another language translates
+    // them through an application object, made here only then, before any text is made.
+    const QString language = desktopLanguage();
+    const ProgramFolder program = programFolder(argc > 0 ? argv[0] : "tavirel");
+    QTranslator programTexts;
+    QTranslator qtTexts;
+    std::optional<QCoreApplication> translating;
+    if (!language.isEmpty()) {
+        translating.emplace(argc, argv);
+        installTranslations(language, program.path, programTexts, qtTexts);
+    }
     const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Invalid:
-        tell(line.error + QStringLiteral(" (tavirel --help pour l'aide)"));
+        tell(line.error + QCoreApplication::translate("Main", " (tavirel --help pour l'aide)"));
         return 2;
     case CommandLine::Action::Help:
         return answered(out(commandLineHelp().toLocal8Bit()));
@@ -194,18 +217,20 @@ int main(int argc, char **argv)
     // The user's own data folder is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("Tavirel"));
     WindowStart start;
-    const ProgramFolder program = programFolder(argc > 0 ? argv[0] : "tavirel");
     start.programFolder = program.path;
+    start.language = language;
     start.recoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!line.dataFolder.isEmpty()) {
         // A folder the user names must be there: nothing is made for a mistyped name.
         const QFileInfo given(line.dataFolder);
         if (!given.exists()) {
-            tell(QStringLiteral("le dossier %1 n'existe pas").arg(line.dataFolder));
+            tell(QCoreApplication::translate("Main", "le dossier %1 n'existe pas")
+                     .arg(line.dataFolder));
             return 2;
         }
         if (!given.isDir()) {
-            tell(QStringLiteral("%1 n'est pas un dossier").arg(line.dataFolder));
+            tell(QCoreApplication::translate("Main", "%1 n'est pas un dossier")
+                     .arg(line.dataFolder));
             return 2;
         }
         start.dataFolder = QDir::cleanPath(given.absoluteFilePath());
@@ -228,6 +253,6 @@ int main(int argc, char **argv)
     // (When none answers, the window part looks again, one start at a time.)
     if (sendShowRequest(meetingSocketPath(start.dataFolder)))
         return 0;
-    return runWindow(argc > 0 ? argv[0] : "tavirel", line, program.foundAlongPath,
-                     std::move(start));
+    return runWindow(argc > 0 ? argv[0] : "tavirel", line, program.foundAlongPath, std::move(start),
+                     translating);
 }

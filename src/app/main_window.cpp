@@ -21,12 +21,24 @@
 #include "core/common/error.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QThread>
 
 #include <utility>
 
 namespace tavirel {
+
+namespace {
+
+// The about page's default texts (CMakeLists.txt), for the translations.
+[[maybe_unused]] constexpr const char *defaultAboutTexts[] = {
+    QT_TRANSLATE_NOOP("About", "Copyright (c) Tavirel\nDécembre 2026"),
+    QT_TRANSLATE_NOOP("About",
+                      "L'auteur autorise l'utilisation et la libre diffusion de ce programme."),
+};
+
+} // namespace
 
 void showMainWindowPictures(Ui::MainWindow &ui, QWidget &window)
 {
@@ -63,9 +75,12 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     const QFont dialogFont(QString(defaultFontName), defaultFontSize);
     m_fontDialogValue = FontChoice{dialogFont, palette().color(QPalette::WindowText)};
 
-    m_ui->authorshipLabel->setText(QString::fromUtf8(about::authorshipNotice));
-    m_ui->mailLink->setText(QStringLiteral("Mailto : ") + QString::fromUtf8(about::contactAddress));
-    m_ui->freeUseLabel->setText(QString::fromUtf8(about::freeUseSentence));
+    // The about page's texts are the build's (a packager sets them); the default ones are
+    // translated, another shows as written.
+    m_ui->authorshipLabel->setText(QCoreApplication::translate("About", about::authorshipNotice));
+    m_ui->mailLink->setText(QCoreApplication::translate("MainWindow", "Mailto : %1")
+                                .arg(QString::fromUtf8(about::contactAddress)));
+    m_ui->freeUseLabel->setText(QCoreApplication::translate("About", about::freeUseSentence));
 
     // What is typed must be storable in the Windows-1252 files; a title takes 12 typed
     // characters (a longer stored title is kept whole).

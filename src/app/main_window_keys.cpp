@@ -12,6 +12,7 @@
 #include "gui/platform/error_guard.h"
 #include "ui_main_window.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QShortcut>
@@ -23,8 +24,9 @@ namespace {
 
 QString noteName(int k, const QString &title)
 {
-    const QString note = QStringLiteral("Note %1").arg(k);
-    return title.isEmpty() ? note : note + QStringLiteral(" : ") + title;
+    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k)
+                           : QCoreApplication::translate("MainWindow", "Note %1 : %2")
+                                 .arg(QString::number(k), title);
 }
 
 QString repeatsSaying(Repetition repetition)
@@ -53,8 +55,8 @@ void MainWindow::connectKeys()
     makeKeyboardButton(m_ui->colourSwatch);
     makeKeyboardButton(m_ui->fontSwatch);
     makeKeyboardButton(m_ui->mailLink);
-    m_ui->mailLink->setAccessibleName(QStringLiteral("Écrire à ") +
-                                      QString::fromUtf8(about::contactAddress));
+    m_ui->mailLink->setAccessibleName(QCoreApplication::translate("MainWindow", "Écrire à %1")
+                                          .arg(QString::fromUtf8(about::contactAddress)));
 
     // The cells that only hold values for the program.
     for (int k = 1; k <= noteCount; ++k)
@@ -65,28 +67,32 @@ void MainWindow::connectKeys()
 
     // A tab and a print choice read as their note, titled or not.
     QTabBar *tabs = m_ui->pages->tabBar();
-    tabs->setAccessibleName(QStringLiteral("Notes"));
+    tabs->setAccessibleName(QCoreApplication::translate("MainWindow", "Notes"));
     const auto nameNote = [this, tabs](int k) {
         const QString name = noteName(k, m_model.title(k));
         tabs->setAccessibleTabName(k - 1, name);
-        m_ui->printChoice->button(k - 1)->setAccessibleName(QStringLiteral("Imprimer : ") + name);
+        m_ui->printChoice->button(k - 1)->setAccessibleName(
+            QCoreApplication::translate("MainWindow", "Imprimer : %1").arg(name));
     };
     connect(&m_model, &NotesModel::titleChanged, this, nameNote);
     // A repeating note's tab says how it repeats.
     const auto showTabTip = [this, tabs](int k) {
         const Repetition repetition = m_model.repetition(k);
-        tabs->setTabToolTip(k - 1, (repetition == Repetition::None
-                                        ? QString()
-                                        : QStringLiteral("Répétition : ") +
-                                              repetitionPhrase(repetition) + QLatin1Char('\n')) +
-                                       QStringLiteral("Ctrl+Tab : note suivante, "
-                                                      "Ctrl+Maj+Tab : note précédente"));
+        tabs->setTabToolTip(
+            k - 1, (repetition == Repetition::None
+                        ? QString()
+                        : QCoreApplication::translate("MainWindow", "Répétition : %1")
+                                  .arg(repetitionPhrase(repetition)) +
+                              QLatin1Char('\n')) +
+                       QCoreApplication::translate("MainWindow", "Ctrl+Tab : note suivante, "
+                                                                 "Ctrl+Maj+Tab : note précédente"));
     };
     connect(&m_model, &NotesModel::repetitionChanged, this, showTabTip);
     for (int k = 1; k <= noteCount; ++k) {
         nameNote(k);
         showTabTip(k);
-        addKeyToTip(dueDateEdit(k), QStringLiteral("Alt+Bas ou F4 : calendrier"));
+        addKeyToTip(dueDateEdit(k),
+                    QCoreApplication::translate("MainWindow", "Alt+Bas ou F4 : calendrier"));
     }
     // A row of the due list reads as its note's tab does, titled or not; the rows of notes not
     // due are blank.
@@ -100,13 +106,15 @@ void MainWindow::connectKeys()
             [this, dueList, putOffSaying](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last && row < noteCount; ++row) {
                     QListWidgetItem *item = dueList->item(row);
-                    item->setData(Qt::AccessibleTextRole,
-                                  item->text().isEmpty()
-                                      ? QStringLiteral("Note %1 : pas à échéance").arg(row + 1)
-                                      : noteName(row + 1, m_model.title(row + 1)) +
-                                            QStringLiteral(", à échéance") +
-                                            repeatsSaying(m_model.repetition(row + 1)) +
-                                            putOffSaying(row + 1));
+                    item->setData(
+                        Qt::AccessibleTextRole,
+                        item->text().isEmpty()
+                            ? QCoreApplication::translate("MainWindow", "Note %1 : pas à échéance")
+                                  .arg(row + 1)
+                            : noteName(row + 1, m_model.title(row + 1)) +
+                                  QCoreApplication::translate("MainWindow", ", à échéance") +
+                                  repeatsSaying(m_model.repetition(row + 1)) +
+                                  putOffSaying(row + 1));
                 }
             });
 

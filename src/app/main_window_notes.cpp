@@ -13,6 +13,7 @@
 #include "gui/platform/error_guard.h"
 #include "ui_main_window.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 
 #include <algorithm>
@@ -22,12 +23,25 @@ namespace tavirel {
 
 namespace {
 
-const QString nothingToClear = QStringLiteral("Operation Impossible, Aucune note n'est inscrite");
-const QString clearOneQuestion = QStringLiteral(
-    "Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
-const QString clearAllQuestion =
-    QStringLiteral("Etes-vous sur de vouloir EFFACER toutes les notes ? \r Vos données seront "
-                   "SUPPRIMEES définitivement !! ");
+QString nothingToClear()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Operation Impossible, Aucune note n'est inscrite");
+}
+
+QString clearOneQuestion()
+{
+    return QCoreApplication::translate(
+        "MainWindow",
+        "Etes-vous sur de vouloir EFFACER la note ? \r    Vos données seront SUPPRIMEES !! ");
+}
+
+QString clearAllQuestion()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Etes-vous sur de vouloir EFFACER toutes les notes ? \r "
+                                       "Vos données seront SUPPRIMEES définitivement !! ");
+}
 constexpr int allNotesItem = 7;
 
 // A stored size is in points; a negative one, as Windows font sizes allow, is in pixels.
@@ -164,17 +178,17 @@ void MainWindow::clearNote(int k)
 {
     // A body of only blanks or of a line break is not empty: only an empty text is.
     if (m_model.isBodyEmpty(k)) {
-        m_services.dialogs.showMessage(nothingToClear);
+        m_services.dialogs.showMessage(nothingToClear());
         return;
     }
-    if (m_services.dialogs.askYesNo(clearOneQuestion) != Answer::Yes)
+    if (m_services.dialogs.askYesNo(clearOneQuestion()) != Answer::Yes)
         return;
     tavirel::clearNote(m_model, k, m_services.clock, m_services.dateLocale);
 }
 
 void MainWindow::clearAllNotes()
 {
-    if (m_services.dialogs.askYesNo(clearAllQuestion) != Answer::Yes)
+    if (m_services.dialogs.askYesNo(clearAllQuestion()) != Answer::Yes)
         return;
     tavirel::clearAllNotes(m_model, m_services.clock, m_services.dateLocale);
     refreshPrintChoice();

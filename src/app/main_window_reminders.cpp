@@ -12,15 +12,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
 
 namespace tavirel {
 
 namespace {
-const QString pastDateMessage =
-    QStringLiteral("la date sélectionnée est antérieure à la date du jour\r"
-                   "                 Veuillez choisir une autre date");
+QString pastDateMessage()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "la date sélectionnée est antérieure à la date du jour\r"
+                                       "                 Veuillez choisir une autre date");
+}
 constexpr int splashMilliseconds = 3500;
 
 // What the due list shows for a due note: its title, or for a note without one the name its
@@ -31,7 +35,8 @@ QString dueRowText(int k, const NotesModel &model, const QDateTime &now)
 {
     const QString title = model.title(k);
     const Repetition repetition = model.repetition(k);
-    QString text = title.isEmpty() ? QStringLiteral("Note") + QString::number(k) : title;
+    QString text =
+        title.isEmpty() ? QCoreApplication::translate("MainWindow", "Note%1").arg(k) : title;
     if (repetition != Repetition::None)
         text += QStringLiteral(" (") + repetitionPhrase(repetition) + QLatin1Char(')');
     if (isPutOff(model, k, now))
@@ -50,17 +55,22 @@ const QString notificationMoveOn = QStringLiteral("next");
 // next day, and for a repeating note its next occurrence.
 QList<Notifications::Action> notificationActions(Repetition repetition)
 {
-    QList<Notifications::Action> actions{{QStringLiteral("default"), QStringLiteral("Ouvrir")},
-                                         {notificationOpen, QStringLiteral("Ouvrir")},
-                                         {notificationHour, QStringLiteral("Dans une heure")},
-                                         {notificationTomorrow, QStringLiteral("Demain")}};
+    QList<Notifications::Action> actions{
+        {QStringLiteral("default"), QCoreApplication::translate("MainWindow", "Ouvrir")},
+        {notificationOpen, QCoreApplication::translate("MainWindow", "Ouvrir")},
+        {notificationHour, QCoreApplication::translate("DueDates", "Dans une heure")},
+        {notificationTomorrow, QCoreApplication::translate("DueDates", "Demain")}};
     if (repetition != Repetition::None)
-        actions << Notifications::Action{notificationMoveOn, QStringLiteral("Échéance suivante")};
+        actions << Notifications::Action{
+            notificationMoveOn, QCoreApplication::translate("MainWindow", "Échéance suivante")};
     return actions;
 }
 
 const std::array<const char *, 4> putOffActionTexts = {
-    "Rappeler dans une heure", "Rappeler demain", "Rappeler dans une semaine", "Ne plus rappeler"};
+    QT_TRANSLATE_NOOP("MainWindow", "Rappeler dans une heure"),
+    QT_TRANSLATE_NOOP("MainWindow", "Rappeler demain"),
+    QT_TRANSLATE_NOOP("MainWindow", "Rappeler dans une semaine"),
+    QT_TRANSLATE_NOOP("MainWindow", "Ne plus rappeler")};
 const std::array<PutOffChoice, 4> putOffChoices = {PutOffChoice::OneHour, PutOffChoice::Tomorrow,
                                                    PutOffChoice::OneWeek,
                                                    PutOffChoice::UntilDateChanges};
@@ -220,7 +230,8 @@ void MainWindow::connectRepetitions()
     }
     // The due list's rows move their notes on from their context menu (the menu key or
     // Shift+F10 opens it from the keyboard).
-    m_dueRowMoveOn = new QAction(QStringLiteral("Échéance suivante"), m_ui->dueList);
+    m_dueRowMoveOn =
+        new QAction(QCoreApplication::translate("MainWindow", "Échéance suivante"), m_ui->dueList);
     m_ui->dueList->addAction(m_dueRowMoveOn);
     m_ui->dueList->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto followRow = [this] {
@@ -247,7 +258,8 @@ void MainWindow::connectRepetitions()
 void MainWindow::connectPutOffs()
 {
     for (std::size_t i = 0; i < putOffChoices.size(); ++i) {
-        QAction *action = new QAction(QString::fromUtf8(putOffActionTexts.at(i)), m_ui->dueList);
+        QAction *action = new QAction(
+            QCoreApplication::translate("MainWindow", putOffActionTexts.at(i)), m_ui->dueList);
         m_dueRowPutOff.at(i) = action;
         m_ui->dueList->addAction(action);
         connect(action, &QAction::triggered, this, [this, action, i] {
@@ -477,7 +489,7 @@ void MainWindow::confirmDueDates()
         for (int k = 1; k <= noteCount; ++k)
             if (!evaluation.insideLead.at(k - 1))
                 setHighlighted(k, false);
-        m_services.dialogs.showMessage(pastDateMessage);
+        m_services.dialogs.showMessage(pastDateMessage());
     }
 
     if (!evaluation.unreadable.isEmpty())

@@ -9,6 +9,7 @@
 #include "ui_note_page.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -46,8 +47,9 @@ NotePage::NotePage(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_timeEdit->setMaxLength(5);
     m_timeEdit->setAlignment(Qt::AlignCenter);
     m_timeEdit->setPlaceholderText(QStringLiteral("--:--"));
-    m_timeEdit->setToolTip(QStringLiteral("Heure du rappel le jour de l'échéance (HH:MM)"));
-    m_timeEdit->setAccessibleName(QStringLiteral("Heure du rappel"));
+    m_timeEdit->setToolTip(
+        QCoreApplication::translate("NotePage", "Heure du rappel le jour de l'échéance (HH:MM)"));
+    m_timeEdit->setAccessibleName(QCoreApplication::translate("NotePage", "Heure du rappel"));
     m_timeEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,2}([:hH.][0-9]{0,2})?")), m_timeEdit));
     connect(m_timeEdit, &QLineEdit::editingFinished, this, &NotePage::takeDueTime);
@@ -75,7 +77,7 @@ void NotePage::buildRepetitionMenu()
                 [this, repetition] { Q_EMIT repetitionChosen(repetition); });
     }
     menu->addSeparator();
-    m_moveOn = menu->addAction(QStringLiteral("Échéance suivante"));
+    m_moveOn = menu->addAction(QCoreApplication::translate("MainWindow", "Échéance suivante"));
     connect(m_moveOn, &QAction::triggered, this, [this] { Q_EMIT moveOnRequested(); });
     m_repeatButton->setMenu(menu);
     showRepetition();
@@ -99,7 +101,8 @@ QAction *NotePage::repetitionAction(Repetition repetition)
 void NotePage::showRepetition()
 {
     const Repetition repetition = m_model ? m_model->repetition(m_noteNumber) : Repetition::None;
-    const QString says = QStringLiteral("Répétition : ") + repetitionPhrase(repetition);
+    const QString says = QCoreApplication::translate("MainWindow", "Répétition : %1")
+                             .arg(repetitionPhrase(repetition));
     m_repeatButton->setToolTip(says);
     m_repeatButton->setAccessibleName(says);
     m_repeatButton->setChecked(repetition != Repetition::None);

@@ -4,6 +4,7 @@
 #include "ui_other_versions_window.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -39,11 +40,13 @@ QPlainTextEdit *shownBody(const QString &text, const QString &name, QWidget *par
 
 QString versionTitle(const OtherVersions::Version &version)
 {
-    return QFileInfo(version.path).fileName() + QStringLiteral(" (") +
-           (version.settings ? QStringLiteral("titres et échéances")
-                             : QStringLiteral("textes des notes")) +
-           QStringLiteral(", enregistrée le ") +
-           version.modified.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")) + u')';
+    return QCoreApplication::translate("OtherVersionsWindow", "%1 (%2, enregistrée le %3 à %4)")
+        .arg(QFileInfo(version.path).fileName(),
+             version.settings
+                 ? QCoreApplication::translate("OtherVersionsWindow", "titres et échéances")
+                 : QCoreApplication::translate("OtherVersionsWindow", "textes des notes"),
+             version.modified.toString(QStringLiteral("dd/MM/yyyy")),
+             version.modified.toString(QStringLiteral("HH:mm")));
 }
 
 } // namespace
@@ -100,45 +103,64 @@ void OtherVersionsWindow::showVersion(int index)
     const OtherVersions::Version &version = m_pending.at(index);
     for (const OtherVersions::DifferingNote &note : version.notes) {
         const int k = note.note;
-        const QString noteName = QStringLiteral("Note %1").arg(k);
+        const QString noteName = QCoreApplication::translate("DueDates", "Note %1").arg(k);
         auto *box = new QGroupBox(note.current.title.isEmpty()
                                       ? noteName
-                                      : noteName + QStringLiteral(" : ") + note.current.title,
+                                      : QCoreApplication::translate("MainWindow", "Note %1 : %2")
+                                            .arg(QString::number(k), note.current.title),
                                   m_ui->notesPanel);
         box->setObjectName(QStringLiteral("noteBox%1").arg(k));
         auto *grid = new QGridLayout(box);
-        grid->addWidget(new QLabel(QStringLiteral("Ici"), box), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Autre version"), box), 0, 2);
+        grid->addWidget(new QLabel(QCoreApplication::translate("OtherVersionsWindow", "Ici"), box),
+                        0, 1);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("OtherVersionsWindow", "Autre version"), box), 0,
+            2);
         const struct
         {
             QString label;
             QString key;
             QString current;
             QString other;
-        } fields[] = {{QStringLiteral("Titre"), QStringLiteral("titre"), note.current.title,
-                       note.other.title},
-                      {QStringLiteral("Échéance"), QStringLiteral("échéance"), note.current.dueDate,
-                       note.other.dueDate},
-                      {QStringLiteral("Répétition"), QStringLiteral("répétition"),
+        } fields[] = {{QCoreApplication::translate("OtherVersionsWindow", "Titre"),
+                       QCoreApplication::translate("OtherVersionsWindow", "titre"),
+                       note.current.title, note.other.title},
+                      {QCoreApplication::translate("OtherVersionsWindow", "Échéance"),
+                       QCoreApplication::translate("OtherVersionsWindow", "échéance"),
+                       note.current.dueDate, note.other.dueDate},
+                      {QCoreApplication::translate("OtherVersionsWindow", "Répétition"),
+                       QCoreApplication::translate("OtherVersionsWindow", "répétition"),
                        note.current.repetition, note.other.repetition}};
         int row = 1;
         for (const auto &field : fields) {
             grid->addWidget(new QLabel(field.label, box), row, 0);
             grid->addWidget(
-                shownText(field.current, noteName + QStringLiteral(", ici : ") + field.key, box),
+                shownText(field.current,
+                          QCoreApplication::translate("OtherVersionsWindow", "%1, ici : %2")
+                              .arg(noteName, field.key),
+                          box),
                 row, 1);
             grid->addWidget(shownText(field.other,
-                                      noteName + QStringLiteral(", autre version : ") + field.key,
+                                      QCoreApplication::translate("OtherVersionsWindow",
+                                                                  "%1, autre version : %2")
+                                          .arg(noteName, field.key),
                                       box),
                             row, 2);
             ++row;
         }
-        grid->addWidget(new QLabel(QStringLiteral("Texte"), box), row, 0, Qt::AlignTop);
-        QPlainTextEdit *currentBody =
-            shownBody(note.current.body, noteName + QStringLiteral(", ici : texte"), box);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("OtherVersionsWindow", "Texte"), box), row, 0,
+            Qt::AlignTop);
+        QPlainTextEdit *currentBody = shownBody(
+            note.current.body,
+            QCoreApplication::translate("OtherVersionsWindow", "%1, ici : texte").arg(noteName),
+            box);
         currentBody->setObjectName(QStringLiteral("currentBody%1").arg(k));
-        QPlainTextEdit *otherBody =
-            shownBody(note.other.body, noteName + QStringLiteral(", autre version : texte"), box);
+        QPlainTextEdit *otherBody = shownBody(
+            note.other.body,
+            QCoreApplication::translate("OtherVersionsWindow", "%1, autre version : texte")
+                .arg(noteName),
+            box);
         otherBody->setObjectName(QStringLiteral("otherBody%1").arg(k));
         grid->addWidget(currentBody, row, 1);
         grid->addWidget(otherBody, row, 2);
@@ -151,15 +173,20 @@ void OtherVersionsWindow::showVersion(int index)
             NoteChoice choice;
             QString text;
             QString name;
-        } choices[] = {
-            {NoteChoice::KeepThis, QStringLiteral("Garder celle d'ici"),
-             QStringLiteral("keepThis")},
-            {NoteChoice::TakeOther, QStringLiteral("Prendre l'autre"), QStringLiteral("takeOther")},
-            {NoteChoice::KeepBoth, QStringLiteral("Garder les deux"), QStringLiteral("keepBoth")}};
+        } choices[] = {{NoteChoice::KeepThis,
+                        QCoreApplication::translate("OtherVersionsWindow", "Garder celle d'ici"),
+                        QStringLiteral("keepThis")},
+                       {NoteChoice::TakeOther,
+                        QCoreApplication::translate("OtherVersionsWindow", "Prendre l'autre"),
+                        QStringLiteral("takeOther")},
+                       {NoteChoice::KeepBoth,
+                        QCoreApplication::translate("OtherVersionsWindow", "Garder les deux"),
+                        QStringLiteral("keepBoth")}};
         for (const auto &choice : choices) {
             auto *button = new QRadioButton(choice.text, box);
             button->setObjectName(choice.name + QString::number(k));
-            button->setAccessibleName(noteName + QStringLiteral(" : ") + choice.text);
+            button->setAccessibleName(QCoreApplication::translate("OtherVersionsWindow", "%1 : %2")
+                                          .arg(noteName, choice.text));
             group->addButton(button, static_cast<int>(choice.choice));
             buttons->addWidget(button);
         }

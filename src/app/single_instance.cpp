@@ -3,6 +3,7 @@
 #include "app/copy_meeting.h"
 #include "gui/platform/error_guard.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QScopeGuard>
 #include <QSocketNotifier>
@@ -74,8 +75,10 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent) : QOb
 {
     m_socketPath = meetingSocketPath(dataFolder);
     if (m_socketPath.isEmpty()) {
-        std::fputs(QStringLiteral("Tavirel : aucun dossier privé où reconnaître une autre copie "
-                                  "du programme ; celle-ci fonctionne sans cette garde.\n")
+        std::fputs(QCoreApplication::translate(
+                       "SingleInstance",
+                       "Tavirel : aucun dossier privé où reconnaître une autre copie "
+                       "du programme ; celle-ci fonctionne sans cette garde.\n")
                        .toLocal8Bit()
                        .constData(),
                    stderr);

@@ -4,6 +4,7 @@
 #include "app/splash.h"
 #include "app/termination_signals.h"
 #include "app/window_start.h"
+#include "core/language/language.h"
 #include "core/notes/notes_storage.h"
 #include "gui/appearance/pictures.h"
 #include "gui/platform/desktop_notifications.h"
@@ -90,6 +91,12 @@ private:
 extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowStart &start)
 {
     QApplication app(start.argc, start.argv);
+    // Another language than French is in place before any text is made; French, the texts as
+    // written, loads nothing here.
+    QTranslator programTexts;
+    QTranslator qtTexts;
+    if (!start.language.isEmpty())
+        installTranslations(start.language, start.programFolder, programTexts, qtTexts);
     QApplication::setApplicationName(programTitle());
     // The window hides to the notification area and message boxes may close while it is
     // hidden: the program ends when its window is closed, not when no window is left.
@@ -141,9 +148,11 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
 
     // What the first window does not need comes after it.
     QApplication::setWindowIcon(programIcon()); // the boxes' and the notification area's
-    // Qt's own dialogs (print, colour, font) speak French like the rest of the program.
+    // Qt's own dialogs (print, colour, font) speak French like the rest of the program (in
+    // another language, they were given its translation at the start).
     QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"),
+    if (start.language.isEmpty() &&
+        qtFrench.load(QStringLiteral("qtbase_fr"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 

@@ -17,6 +17,8 @@ struct WindowStart
     QString programFolder;
     // Where the notes go when a save at the end fails: the user's own data folder.
     QString recoveryFolder;
+    // The interface's language as the translations name it ("en"); empty for French.
+    QString language;
 };
 
 // The window part's entry: runs the window until the program ends, and gives the exit status.

@@ -319,5 +319,53 @@ for language in C fr_FR.UTF-8 en_US.UTF-8; do
     fail "--due under LANG=$language on dates with dots and dashes: $status '$out' '$err'"
 done
 
+# The desktop's language: the help and the errors in English under an English desktop (with
+# the translations beside the program, as a build has them), in French under C whatever
+# LANGUAGE says. Still no display library, and --due lists the same lines: its columns are data.
+if [ -d "$(dirname "$program")/translations" ]; then
+  cp -r "$(dirname "$program")/translations" "$work/app/"
+  in_language() {
+    local language="$1" list="$2"; shift 2
+    (
+      for variable in $(env | grep -oE '^(LC_[A-Z_]+|LANGUAGE)='); do unset "${variable%=}"; done
+      export LANG="$language"
+      [ -z "$list" ] || export LANGUAGE="$list"
+      "$@"
+    )
+  }
+  if [ -f "$work/app/translations/tavirel_en.qm" ]; then
+    first="$(in_language en_US.UTF-8 '' "$tavirel" --help | head -1)"
+    [ "$first" = "Usage: tavirel [option...]" ] || fail "--help under LANG=en_US: $first"
+    err="$(in_language en_GB.UTF-8 '' "$tavirel" --bogus 2>&1)"
+    [ "$err" = "tavirel: unknown option: --bogus (tavirel --help for help)" ] ||
+      fail "an error under LANG=en_GB: $err"
+    err="$(in_language en_US.UTF-8 '' "$tavirel" --data-dir "$work/nowhere" 2>&1)"
+    [ "$err" = "tavirel: the folder $work/nowhere does not exist" ] ||
+      fail "a missing folder under LANG=en_US: $err"
+    out="$(in_language en_US.UTF-8 '' faketime -f '@2027-12-25 10:00:00' "$tavirel" --due --data-dir "$work/dotted")"
+    [ "$out" = "$dotted_lines" ] || fail "--due under LANG=en_US: '$out'"
+    if command -v strace >/dev/null; then
+      for args in "--help" "--due --data-dir $work/due" "--bogus"; do
+        read -ra words <<<"$args"
+        in_language en_US.UTF-8 '' strace -f -e trace=openat,open -o "$work/scratch/trace" \
+          "$tavirel" "${words[@]}" >/dev/null 2>&1
+        grep -q 'tavirel_en\.qm' "$work/scratch/trace" || fail "tavirel $args under LANG=en_US read no translation"
+        loaded="$(grep -oE 'libQt6(Gui|Widgets|PrintSupport)[^"]*|tavirel-window\.so|/plugins/[^"]*|fontconfig[^"]*|libcanberra[^"]*' "$work/scratch/trace" | sort -u)"
+        [ -z "$loaded" ] || fail "tavirel $args under LANG=en_US opened $loaded"
+      done
+    fi
+  fi
+  # French, the texts as written, reads no translation at all.
+  for setting in "C.UTF-8|en:de" "POSIX|en" "fr_FR.UTF-8|" "ja_JP.UTF-8|ja"; do
+    first="$(in_language "${setting%%|*}" "${setting#*|}" "$tavirel" --help | head -1)"
+    [ "$first" = "Utilisation : tavirel [option...]" ] || fail "--help under $setting: $first"
+    if command -v strace >/dev/null; then
+      in_language "${setting%%|*}" "${setting#*|}" strace -f -e trace=openat,open \
+        -o "$work/scratch/trace" "$tavirel" --bogus >/dev/null 2>&1
+      ! grep -qE '\.qm"' "$work/scratch/trace" || fail "tavirel under $setting read a translation"
+    fi
+  done
+fi
+
 [ "$failures" -eq 0 ] && echo "All command-line checks passed"
 exit "$failures"

@@ -91,10 +91,14 @@ wait_until 'note_text | grep -qF "deux ailleurs"' || fail "note 2 does not show 
 # The view: note 1 of both sides, nothing written before it is settled.
 xdotool key ctrl+shift+v
 wait_until 'atspi says "Note 1, autre version : texte"' 80 || fail "Ctrl+Maj+V opened no view"
-[ "$(control_text "Note 1, ici : texte")" = "un
-ici" ] ||
+# The view's texts are read once the screen reader's side has them (a loaded machine may show
+# the control a moment before its text).
+here_reads() { [ "$(control_text "Note 1, ici : texte")" = "un
+ici" ]; }
+there_reads() { [ "$(control_text "Note 1, autre version : texte")" = "un ailleurs" ]; }
+wait_until here_reads 30 ||
   fail "the view's note 1 here reads '$(control_text "Note 1, ici : texte")'"
-[ "$(control_text "Note 1, autre version : texte")" = "un ailleurs" ] ||
+wait_until there_reads 30 ||
   fail "the view's note 1 there reads '$(control_text "Note 1, autre version : texte")'"
 atspi says "Note 2, autre version : texte" && fail "the view offers note 2, which was taken already"
 [ -n "${TAVIREL_TEST_SHOTS:-}" ] && import -window root "$TAVIREL_TEST_SHOTS/other-versions-view.png"

@@ -34,6 +34,11 @@ expected=(
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/tavirel/rappel.wav"
 )
+# The translations of the shipped languages (the third argument, by semicolons).
+IFS=';' read -r -a languages <<<"${3:-}"
+for language in "${languages[@]}"; do
+  expected+=("share/tavirel/translations/tavirel_$language.qm")
+done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
@@ -50,6 +55,12 @@ for size in 16 32 48; do
   got="$(file -b "$icon" | grep -o '[0-9]* x [0-9]*')"
   [ "$got" = "$size x $size" ] || fail "the ${size}x${size} icon is $got"
 done
+
+# The installed program finds its translations in <prefix>/share/tavirel/translations.
+if [[ " ${languages[*]} " == *" en "* ]]; then
+  usage="$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$prefix/bin/tavirel" --help | head -1)"
+  [ "$usage" = "Usage: tavirel [option...]" ] || fail "the installed program's help in English: $usage"
+fi
 
 # The alarm looks for its chime in <prefix>/bin/../share/tavirel.
 [ -f "$prefix/bin/../share/tavirel/rappel.wav" ] ||

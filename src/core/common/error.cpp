@@ -1,5 +1,7 @@
 #include "core/common/error.h"
 
+#include <QCoreApplication>
+
 namespace tavirel {
 
 Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
@@ -27,11 +29,12 @@ QString failureOf(const std::function<void()> &handler) noexcept
         handler();
         return {};
     } catch (const Error &error) {
-        return error.message().isEmpty() ? QStringLiteral("Erreur inattendue") : error.message();
+        return error.message().isEmpty() ? QCoreApplication::translate("Error", "Erreur inattendue")
+                                         : error.message();
     } catch (const std::exception &error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        return QStringLiteral("Erreur inattendue");
+        return QCoreApplication::translate("Error", "Erreur inattendue");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/error.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace tavirel {
@@ -13,7 +14,7 @@ constexpr int kLastYear = 9999;
 
 [[noreturn]] void encodingFailed()
 {
-    throw Error(QStringLiteral("Argument incorrect pour l'encodage de date"));
+    throw Error(QCoreApplication::translate("Dates", "Argument incorrect pour l'encodage de date"));
 }
 
 // left, top, right, bottom with right and bottom exclusive.

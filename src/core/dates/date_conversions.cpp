@@ -4,6 +4,8 @@
 #include "core/dates/date_text.h"
 #include "core/text/decimal.h"
 
+#include <QCoreApplication>
+
 namespace tavirel {
 
 namespace {
@@ -77,7 +79,7 @@ private:
 
 [[noreturn]] void notADate(const QString &text)
 {
-    throw Error(QStringLiteral("'%1' n'est pas une date correcte").arg(text));
+    throw Error(QCoreApplication::translate("Dates", "'%1' n'est pas une date correcte").arg(text));
 }
 
 } // namespace
@@ -117,7 +119,9 @@ int integerFromText(const QString &text)
 {
     const std::optional<int> value = tryIntegerFromText(text);
     if (!value)
-        throw Error(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+        throw Error(
+            QCoreApplication::translate("Dates", "'%1' n'est pas une valeur entière correcte")
+                .arg(text));
     return *value;
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/error.h"
 #include "core/notes/notes_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tavirel {
@@ -11,15 +12,20 @@ namespace {
 
 QString autosaveFailedMessage(const QString &failure)
 {
-    return QStringLiteral("L'enregistrement automatique des notes a échoué :\r") +
-           errorBoxText(failure) +
-           QStringLiteral("\rTavirel réessaiera à chaque modification et chaque minute, sans "
-                          "le redire ; tant que les notes ne sont pas enregistrées, le titre de "
-                          "la fenêtre commence par « * »");
+    return QCoreApplication::translate(
+               "Autosave",
+               "L'enregistrement automatique des notes a échoué :\r%1\rTavirel réessaiera à "
+               "chaque modification et chaque minute, sans le redire ; tant que les notes ne "
+               "sont pas enregistrées, le titre de la fenêtre commence par « * »")
+        .arg(errorBoxText(failure));
 }
 
-const QString savingAgainMessage = QStringLiteral(
-    "L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.");
+QString savingAgainMessage()
+{
+    return QCoreApplication::translate(
+        "Autosave",
+        "L'enregistrement automatique fonctionne de nouveau : les notes sont enregistrées.");
+}
 
 } // namespace
 
@@ -118,7 +124,7 @@ void Autosave::savedNow()
     m_failing = false;
     Q_EMIT failingChanged(false);
     if (!m_storage.isEnding())
-        m_messages.showMessage(savingAgainMessage);
+        m_messages.showMessage(savingAgainMessage());
 }
 
 } // namespace tavirel

@@ -8,6 +8,7 @@
 #include "core/storage/notes_file.h"
 #include "core/storage/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,18 +25,21 @@ QString readingProblem(FileReading reading, const QString &path)
     case FileReading::Read:
         break;
     case FileReading::Missing:
-        return QStringLiteral("Impossible d'ouvrir le fichier ") + native;
+        return QCoreApplication::translate("NotesStorage", "Impossible d'ouvrir le fichier %1")
+            .arg(native);
     case FileReading::CannotOpen:
-        return QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas pu être lu");
+        return QCoreApplication::translate("NotesStorage", "Le fichier %1 n'a pas pu être lu")
+            .arg(native);
     case FileReading::NotUnderstood:
-        return QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas été compris");
+        return QCoreApplication::translate("NotesStorage", "Le fichier %1 n'a pas été compris")
+            .arg(native);
     }
     return {};
 }
 
 QString nameOf(int k, const QString &title)
 {
-    return title.isEmpty() ? QStringLiteral("Note %1").arg(k) : title;
+    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k) : title;
 }
 
 } // namespace

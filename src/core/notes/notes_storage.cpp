@@ -8,6 +8,7 @@
 #include "core/storage/data_folder.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,11 @@ namespace {
 // Said once a save went through without its backup.
 QString backupFailedMessage(const QString &failure)
 {
-    return QStringLiteral("Les notes sont enregistrées, mais leur version précédente n'a pas pu "
-                          "être gardée comme sauvegarde :\r") +
-           errorBoxText(failure) + QStringLiteral("\rTavirel réessaiera au prochain démarrage.");
+    return QCoreApplication::translate(
+               "NotesStorage", "Les notes sont enregistrées, mais leur version précédente n'a "
+                               "pas pu être gardée comme sauvegarde :\r%1\rTavirel réessaiera "
+                               "au prochain démarrage.")
+        .arg(errorBoxText(failure));
 }
 
 QString backupQuestion(FileReading reading, const QString &path, const QString &backup)
@@ -34,20 +37,25 @@ QString backupQuestion(FileReading reading, const QString &path, const QString &
     QString text;
     switch (reading) {
     case FileReading::Missing:
-        text = QStringLiteral("Impossible d'ouvrir le fichier ") + native + QLatin1Char('.');
+        text = QCoreApplication::translate("NotesStorage", "Impossible d'ouvrir le fichier %1.")
+                   .arg(native);
         break;
     case FileReading::CannotOpen:
-        text = QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas pu être lu.");
+        text = QCoreApplication::translate("NotesStorage", "Le fichier %1 n'a pas pu être lu.")
+                   .arg(native);
         break;
     case FileReading::NotUnderstood:
     case FileReading::Read:
-        text = QStringLiteral("Le fichier ") + native + QStringLiteral(" n'a pas été compris.");
+        text = QCoreApplication::translate("NotesStorage", "Le fichier %1 n'a pas été compris.")
+                   .arg(native);
         break;
     }
-    text += QStringLiteral("\rRestaurer les notes de la sauvegarde ") +
-            QDir::toNativeSeparators(backup) + QStringLiteral(" ?");
+    text +=
+        QCoreApplication::translate("NotesStorage", "\rRestaurer les notes de la sauvegarde %1 ?")
+            .arg(QDir::toNativeSeparators(backup));
     if (reading != FileReading::Missing)
-        text += QStringLiteral("\r(Le fichier illisible sera gardé sous un autre nom.)");
+        text += QCoreApplication::translate(
+            "NotesStorage", "\r(Le fichier illisible sera gardé sous un autre nom.)");
     return text;
 }
 
@@ -109,7 +117,8 @@ void NotesStorage::load()
     if (!keptSaves.isEmpty()) {
         QStringList lines;
         for (const QString &kept : keptSaves)
-            lines << QStringLiteral("Un enregistrement interrompu a été gardé sous le nom %1")
+            lines << QCoreApplication::translate(
+                         "NotesStorage", "Un enregistrement interrompu a été gardé sous le nom %1")
                          .arg(QDir::toNativeSeparators(kept));
         m_messages.showMessage(lines.join(QLatin1Char('\r')));
     }
@@ -183,7 +192,8 @@ void NotesStorage::readNotes()
         return; // the question has said what went wrong
     if (file.reading == FileReading::NotUnderstood)
         throw Error(notUnderstoodMessage(notesPath()));
-    throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + notesPath());
+    throw Error(QCoreApplication::translate("NotesStorage", "Impossible d'ouvrir le fichier %1")
+                    .arg(notesPath()));
 }
 
 NotesStorage::BackupOffer NotesStorage::offerBackup(NotesFileReading &file)
@@ -211,8 +221,9 @@ NotesStorage::BackupOffer NotesStorage::offerBackup(NotesFileReading &file)
             m_messages.showError(failure);
             return BackupOffer::Declined;
         }
-        m_messages.showMessage(QStringLiteral("Le fichier illisible est gardé sous le nom ") +
-                               QDir::toNativeSeparators(asidePath));
+        m_messages.showMessage(QCoreApplication::translate(
+                                   "NotesStorage", "Le fichier illisible est gardé sous le nom %1")
+                                   .arg(QDir::toNativeSeparators(asidePath)));
     }
     file = kept;
     m_restoredFromBackup = true;
@@ -344,10 +355,11 @@ void NotesStorage::tellAfterSave(SaveKind kind)
     }
     QStringList notices;
     if (m_keptNotes && m_keptNotes->hasRecovery())
-        notices << m_keptNotes->notice(
-            QStringLiteral("Les notes de cette session sont enregistrées dans"));
+        notices << m_keptNotes->notice(QCoreApplication::translate(
+            "NotesStorage", "Les notes de cette session sont enregistrées dans"));
     if (m_keptSettings && m_keptSettings->hasRecovery())
-        notices << m_keptSettings->notice(QStringLiteral(
+        notices << m_keptSettings->notice(QCoreApplication::translate(
+            "NotesStorage",
             "Les titres, échéances et réglages de cette session sont enregistrés dans"));
     if (notices.isEmpty())
         return;
@@ -384,7 +396,9 @@ void NotesStorage::rotateBackupsOnce(const NotesFingerprint &notesToSave)
             return;
         // Each failure names the backup it concerns, which a write error alone does not.
         const QString backup = QDir::toNativeSeparators(backupPath(path));
-        failures << (failure.contains(backup) ? failure : backup + QStringLiteral(" : ") + failure);
+        failures << (failure.contains(backup)
+                         ? failure
+                         : QCoreApplication::translate("DueDates", "%1 : %2").arg(backup, failure));
     };
     if (!m_keptNotes)
         keep(notesPath());
@@ -427,20 +441,23 @@ int NotesStorage::saveAtEnd(const QString &recoveryFolder)
     if (failure.isEmpty())
         return 0;
 
-    tellStandardError(QStringLiteral("les notes n'ont pas pu être enregistrées (") + failure +
-                      QStringLiteral(")."));
+    tellStandardError(QCoreApplication::translate("NotesStorage",
+                                                  "les notes n'ont pas pu être enregistrées (%1).")
+                          .arg(failure));
     RecoveryCopies copies;
     try {
         copies = writeRecoveryCopies(recoveryFolder);
     } catch (...) {
-        copies.failures << QStringLiteral("Erreur inattendue");
+        copies.failures << QCoreApplication::translate("Error", "Erreur inattendue");
     }
     for (const QString &path : std::as_const(copies.written))
-        tellStandardError(QStringLiteral("copie de secours écrite : ") +
-                          QDir::toNativeSeparators(path));
+        tellStandardError(
+            QCoreApplication::translate("NotesStorage", "copie de secours écrite : %1")
+                .arg(QDir::toNativeSeparators(path)));
     for (const QString &message : std::as_const(copies.failures))
-        tellStandardError(QStringLiteral("copie de secours impossible (") + message +
-                          QStringLiteral(")."));
+        tellStandardError(
+            QCoreApplication::translate("NotesStorage", "copie de secours impossible (%1).")
+                .arg(message));
     return 1;
 }
 

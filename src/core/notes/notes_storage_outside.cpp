@@ -9,6 +9,7 @@
 #include "core/storage/recovery.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -69,9 +70,10 @@ void NotesStorage::tellOutsideChanges(const OutsideChanges &changes)
     }
     if (changes.conflictCopies.isEmpty() || (m_conflictCopiesToldElsewhere && !m_ending))
         return;
-    QStringList lines{QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous "
-                                     "les modifiiez ici. La version venue d'ailleurs est "
-                                     "chargée ; la vôtre est gardée dans :")};
+    QStringList lines{QCoreApplication::translate(
+        "NotesStorage", "Les notes ont été modifiées ailleurs pendant que vous "
+                        "les modifiiez ici. La version venue d'ailleurs est "
+                        "chargée ; la vôtre est gardée dans :")};
     for (const QString &copy : changes.conflictCopies)
         lines << QDir::toNativeSeparators(copy);
     if (m_ending)
@@ -221,10 +223,11 @@ bool NotesStorage::keepOursBeside(const QString &path, QByteArrayView contents,
         }
         break;
     }
-    changes.problems << QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" a été modifié ailleurs, et votre version n'a "
-                                           "pas pu être gardée à côté : il ne sera pas "
-                                           "remplacé");
+    changes.problems << QCoreApplication::translate(
+                            "NotesStorage", "Le fichier %1 a été modifié ailleurs, et votre "
+                                            "version n'a pas pu être gardée à côté : il ne "
+                                            "sera pas remplacé")
+                            .arg(QDir::toNativeSeparators(path));
     // This run's version has nowhere else to go: neither side is given up.
     if (!kept)
         kept.emplace(path, reading);

@@ -4,6 +4,7 @@
 #include "core/notes/notes_model.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ QString noteList(const QList<int> &notes)
 {
     QStringList names;
     for (const int k : notes)
-        names << QStringLiteral("note %1").arg(k);
+        names << QCoreApplication::translate("OtherVersions", "note %1").arg(k);
     return names.join(QStringLiteral(", "));
 }
 
@@ -222,17 +223,20 @@ void OtherVersions::take(const Copy &copy, const Contents &contents, int k)
 void OtherVersions::keepBoth(const Copy &copy, const Contents &contents, int k)
 {
     const QFileInfo file(copy.path);
-    const QString from = file.fileName() + QStringLiteral(", enregistrée le ") +
-                         file.lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    const QString from =
+        QCoreApplication::translate("OtherVersions", "%1, enregistrée le %2 à %3")
+            .arg(file.fileName(), file.lastModified().toString(QStringLiteral("dd/MM/yyyy")),
+                 file.lastModified().toString(QStringLiteral("HH:mm")));
     QString line;
     QByteArray added;
     if (copy.settings) {
         const NoteHeading other = noteHeading(contents.settings, k);
-        line = QStringLiteral("--- Autre version (%1) : titre « %2 », échéance %3, "
-                              "répétition %4 ---")
+        line = QCoreApplication::translate("OtherVersions",
+                                           "--- Autre version (%1) : titre « %2 », échéance %3, "
+                                           "répétition %4 ---")
                    .arg(from, other.title, other.dueDate, repetitionText(other.repetition));
     } else {
-        line = QStringLiteral("--- Autre version (%1) ---").arg(from);
+        line = QCoreApplication::translate("OtherVersions", "--- Autre version (%1) ---").arg(from);
         added = contents.notes.at(k - 1);
     }
     m_model.setStoredBody(k, m_model.storedBody(k) + storeNote(k - 1, {line}) + added);
@@ -307,8 +311,10 @@ void OtherVersions::examine()
             found->unreadable = true;
             found->unreadSize = file.size();
             found->unreadTime = file.lastModified();
-            notices << QStringLiteral("Le fichier %1 ressemble à une autre version des notes, "
-                                      "mais il n'a pas pu être lu : il est laissé tel quel.")
+            notices << QCoreApplication::translate(
+                           "OtherVersions",
+                           "Le fichier %1 ressemble à une autre version des notes, "
+                           "mais il n'a pas pu être lu : il est laissé tel quel.")
                            .arg(name);
             continue;
         }
@@ -333,20 +339,29 @@ void OtherVersions::examine()
         waiting = waiting || !left.isEmpty();
         QString notice =
             m_storage.isConflictCopyOfThisRun(copy.path)
-                ? QStringLiteral("Les notes ont été modifiées ailleurs pendant que vous les "
-                                 "modifiiez ici. La version venue d'ailleurs est chargée ; la "
-                                 "vôtre est gardée dans %1.")
+                ? QCoreApplication::translate(
+                      "OtherVersions",
+                      "Les notes ont été modifiées ailleurs pendant que vous les "
+                      "modifiiez ici. La version venue d'ailleurs est chargée ; la "
+                      "vôtre est gardée dans %1.")
                       .arg(name)
-                : QStringLiteral("Une autre version des notes a été trouvée : %1.").arg(name);
+                : QCoreApplication::translate("OtherVersions",
+                                              "Une autre version des notes a été trouvée : %1.")
+                      .arg(name);
         if (!taken.isEmpty())
-            notice += QStringLiteral(" Repris sans question, changé de ce côté-là seulement : %1.")
-                          .arg(noteList(taken));
+            notice +=
+                QCoreApplication::translate(
+                    "OtherVersions", " Repris sans question, changé de ce côté-là seulement : %1.")
+                    .arg(noteList(taken));
         if (!left.isEmpty())
-            notice += QStringLiteral(" Changé des deux côtés, à régler dans « Autres versions "
+            notice +=
+                QCoreApplication::translate(
+                    "OtherVersions", " Changé des deux côtés, à régler dans « Autres versions "
                                      "des notes… » (Ctrl+Maj+V) : %1.")
-                          .arg(noteList(left));
+                    .arg(noteList(left));
         else
-            notice += QStringLiteral(" Il n'y reste rien à régler : elle va à la corbeille.");
+            notice += QCoreApplication::translate(
+                "OtherVersions", " Il n'y reste rien à régler : elle va à la corbeille.");
         notices << notice;
     }
     if (!notices.isEmpty())
@@ -367,8 +382,8 @@ void OtherVersions::settle(const QString &path, const QHash<int, NoteChoice> &ch
         return;
     const Contents contents = read(*copy);
     if (!contents.read)
-        throw Error(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(path) +
-                    QStringLiteral(" n'a pas pu être lu"));
+        throw Error(QCoreApplication::translate("OtherVersions", "Le fichier %1 n'a pas pu être lu")
+                        .arg(QDir::toNativeSeparators(path)));
     for (const DifferingNote &note : differing(*copy, contents)) {
         switch (choices.value(note.note, NoteChoice::KeepThis)) {
         case NoteChoice::KeepThis:
@@ -424,8 +439,10 @@ void OtherVersions::putAwayDone()
             m_copies.removeAt(i);
             break;
         case PutAway::Way::Renamed:
-            renamed << QStringLiteral("La version %1 est réglée ; la corbeille ne pouvant pas "
-                                      "la prendre, elle est gardée sous le nom %2.")
+            renamed << QCoreApplication::translate(
+                           "OtherVersions",
+                           "La version %1 est réglée ; la corbeille ne pouvant pas "
+                           "la prendre, elle est gardée sous le nom %2.")
                            .arg(name, QDir::toNativeSeparators(away.path));
             m_copies.removeAt(i);
             break;
@@ -433,8 +450,9 @@ void OtherVersions::putAwayDone()
             // Settled all the same: it stays listed, with nothing left to offer.
             copy.done = false;
             copy.settled.fill(true);
-            problems << QStringLiteral("La version %1 est réglée, mais elle n'a pu être ni "
-                                       "mise à la corbeille ni renommée")
+            problems << QCoreApplication::translate(
+                            "OtherVersions", "La version %1 est réglée, mais elle n'a pu être ni "
+                                             "mise à la corbeille ni renommée")
                             .arg(name);
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tavirel {
@@ -8,14 +9,16 @@ namespace tavirel {
 // program left it so.
 inline QString notUnderstoodMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier ") + path +
-           QStringLiteral(" n'a pas été compris : il ne sera pas remplacé");
+    return QCoreApplication::translate(
+               "NotesStorage", "Le fichier %1 n'a pas été compris : il ne sera pas remplacé")
+        .arg(path);
 }
 
 inline QString notReadMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier ") + path +
-           QStringLiteral(" n'a pas pu être lu : il ne sera pas remplacé");
+    return QCoreApplication::translate("NotesStorage",
+                                       "Le fichier %1 n'a pas pu être lu : il ne sera pas remplacé")
+        .arg(path);
 }
 
 } // namespace tavirel

@@ -1,5 +1,7 @@
 #include "core/printing/notes_text.h"
 
+#include <QCoreApplication>
+
 namespace tavirel {
 
 QString noteSeparatorLine()
@@ -11,9 +13,12 @@ QStringList noteBlock(const NoteText &note)
 {
     QStringList lines;
     lines.reserve(3 + note.body.size());
-    lines << QStringLiteral("Notes : ") + note.title
-          << QStringLiteral("Date d'écheance : ") + note.dueDate +
-                 (note.time.isEmpty() ? QString() : QStringLiteral(" à ") + note.time) +
+    const QString dueDate =
+        note.time.isEmpty()
+            ? note.dueDate
+            : QCoreApplication::translate("NotesText", "%1 à %2").arg(note.dueDate, note.time);
+    lines << QCoreApplication::translate("NotesText", "Notes : %1").arg(note.title)
+          << QCoreApplication::translate("NotesText", "Date d'écheance : %1").arg(dueDate) +
                  (note.repetition.isEmpty() ? QString() : QStringLiteral(", ") + note.repetition)
           << QString();
     lines << note.body;

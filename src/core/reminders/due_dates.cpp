@@ -8,6 +8,7 @@
 #include "core/storage/recovery.h"
 #include "core/storage/settings.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace tavirel {
@@ -32,7 +33,7 @@ DaysLeft daysLeftOfText(const QString &dueDateText, const QDate &today, const Da
 
 QString dueMessage()
 {
-    return QStringLiteral("Vous avez au moins 1 note à écheance");
+    return QCoreApplication::translate("DueDates", "Vous avez au moins 1 note à écheance");
 }
 
 bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, const QDate &today,
@@ -58,8 +59,10 @@ QString dueNotificationText(const QList<DueNote> &notes)
     QStringList lines;
     for (const DueNote &note : notes) {
         const QString name =
-            note.title.isEmpty() ? QStringLiteral("Note %1").arg(note.number) : note.title;
-        lines << name + QStringLiteral(" : ") + note.dueDate;
+            note.title.isEmpty()
+                ? QCoreApplication::translate("DueDates", "Note %1").arg(note.number)
+                : note.title;
+        lines << QCoreApplication::translate("DueDates", "%1 : %2").arg(name, note.dueDate);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -67,22 +70,26 @@ QString dueNotificationText(const QList<DueNote> &notes)
 std::optional<ReminderLead> reminderLead(int index)
 {
     // "jour" stays singular for one day only.
-    static const std::array<const char16_t *, 5> captions{
-        u" Rappel d'écheance 1 jour avant",   u" Rappel d'écheance 2 jours avant",
-        u" Rappel d'écheance 5 jours avant",  u" Rappel d'écheance 15 jours avant",
-        u" Rappel d'écheance 30 jours avant",
+    static const std::array<const char *, 5> captions{
+        QT_TRANSLATE_NOOP("DueDates", " Rappel d'écheance 1 jour avant"),
+        QT_TRANSLATE_NOOP("DueDates", " Rappel d'écheance 2 jours avant"),
+        QT_TRANSLATE_NOOP("DueDates", " Rappel d'écheance 5 jours avant"),
+        QT_TRANSLATE_NOOP("DueDates", " Rappel d'écheance 15 jours avant"),
+        QT_TRANSLATE_NOOP("DueDates", " Rappel d'écheance 30 jours avant"),
     };
     static const std::array<const char16_t *, 5> days{u"1", u"2", u"5", u"15", u"30"};
 
     if (index < 0 || index >= int(captions.size()))
         return std::nullopt;
-    return ReminderLead{QString::fromUtf16(captions[index]), QString::fromUtf16(days[index])};
+    return ReminderLead{QCoreApplication::translate("DueDates", captions[index]),
+                        QString::fromUtf16(days[index])};
 }
 
 QStringList dueMessageChoices()
 {
-    return {QStringLiteral("Dans une heure"), QStringLiteral("Demain"),
-            QStringLiteral("Dans une semaine")};
+    return {QCoreApplication::translate("DueDates", "Dans une heure"),
+            QCoreApplication::translate("DueDates", "Demain"),
+            QCoreApplication::translate("DueDates", "Dans une semaine")};
 }
 
 bool firstShowingWarns(const QString &dataFolder, const QDateTime &now, const DateLocale &locale)

@@ -1,5 +1,7 @@
 #include "core/reminders/put_off.h"
 
+#include <QCoreApplication>
+
 namespace tavirel {
 
 namespace {
@@ -69,25 +71,27 @@ bool putOffHolds(const PutOff &putOff, const QString &putOffDueDate, const QStri
 QString putOffPhrase(const PutOff &putOff)
 {
     if (putOff.untilDateChanges())
-        return QStringLiteral("rappel arrêté");
+        return QCoreApplication::translate("PutOff", "rappel arrêté");
     const QDateTime until = putOff.until.toLocalTime();
     const QString day = until.date().toString(QStringLiteral("dd/MM/yyyy"));
     if (until == until.date().startOfDay())
-        return QStringLiteral("reporté au ") + day;
-    return QStringLiteral("reporté au ") + day + QStringLiteral(" à ") +
-           until.time().toString(timeFormat);
+        return QCoreApplication::translate("PutOff", "reporté au %1").arg(day);
+    return QCoreApplication::translate("PutOff", "reporté au %1 à %2")
+        .arg(day, until.time().toString(timeFormat));
 }
 
 QString putOffShortPhrase(const PutOff &putOff, const QDate &today)
 {
     if (putOff.untilDateChanges())
-        return QStringLiteral("arrêté");
+        return QCoreApplication::translate("PutOff", "arrêté");
     const QDateTime until = putOff.until.toLocalTime();
-    const QString time = QStringLiteral("à ") + until.time().toString(timeFormat);
+    const QString time = until.time().toString(timeFormat);
+    const QString day = until.date().toString(QStringLiteral("dd/MM"));
     if (until.date() == today)
-        return time;
-    const QString day = QStringLiteral("le ") + until.date().toString(QStringLiteral("dd/MM"));
-    return until == until.date().startOfDay() ? day : day + QLatin1Char(' ') + time;
+        return QCoreApplication::translate("PutOff", "à %1").arg(time);
+    if (until == until.date().startOfDay())
+        return QCoreApplication::translate("PutOff", "le %1").arg(day);
+    return QCoreApplication::translate("PutOff", "le %1 à %2").arg(day, time);
 }
 
 QDateTime localMoment(const QDate &date, const QTime &time)

@@ -1,5 +1,7 @@
 #include "core/reminders/repetition.h"
 
+#include <QCoreApplication>
+
 namespace tavirel {
 
 namespace {
@@ -18,13 +20,14 @@ struct Names
 // The menu's names, and the settings file's values (plain ASCII: the file is read by other
 // programs, and a hand-edited value is easy to type).
 const Names names[] = {
-    {Repetition::None, "Aucune", ""},
-    {Repetition::Weekly, "Chaque semaine", "semaine"},
-    {Repetition::Fortnightly, "Toutes les deux semaines", "2 semaines"},
-    {Repetition::Monthly, "Chaque mois", "mois"},
-    {Repetition::Quarterly, "Chaque trimestre", "trimestre"},
-    {Repetition::HalfYearly, "Chaque semestre", "semestre"},
-    {Repetition::Yearly, "Chaque année", "annee"},
+    {Repetition::None, QT_TRANSLATE_NOOP("Repetition", "Aucune"), ""},
+    {Repetition::Weekly, QT_TRANSLATE_NOOP("Repetition", "Chaque semaine"), "semaine"},
+    {Repetition::Fortnightly, QT_TRANSLATE_NOOP("Repetition", "Toutes les deux semaines"),
+     "2 semaines"},
+    {Repetition::Monthly, QT_TRANSLATE_NOOP("Repetition", "Chaque mois"), "mois"},
+    {Repetition::Quarterly, QT_TRANSLATE_NOOP("Repetition", "Chaque trimestre"), "trimestre"},
+    {Repetition::HalfYearly, QT_TRANSLATE_NOOP("Repetition", "Chaque semestre"), "semestre"},
+    {Repetition::Yearly, QT_TRANSLATE_NOOP("Repetition", "Chaque année"), "annee"},
 };
 
 const Names &namesOf(Repetition repetition)
@@ -39,7 +42,7 @@ const Names &namesOf(Repetition repetition)
 
 QString repetitionName(Repetition repetition)
 {
-    return QString::fromUtf8(namesOf(repetition).name);
+    return QCoreApplication::translate("Repetition", namesOf(repetition).name);
 }
 
 QString repetitionPhrase(Repetition repetition)

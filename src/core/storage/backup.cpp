@@ -4,6 +4,7 @@
 #include "core/storage/recovery.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,21 +24,21 @@ bool keepPreviousVersion(const QString &path)
         return false;
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
-        throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") +
-                    QDir::toNativeSeparators(path));
+        throw Error(QCoreApplication::translate("Files", "Impossible d'ouvrir le fichier %1")
+                        .arg(QDir::toNativeSeparators(path)));
     const QString backup = backupPath(path);
     // A backup left read-only (by a run as another user, or by hand) is replaced all the same.
     switch (saveWholeFile(backup, *bytes, ReadOnlyFile::Replace)) {
     case SaveResult::Saved:
         return true;
     case SaveResult::CannotCreate:
-        throw Error(QStringLiteral("Impossible de créer le fichier ") +
-                    QDir::toNativeSeparators(backup));
+        throw Error(QCoreApplication::translate("Files", "Impossible de créer le fichier %1")
+                        .arg(QDir::toNativeSeparators(backup)));
     case SaveResult::CannotWrite:
     case SaveResult::OtherVersion: // asks no check
         break;
     }
-    throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
+    throw Error(QCoreApplication::translate("Files", "Erreur d'écriture dans le flux"));
 }
 
 QString setAside(const QString &path, const QDate &day)
@@ -46,8 +47,8 @@ QString setAside(const QString &path, const QDate &day)
         renameBeside(path, QFileInfo(path).fileName(),
                      QStringLiteral("illisible-") + day.toString(QStringLiteral("yyyy-MM-dd")));
     if (aside.isEmpty())
-        throw Error(QStringLiteral("Impossible de renommer le fichier ") +
-                    QDir::toNativeSeparators(path));
+        throw Error(QCoreApplication::translate("Files", "Impossible de renommer le fichier %1")
+                        .arg(QDir::toNativeSeparators(path)));
     return aside;
 }
 

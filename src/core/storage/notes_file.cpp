@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/text_lines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -387,12 +388,12 @@ bool saveNotes(const QString &path, std::span<const QByteArrayView> pieces,
     case SaveResult::OtherVersion:
         return false;
     case SaveResult::CannotCreate:
-        throw Error(QStringLiteral("Impossible de créer le fichier ") +
-                    QDir::toNativeSeparators(path));
+        throw Error(QCoreApplication::translate("Files", "Impossible de créer le fichier %1")
+                        .arg(QDir::toNativeSeparators(path)));
     case SaveResult::CannotWrite:
         break;
     }
-    throw Error(QStringLiteral("Erreur d'écriture dans le flux"));
+    throw Error(QCoreApplication::translate("Files", "Erreur d'écriture dans le flux"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/storage/name_reader.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,13 +39,13 @@ QString nameVisibly(const QString &kept, const QString &dataFileName)
 
 Error cannotCreate(const QString &path)
 {
-    return Error(QStringLiteral("Impossible de créer le fichier ") +
-                 QDir::toNativeSeparators(path));
+    return Error(QCoreApplication::translate("Files", "Impossible de créer le fichier %1")
+                     .arg(QDir::toNativeSeparators(path)));
 }
 
 Error cannotWrite()
 {
-    return Error(QStringLiteral("Erreur d'écriture dans le flux"));
+    return Error(QCoreApplication::translate("Files", "Erreur d'écriture dans le flux"));
 }
 
 } // namespace
@@ -220,10 +221,12 @@ void KeptFile::saveBeside(QByteArrayView contents, const QDate &today)
 
 QString KeptFile::notice(const QString &savedWhat) const
 {
-    const QString cause = m_reading == FileReading::NotUnderstood
-                              ? QStringLiteral("n'a pas été compris au démarrage")
-                              : QStringLiteral("n'a pas pu être lu au démarrage");
-    return QStringLiteral("Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.")
+    const QString cause =
+        m_reading == FileReading::NotUnderstood
+            ? QCoreApplication::translate("Files", "n'a pas été compris au démarrage")
+            : QCoreApplication::translate("Files", "n'a pas pu être lu au démarrage");
+    return QCoreApplication::translate("Files",
+                                       "Le fichier %1 %2 ; il n'a pas été remplacé. %3 %4.")
         .arg(QDir::toNativeSeparators(m_path), cause, savedWhat, m_recoveryPath);
 }
 

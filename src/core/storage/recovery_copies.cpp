@@ -6,6 +6,7 @@
 #include "core/storage/safe_file.h"
 #include "core/storage/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ constexpr int maximumAttempts = 100;
 
 QString cannotCreate(const QString &path)
 {
-    return QStringLiteral("Impossible de créer le fichier ") + QDir::toNativeSeparators(path);
+    return QCoreApplication::translate("Files", "Impossible de créer le fichier %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 // Takes the name with a new empty file only this user may read, so that no file already
@@ -120,8 +122,8 @@ RecoveryCopies writeRecoveryCopies(const QString &folder, const StoredNotes &not
             // lines and sections stay, the keys take the window's values.
             if (const std::optional<QByteArray> old = readWholeFile(settingsPath);
                 old && saveWholeFile(settingsCopy, *old) != SaveResult::Saved)
-                throw Error(QStringLiteral("Impossible d'écrire dans ") +
-                            QDir::toNativeSeparators(settingsCopy));
+                throw Error(QCoreApplication::translate("Files", "Impossible d'écrire dans %1")
+                                .arg(QDir::toNativeSeparators(settingsCopy)));
             writeSettings(settingsCopy, settings);
         },
         copies);

@@ -4,6 +4,7 @@
 #include "core/storage/profile_file.h"
 #include "core/storage/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -174,7 +175,8 @@ SettingsWriting writeSettings(const QString &path, const Settings &settings,
                               const std::function<bool(QByteArrayView)> &isKnown)
 {
     const auto failure = [&path] {
-        return Error(QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(path));
+        return Error(QCoreApplication::translate("Files", "Impossible d'écrire dans %1")
+                         .arg(QDir::toNativeSeparators(path)));
     };
 
     ProfileFile profile;

@@ -3,6 +3,7 @@
 #include "core/text/cp1252.h"
 #include "gui/controls/note_box.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -112,7 +113,9 @@ void NoteBox::tellCharactersDropped()
 {
     emit charactersDropped();
     const QPoint near = viewport()->mapToGlobal(cursorRect().bottomLeft());
-    QToolTip::showText(near, QStringLiteral("Caractères non enregistrables retirés"), this);
+    QToolTip::showText(
+        near, QCoreApplication::translate("NoteBox", "Caractères non enregistrables retirés"),
+        this);
 }
 
 } // namespace tavirel

@@ -4,6 +4,7 @@
 #include "gui/dateedit/quick_date_popup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace tavirel {
@@ -28,7 +29,7 @@ DateButton::DateButton(QuickDateEdit *edit) : QPushButton(edit), m_edit(edit)
 {
     setObjectName(QStringLiteral("dateButton"));
     setText(QStringLiteral("..."));
-    setAccessibleName(QStringLiteral("Ouvrir le calendrier"));
+    setAccessibleName(QCoreApplication::translate("DateButton", "Ouvrir le calendrier"));
     // Like the edit's other neighbours it takes the focus when clicked, so the edit's text
     // is validated as the focus leaves it, but Tab never stops on it.
     setFocusPolicy(Qt::ClickFocus);

@@ -1,5 +1,6 @@
 #include "gui/help/help_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -30,7 +31,7 @@ HelpWindow *HelpWindow::showGuide(QWidget *owner)
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Aide de Tavirel"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide de Tavirel"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(680, 460);
 

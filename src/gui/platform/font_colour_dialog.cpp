@@ -1,6 +1,7 @@
 #include "gui/platform/font_colour_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -26,22 +27,22 @@ QIcon swatch(const QColor &colour)
 QList<FontColourDialog::NamedColour> FontColourDialog::basicColours()
 {
     return {
-        {QStringLiteral("Noir"), QColor(0x00, 0x00, 0x00)},
-        {QStringLiteral("Marron"), QColor(0x80, 0x00, 0x00)},
-        {QStringLiteral("Vert"), QColor(0x00, 0x80, 0x00)},
-        {QStringLiteral("Olive"), QColor(0x80, 0x80, 0x00)},
-        {QStringLiteral("Bleu marine"), QColor(0x00, 0x00, 0x80)},
-        {QStringLiteral("Pourpre"), QColor(0x80, 0x00, 0x80)},
-        {QStringLiteral("Sarcelle"), QColor(0x00, 0x80, 0x80)},
-        {QStringLiteral("Gris"), QColor(0x80, 0x80, 0x80)},
-        {QStringLiteral("Argent"), QColor(0xC0, 0xC0, 0xC0)},
-        {QStringLiteral("Rouge"), QColor(0xFF, 0x00, 0x00)},
-        {QStringLiteral("Citron vert"), QColor(0x00, 0xFF, 0x00)},
-        {QStringLiteral("Jaune"), QColor(0xFF, 0xFF, 0x00)},
-        {QStringLiteral("Bleu"), QColor(0x00, 0x00, 0xFF)},
-        {QStringLiteral("Fuchsia"), QColor(0xFF, 0x00, 0xFF)},
-        {QStringLiteral("Aqua"), QColor(0x00, 0xFF, 0xFF)},
-        {QStringLiteral("Blanc"), QColor(0xFF, 0xFF, 0xFF)},
+        {QCoreApplication::translate("FontColourDialog", "Noir"), QColor(0x00, 0x00, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Marron"), QColor(0x80, 0x00, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Vert"), QColor(0x00, 0x80, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Olive"), QColor(0x80, 0x80, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Bleu marine"), QColor(0x00, 0x00, 0x80)},
+        {QCoreApplication::translate("FontColourDialog", "Pourpre"), QColor(0x80, 0x00, 0x80)},
+        {QCoreApplication::translate("FontColourDialog", "Sarcelle"), QColor(0x00, 0x80, 0x80)},
+        {QCoreApplication::translate("FontColourDialog", "Gris"), QColor(0x80, 0x80, 0x80)},
+        {QCoreApplication::translate("FontColourDialog", "Argent"), QColor(0xC0, 0xC0, 0xC0)},
+        {QCoreApplication::translate("FontColourDialog", "Rouge"), QColor(0xFF, 0x00, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Citron vert"), QColor(0x00, 0xFF, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Jaune"), QColor(0xFF, 0xFF, 0x00)},
+        {QCoreApplication::translate("FontColourDialog", "Bleu"), QColor(0x00, 0x00, 0xFF)},
+        {QCoreApplication::translate("FontColourDialog", "Fuchsia"), QColor(0xFF, 0x00, 0xFF)},
+        {QCoreApplication::translate("FontColourDialog", "Aqua"), QColor(0x00, 0xFF, 0xFF)},
+        {QCoreApplication::translate("FontColourDialog", "Blanc"), QColor(0xFF, 0xFF, 0xFF)},
     };
 }
 
@@ -82,13 +83,15 @@ FontColourDialog::FontColourDialog(const FontChoice &initial, QWidget *parent)
     // A colour of another kind (the desktop's text colour, a colour from the settings file)
     // gets an entry of its own, so that it is shown and kept.
     if (m_initialColourIndex < 0) {
-        m_colourBox->addItem(swatch(initial.colour), QStringLiteral("Personnalisée"),
+        m_colourBox->addItem(swatch(initial.colour),
+                             QCoreApplication::translate("FontColourDialog", "Personnalisée"),
                              initial.colour);
         m_initialColourIndex = m_colourBox->count() - 1;
     }
     m_colourBox->setCurrentIndex(m_initialColourIndex);
 
-    auto *colourLabel = new QLabel(QStringLiteral("Couleur :"), this);
+    auto *colourLabel =
+        new QLabel(QCoreApplication::translate("FontColourDialog", "Couleur :"), this);
     colourLabel->setBuddy(m_colourBox);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(colourLabel);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,7 +63,8 @@ std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &text
     auto box = std::make_unique<QMessageBox>(icon, programTitle(), QString(), QMessageBox::NoButton,
                                              dialogParent());
     setPlainText(*box, text);
-    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok =
+        box->addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     // The choices come after OK, which stays the default answer of Enter and Escape.
     for (int i = 0; i < choices.size(); ++i)
         box->addButton(choices.at(i), QMessageBox::ActionRole)->setProperty("choice", i);
@@ -122,8 +124,10 @@ Answer QtDialogs::askYesNo(const QString &text)
     QMessageBox box(QMessageBox::Warning, programTitle(), QString(), QMessageBox::NoButton,
                     dialogParent());
     setPlainText(box, text);
-    QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton *yes =
+        box.addButton(QCoreApplication::translate("Dialogs", "Oui"), QMessageBox::YesRole);
+    QPushButton *no =
+        box.addButton(QCoreApplication::translate("Dialogs", "Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     execInFront(box);
@@ -171,14 +175,16 @@ void QtTrayIcon::add()
 {
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
-        m_icon->setToolTip(QStringLiteral("Montrer Tavirel v1.1 !"));
+        m_icon->setToolTip(QCoreApplication::translate("TrayIcon", "Montrer Tavirel v1.1 !"));
         connect(m_icon, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
         connect(m_icon, &QSystemTrayIcon::messageClicked, this, &QtTrayIcon::messageClicked);
         m_menu = std::make_unique<QMenu>();
-        m_menu->addAction(QStringLiteral("Afficher Tavirel"), this, &QtTrayIcon::showRequested);
-        m_menu->addAction(QStringLiteral("Autres versions des notes…"), this,
-                          &QtTrayIcon::otherVersionsRequested);
-        m_menu->addAction(QStringLiteral("Quitter"), this, &QtTrayIcon::quitRequested);
+        m_menu->addAction(QCoreApplication::translate("TrayIcon", "Afficher Tavirel"), this,
+                          &QtTrayIcon::showRequested);
+        m_menu->addAction(QCoreApplication::translate("TrayIcon", "Autres versions des notes…"),
+                          this, &QtTrayIcon::otherVersionsRequested);
+        m_menu->addAction(QCoreApplication::translate("TrayIcon", "Quitter"), this,
+                          &QtTrayIcon::quitRequested);
         m_icon->setContextMenu(m_menu.get());
     }
     m_icon->show();

@@ -2,6 +2,7 @@
 
 #include "core/common/error.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
@@ -15,17 +16,17 @@ namespace {
 
 QString startFailedMessage()
 {
-    return QStringLiteral("Impossible de démarrer l'impression");
+    return QCoreApplication::translate("Printing", "Impossible de démarrer l'impression");
 }
 
 QString writeFailedMessage()
 {
-    return QStringLiteral("Erreur d'écriture sur l'imprimante");
+    return QCoreApplication::translate("Printing", "Erreur d'écriture sur l'imprimante");
 }
 
 QString endFailedMessage()
 {
-    return QStringLiteral("Impossible de terminer l'impression");
+    return QCoreApplication::translate("Printing", "Impossible de terminer l'impression");
 }
 
 } // namespace

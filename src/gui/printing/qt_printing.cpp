@@ -4,6 +4,7 @@
 #include "gui/printing/printer_text_stream.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -22,8 +23,9 @@ void loadPrintingLibrary()
 {
     static const bool loaded = ::dlopen(TAVIREL_PRINTING_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     if (!loaded)
-        throw Error(QStringLiteral("Impossible d'imprimer : la bibliothèque d'impression %1 n'a "
-                                   "pas pu être chargée")
+        throw Error(QCoreApplication::translate(
+                        "Printing", "Impossible d'imprimer : la bibliothèque d'impression %1 n'a "
+                                    "pas pu être chargée")
                         .arg(QStringLiteral(TAVIREL_PRINTING_LIBRARY)));
 }
 
