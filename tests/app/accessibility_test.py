@@ -12,6 +12,9 @@ import time
 
 import pyatspi
 
+import atspi_helpers
+from atspi_helpers import children, find, has, role, showing, the_program, wait_for, walk
+
 INTERACTIVE = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
     pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
@@ -37,69 +40,11 @@ def fail(message):
     failures.append(message)
 
 
-def wait_for(condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.1)
-
-
-def children(obj):
-    try:
-        return [child for child in obj if child is not None]
-    except Exception:
-        return []
-
-
-def walk(obj):
-    yield obj
-    for child in children(obj):
-        yield from walk(child)
-
-
-def has(obj, state):
-    try:
-        return obj.getState().contains(state)
-    except Exception:
-        return False
-
-
-def showing(obj):
-    return has(obj, pyatspi.STATE_SHOWING)
-
-
-def find(root, name=None, role=None, only_showing=True):
-    for obj in walk(root):
-        try:
-            if name is not None and obj.name != name:
-                continue
-            if role is not None and obj.getRole() != role:
-                continue
-        except Exception:
-            continue
-        if only_showing and not showing(obj):
-            continue
-        return obj
-    return None
-
-
 def press(obj, action="Press"):
-    actions = obj.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == action:
-            actions.doAction(i)
-            return True
+    if atspi_helpers.press(obj, action):
+        return True
     fail(f"'{obj.name}' has no {action} action")
     return False
-
-
-def the_program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tavirel":
-            return app
-    return None
 
 
 def unnamed_controls(frame):
@@ -130,16 +75,8 @@ if app is None:
 
 # The due message comes first; its OK button is pressed as a screen reader user would (a press
 # that comes while the box is still settling may be lost: it is pressed again then).
-def role(obj):
-    try:
-        return obj.getRole()
-    except Exception:  # gone meanwhile
-        return None
-
-
 def due_message():
-    return next((c for c in children(app) if role(c) == pyatspi.ROLE_ALERT and showing(c)),
-                None)
+    return atspi_helpers.due_message(app)
 
 
 if wait_for(due_message, 20) is None:

@@ -12,39 +12,7 @@ Usage (the program runs already, with the accessibility bus up):
                                   line: nothing when there is no such list"""
 import sys
 
-import pyatspi
-
-
-def walk(obj, depth=0):
-    if obj is None or depth > 40:
-        return
-    yield obj
-    try:
-        for i in range(obj.childCount):
-            yield from walk(obj.getChildAtIndex(i), depth + 1)
-    except Exception:
-        return
-
-
-def showing(obj):
-    try:
-        return obj.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
-def text_of(obj):
-    try:
-        text = obj.queryText()
-        return text.getText(0, text.characterCount)
-    except Exception:
-        return ""
-
-
-def program_objects():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower().startswith("tavirel"):
-            yield from walk(app)
+from atspi_helpers import program_objects, showing, text_of
 
 
 command, argument = sys.argv[1], sys.argv[2]

@@ -5,9 +5,12 @@ AT-SPI and compares them with the texts of one language.
 Usage: languages_atspi_test.py de|en|C  (the program runs already, on $DISPLAY, with its note 3
 due tomorrow and titled "Demain")."""
 import sys
-import time
 
 import pyatspi
+
+import atspi_helpers
+from atspi_helpers import (children, find, press, role, showing, the_program, wait_for,
+                           walk)
 
 TEXTS = {
     "C": {
@@ -42,68 +45,6 @@ def fail(message):
     failures.append(message)
 
 
-def wait_for(condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.1)
-
-
-def children(obj):
-    try:
-        return [child for child in obj if child is not None]
-    except Exception:
-        return []
-
-
-def walk(obj):
-    yield obj
-    for child in children(obj):
-        yield from walk(child)
-
-
-def role(obj):
-    try:
-        return obj.getRole()
-    except Exception:
-        return None
-
-
-def showing(obj):
-    try:
-        return obj.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
-def find(root, name=None, wanted=None):
-    for obj in walk(root):
-        try:
-            if (name is None or obj.name == name) and (wanted is None or obj.getRole() == wanted) \
-                    and showing(obj):
-                return obj
-        except Exception:
-            continue
-    return None
-
-
-def press(obj):
-    actions = obj.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == "Press":
-            actions.doAction(i)
-            return
-
-
-def the_program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tavirel":
-            return app
-    return None
-
-
 app = wait_for(the_program, 20)
 if app is None:
     print(f"FAIL ({language}): the program is not on the accessibility bus")
@@ -111,7 +52,7 @@ if app is None:
 
 
 def due_message():
-    return next((c for c in children(app) if role(c) == pyatspi.ROLE_ALERT and showing(c)), None)
+    return atspi_helpers.due_message(app)
 
 
 box = wait_for(due_message, 20)
