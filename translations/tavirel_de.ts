@@ -120,6 +120,29 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
     </message>
 </context>
 <context>
+    <name>DateText</name>
+    <message>
+        <source>Invalid Date &quot;%1&quot;</source>
+        <translation>Ungültiges Datum „%1“</translation>
+    </message>
+    <message>
+        <source>Invalid Day &quot;%1&quot;</source>
+        <translation>Ungültiger Tag „%1“</translation>
+    </message>
+    <message>
+        <source>Invalid Month &quot;%1&quot;</source>
+        <translation>Ungültiger Monat „%1“</translation>
+    </message>
+    <message>
+        <source>Invalid Year &quot;%1&quot;</source>
+        <translation>Ungültiges Jahr „%1“</translation>
+    </message>
+    <message>
+        <source>Blank Date not Allowed</source>
+        <translation>Ein leeres Datum ist nicht erlaubt</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Argument incorrect pour l&apos;encodage de date</source>
@@ -796,6 +819,10 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
         <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: Sie wird nicht ersetzt</translation>
     </message>
+    <message>
+        <source>Tavirel : %1</source>
+        <translation>Tavirel: %1</translation>
+    </message>
 </context>
 <context>
     <name>NotesText</name>
@@ -1100,6 +1127,42 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
     <message>
         <source>Quitter</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>tavirel::QuickDatePopup</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The calendar&apos;s header: the chosen day as a date pattern (d day, MMMM month&apos;s name, yyyy year, &apos;quoted&apos; words), short enough for the header between the month buttons.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
     </message>
 </context>
 </TS>

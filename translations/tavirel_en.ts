@@ -120,6 +120,29 @@ and 2 on an error. More details: man tavirel
     </message>
 </context>
 <context>
+    <name>DateText</name>
+    <message>
+        <source>Invalid Date &quot;%1&quot;</source>
+        <translation>Invalid date &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Invalid Day &quot;%1&quot;</source>
+        <translation>Invalid day &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Invalid Month &quot;%1&quot;</source>
+        <translation>Invalid month &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Invalid Year &quot;%1&quot;</source>
+        <translation>Invalid year &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Blank Date not Allowed</source>
+        <translation>A blank date is not allowed</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Argument incorrect pour l&apos;encodage de date</source>
@@ -796,6 +819,10 @@ and 2 on an error. More details: man tavirel
         <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>The file %1 could not be read: it will not be replaced</translation>
     </message>
+    <message>
+        <source>Tavirel : %1</source>
+        <translation>Tavirel: %1</translation>
+    </message>
 </context>
 <context>
     <name>NotesText</name>
@@ -1100,6 +1127,42 @@ and 2 on an error. More details: man tavirel
     <message>
         <source>Quitter</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>tavirel::QuickDatePopup</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The calendar&apos;s header: the chosen day as a date pattern (d day, MMMM month&apos;s name, yyyy year, &apos;quoted&apos; words), short enough for the header between the month buttons.</extracomment>
+        <translation>MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
     </message>
 </context>
 </TS>

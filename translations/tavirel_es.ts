@@ -120,6 +120,29 @@ y 2 si hay un error. Más detalles: man tavirel
     </message>
 </context>
 <context>
+    <name>DateText</name>
+    <message>
+        <source>Invalid Date &quot;%1&quot;</source>
+        <translation>Fecha no válida «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Day &quot;%1&quot;</source>
+        <translation>Día no válido «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Month &quot;%1&quot;</source>
+        <translation>Mes no válido «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Year &quot;%1&quot;</source>
+        <translation>Año no válido «%1»</translation>
+    </message>
+    <message>
+        <source>Blank Date not Allowed</source>
+        <translation>No se admite una fecha vacía</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Argument incorrect pour l&apos;encodage de date</source>
@@ -796,6 +819,10 @@ y 2 si hay un error. Más detalles: man tavirel
         <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>No se ha podido leer el archivo %1: no se sustituirá</translation>
     </message>
+    <message>
+        <source>Tavirel : %1</source>
+        <translation>Tavirel: %1</translation>
+    </message>
 </context>
 <context>
     <name>NotesText</name>
@@ -1100,6 +1127,42 @@ y 2 si hay un error. Más detalles: man tavirel
     <message>
         <source>Quitter</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tavirel::QuickDatePopup</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The calendar&apos;s header: the chosen day as a date pattern (d day, MMMM month&apos;s name, yyyy year, &apos;quoted&apos; words), short enough for the header between the month buttons.</extracomment>
+        <translation>d &apos;de&apos; MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
     </message>
 </context>
 </TS>

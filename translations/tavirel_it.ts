@@ -120,6 +120,29 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     </message>
 </context>
 <context>
+    <name>DateText</name>
+    <message>
+        <source>Invalid Date &quot;%1&quot;</source>
+        <translation>Data non valida «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Day &quot;%1&quot;</source>
+        <translation>Giorno non valido «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Month &quot;%1&quot;</source>
+        <translation>Mese non valido «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid Year &quot;%1&quot;</source>
+        <translation>Anno non valido «%1»</translation>
+    </message>
+    <message>
+        <source>Blank Date not Allowed</source>
+        <translation>Una data vuota non è ammessa</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Argument incorrect pour l&apos;encodage de date</source>
@@ -796,6 +819,10 @@ e 2 in caso di errore. Altri dettagli: man tavirel
         <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>Impossibile leggere il file %1: non sarà sostituito</translation>
     </message>
+    <message>
+        <source>Tavirel : %1</source>
+        <translation>Tavirel: %1</translation>
+    </message>
 </context>
 <context>
     <name>NotesText</name>
@@ -1100,6 +1127,42 @@ e 2 in caso di errore. Altri dettagli: man tavirel
     <message>
         <source>Quitter</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>tavirel::QuickDatePopup</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The calendar&apos;s header: the chosen day as a date pattern (d day, MMMM month&apos;s name, yyyy year, &apos;quoted&apos; words), short enough for the header between the month buttons.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Gi</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
     </message>
 </context>
 </TS>

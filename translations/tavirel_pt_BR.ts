@@ -120,6 +120,29 @@ e 2 em caso de erro. Mais detalhes: man tavirel
     </message>
 </context>
 <context>
+    <name>DateText</name>
+    <message>
+        <source>Invalid Date &quot;%1&quot;</source>
+        <translation>Data inválida “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid Day &quot;%1&quot;</source>
+        <translation>Dia inválido “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid Month &quot;%1&quot;</source>
+        <translation>Mês inválido “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid Year &quot;%1&quot;</source>
+        <translation>Ano inválido “%1”</translation>
+    </message>
+    <message>
+        <source>Blank Date not Allowed</source>
+        <translation>Uma data em branco não é permitida</translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>Argument incorrect pour l&apos;encodage de date</source>
@@ -796,6 +819,10 @@ e 2 em caso de erro. Mais detalhes: man tavirel
         <source>Le fichier %1 n&apos;a pas pu être lu : il ne sera pas remplacé</source>
         <translation>O arquivo %1 não pôde ser lido: ele não será substituído</translation>
     </message>
+    <message>
+        <source>Tavirel : %1</source>
+        <translation>Tavirel: %1</translation>
+    </message>
 </context>
 <context>
     <name>NotesText</name>
@@ -1100,6 +1127,42 @@ e 2 em caso de erro. Mais detalhes: man tavirel
     <message>
         <source>Quitter</source>
         <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>tavirel::QuickDatePopup</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The calendar&apos;s header: the chosen day as a date pattern (d day, MMMM month&apos;s name, yyyy year, &apos;quoted&apos; words), short enough for the header between the month buttons.</extracomment>
+        <translation>d &apos;de&apos; MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>S</translation>
     </message>
 </context>
 </TS>

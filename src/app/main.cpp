@@ -85,10 +85,11 @@ ProgramFolder programFolder(const char *argv0)
     return {QFileInfo(command.path).absolutePath(), command.foundAlongPath};
 }
 
-int listDueNotes(const QString &dataFolder, bool json)
+int listDueNotes(const QString &dataFolder, const QString &language, bool json)
 {
     try {
-        const DueReport report = dueReport(dataFolder, QDate::currentDate(), programDateLocale());
+        const DueReport report =
+            dueReport(dataFolder, QDate::currentDate(), programDateLocale(language));
         // A missing notes file or a date that does not read keeps no note from being listed.
         for (const QString &problem : report.warnings)
             tell(errorBoxText(problem));
@@ -246,7 +247,7 @@ int main(int argc, char **argv)
     }
 
     if (line.action == CommandLine::Action::Due)
-        return listDueNotes(start.dataFolder, line.json);
+        return listDueNotes(start.dataFolder, language, line.json);
     if (line.action == CommandLine::Action::Quit)
         return quitRunningCopy(start.dataFolder);
     // A copy that runs for the folder brings its window back: this one needs no display.

@@ -93,10 +93,15 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
     QApplication app(start.argc, start.argv);
     // Another language than French is in place before any text is made; French, the texts as
     // written, loads nothing here.
+    // When the program's translation is missing the window stays French, its guide and dates
+    // too.
     QTranslator programTexts;
     QTranslator qtTexts;
-    if (!start.language.isEmpty())
-        installTranslations(start.language, start.programFolder, programTexts, qtTexts);
+    const QString language =
+        !start.language.isEmpty() &&
+                installTranslations(start.language, start.programFolder, programTexts, qtTexts)
+            ? start.language
+            : QString();
     QApplication::setApplicationName(programTitle());
     // The window hides to the notification area and message boxes may close while it is
     // hidden: the program ends when its window is closed, not when no window is left.
@@ -113,12 +118,13 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
     QtClock clock;
     EndingAwareDialogs dialogs;
     CanberraAlarm alarm;
-    QtShell shell;
+    QtShell shell(language);
     QtPause pause;
     QtTrayIcon tray;
     QtPrinting printing;
-    Services services{
-        clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, programDateLocale()};
+    Services services{clock,    dialogs,    alarm,
+                      shell,    pause,      tray,
+                      printing, dataFolder, programDateLocale(language)};
     // Help files are the program's, beside it wherever the notes are kept.
     services.helpFolder = start.programFolder;
     // Nothing of the session bus is touched before the window first hides.

@@ -3,11 +3,13 @@
 # output, the due notes as lines and as JSON (parsed back), bad input, and that none of these
 # answers loads a display library or writes a file. Then, with windows on the offscreen
 # platform: --due while a window runs on the same folder, --show and a second folder, --quit.
-# Last, the manual page renders without a warning and the bash completion completes.
-# Usage: command_line_test.sh <tavirel executable> <manual page> <bash completion> <version>
+# Last, the manual page in each language renders without a warning and names every option, and
+# the bash completion completes.
+# Usage: command_line_test.sh <tavirel executable> <manual pages' folder> <bash completion>
+#        <version>
 set -uo pipefail
 program="$1"
-manual="$2"
+manuals="$2"
 completion="$3"
 version="$4"
 work="$(mktemp -d /tmp/tavirel-command-line.XXXXXX)"
@@ -265,18 +267,28 @@ else
   echo "/proc cannot be hidden here: the start without it is not checked"
 fi
 
-# The manual page: no warning from groff or man, the version, every option.
-warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"
-[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-if command -v man >/dev/null; then
-  page="$(MANWIDTH=80 man --warnings -l "$manual" 2>"$work/scratch/man-warnings")"
-  [ -s "$work/scratch/man-warnings" ] && fail "man warns: $(cat "$work/scratch/man-warnings")"
-  for word in -h --help --version --due --json --data-dir --show --quit Notes.not Tavirel.ini \
-    'CODE DE RETOUR' "Tavirel $version" waybar; do
-    grep -qF -- "$word" <<<"$page" || fail "the manual page does not mention $word"
-  done
-fi
-grep -q '@[A-Z_]*@' "$manual" && fail "the manual page has a setting left unreplaced"
+# The manual pages: English in the folder, the others in a folder per language; each renders
+# without a warning from groff or man, gives the version and every option, and is in its
+# language (its exit status heading).
+declare -A exit_heading=([.]="EXIT STATUS" [fr]="CODE DE RETOUR" [de]="RÜCKGABEWERT"
+  [es]="ESTADO DE SALIDA" [it]="VALORE RESTITUITO" [pt_BR]="STATUS DE SAÍDA")
+for language in "${!exit_heading[@]}"; do
+  manual="$manuals/$language/tavirel.1"
+  [ -f "$manual" ] || { fail "no manual page $manual"; continue; }
+  warnings="$(groff -k -man -ww -Tutf8 -z "$manual" 2>&1)"
+  [ -z "$warnings" ] || fail "groff warns about $manual: $warnings"
+  if command -v man >/dev/null; then
+    page="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>"$work/scratch/man-warnings")"
+    [ -s "$work/scratch/man-warnings" ] && fail "man warns about $manual: $(cat "$work/scratch/man-warnings")"
+    for word in -h --help --version --due --json --data-dir --show --quit Notes.not Tavirel.ini \
+      "${exit_heading[$language]}" "Tavirel $version" waybar LANGUAGE; do
+      grep -qF -- "$word" <<<"$page" || fail "the manual page $manual does not mention $word"
+    done
+  fi
+  grep -q '@[A-Z_]*@' "$manual" && fail "the manual page $manual has a setting left unreplaced"
+done
+[ "$(find "$manuals" -name tavirel.1 | wc -l)" = "${#exit_heading[@]}" ] ||
+  fail "manual pages not checked here: $(find "$manuals" -name tavirel.1)"
 
 # The completion of the options for bash.
 if [ -f /usr/share/bash-completion/bash_completion ]; then

@@ -1,5 +1,7 @@
-// The user guide's window, on the guide the program ships in its resources (linked in with the
-// program's pictures, hence a test of the program rather than of the widget library).
+// The user guide's window, on the guides the program ships in its resources, one per language
+// (linked in with the program's pictures, hence a test of the program rather than of the widget
+// library).
+#include "core/language/language.h"
 #include "core/text/cp1252.h"
 #include "gui/help/help_window.h"
 #include "gui/platform/qt_services.h"
@@ -13,9 +15,17 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tavirel {
 namespace {
@@ -53,43 +63,133 @@ TEST(HelpWindow, ShowsTheGuideWithOneContentsEntryPerSection)
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(fact).simplified())) << fact;
 }
 
-// The guide is text the user reads in the program: French in Windows-1252, like every other,
-// and every picture and link in it leads somewhere.
+// The guide's languages: French, the program's own, and every shipped translation.
+QStringList guideLanguages()
+{
+    return QStringList{QString()} + shippedLanguages();
+}
+
+std::string nameOf(const QString &language)
+{
+    return language.isEmpty() ? std::string("fr") : language.toStdString();
+}
+
+// The sections' anchors, in order.
+QStringList anchorsOf(QTextDocument *document)
+{
+    QStringList anchors;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 2)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            anchors << it.fragment().charFormat().anchorNames();
+    }
+    return anchors;
+}
+
+// Each language has a guide of its own, with the French guide's sections in the same order.
+TEST(HelpWindow, EachLanguageHasItsGuideWithTheSameSections)
+{
+    HelpWindow french;
+    const QStringList frenchAnchors = anchorsOf(textOf(french)->document());
+    ASSERT_EQ(frenchAnchors.size(), 12);
+    for (const QString &language : shippedLanguages()) {
+        EXPECT_EQ(HelpWindow::guideSource(language),
+                  QStringLiteral("qrc:/help/guide_%1.html").arg(language));
+        HelpWindow window(nullptr, language);
+        EXPECT_EQ(anchorsOf(textOf(window)->document()), frenchAnchors) << nameOf(language);
+        EXPECT_EQ(window.contents().size(), frenchAnchors.size()) << nameOf(language);
+        EXPECT_NE(window.contents(), french.contents()) << nameOf(language);
+    }
+    // A language without a guide of its own has the French one.
+    EXPECT_EQ(HelpWindow::guideSource(QStringLiteral("nl")),
+              QStringLiteral("qrc:/help/guide.html"));
+    EXPECT_EQ(HelpWindow::guideSource(QString()), QStringLiteral("qrc:/help/guide.html"));
+}
+
+// The guide is text the user reads in the program: in Windows-1252, like every other, and every
+// picture and link in it leads somewhere.
 TEST(HelpWindow, TheGuideHoldsOnlyStorableTextAndNothingBroken)
 {
-    HelpWindow window;
-    QTextDocument *document = textOf(window)->document();
-    // Each picture stands in the plain text as one object replacement character.
-    const QString text = document->toPlainText().remove(QChar::ObjectReplacementCharacter);
-    ASSERT_GT(text.size(), 2000);
-    for (const QChar c : text)
-        EXPECT_TRUE(isCp1252Storable(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+    for (const QString &language : guideLanguages()) {
+        HelpWindow window(nullptr, language);
+        QTextDocument *document = textOf(window)->document();
+        // Each picture stands in the plain text as one object replacement character.
+        const QString text = document->toPlainText().remove(QChar::ObjectReplacementCharacter);
+        ASSERT_GT(text.size(), 2000) << nameOf(language);
+        for (const QChar c : text)
+            EXPECT_TRUE(isCp1252Storable(c))
+                << nameOf(language) << " U+" << QString::number(c.unicode(), 16).toStdString();
 
-    QStringList anchors;
-    QStringList links;
-    int images = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            anchors << format.anchorNames();
-            if (format.isAnchor() && !format.anchorHref().isEmpty())
-                links << format.anchorHref();
-            if (format.isImageFormat()) {
-                ++images;
-                const QUrl url =
-                    textOf(window)->source().resolved(QUrl(format.toImageFormat().name()));
-                EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path()))
-                    << url.toString().toStdString();
-                EXPECT_FALSE(document->resource(QTextDocument::ImageResource, url).isNull())
-                    << url.toString().toStdString();
+        QStringList anchors;
+        QStringList links;
+        int images = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                anchors << format.anchorNames();
+                if (format.isAnchor() && !format.anchorHref().isEmpty())
+                    links << format.anchorHref();
+                if (format.isImageFormat()) {
+                    ++images;
+                    const QUrl url =
+                        textOf(window)->source().resolved(QUrl(format.toImageFormat().name()));
+                    EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path()))
+                        << nameOf(language) << ' ' << url.toString().toStdString();
+                    EXPECT_FALSE(document->resource(QTextDocument::ImageResource, url).isNull())
+                        << nameOf(language) << ' ' << url.toString().toStdString();
+                }
             }
         }
+        EXPECT_GE(images, 7) << nameOf(language); // the toolbar's buttons
+        ASSERT_FALSE(links.isEmpty()) << nameOf(language);
+        for (const QString &link : links) {
+            ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
+            EXPECT_TRUE(anchors.contains(link.mid(1)))
+                << nameOf(language) << ' ' << link.toStdString();
+        }
     }
-    EXPECT_GE(images, 7); // the toolbar's buttons
-    ASSERT_FALSE(links.isEmpty());
-    for (const QString &link : links) {
-        ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
-        EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+}
+
+// The guide names the window's controls, menus and lists as the program shows them in the
+// guide's language: a translation that changes leaves no guide behind.
+TEST(HelpWindow, TheGuideNamesWhatTheProgramShowsInItsLanguage)
+{
+    struct Shown
+    {
+        const char *context;
+        const char *text;
+    };
+    const Shown shown[] = {
+        {"MainWindow", "NOTES A ECHEANCES"},
+        {"MainWindow", "&Fermer la fenetre"},
+        {"MainWindow", "Impression des notes"},
+        {"MainWindow", "Toutes les Notes"},
+        {"MainWindow", "Échéance suivante"},
+        {"MainWindow", "Ne plus rappeler"},
+        {"DueDates", "Dans une heure"},
+        {"Repetition", "Chaque mois"},
+        {"TrayIcon", "Afficher Tavirel"},
+        {"TrayIcon", "Quitter"},
+        {"OtherVersionsWindow", "Garder les deux"},
+        {"OtherVersionsWindow", "&Régler cette version"},
+    };
+    for (const QString &language : guideLanguages()) {
+        QTranslator program;
+        QTranslator qt;
+        ASSERT_TRUE(installTranslations(language, QStringLiteral(TAVIREL_BUILT_PROGRAM_FOLDER),
+                                        program, qt))
+            << nameOf(language);
+        HelpWindow window(nullptr, language);
+        EXPECT_EQ(window.windowTitle(),
+                  QCoreApplication::translate("HelpWindow", "Aide de Tavirel"));
+        const QString text = textOf(window)->toPlainText().simplified();
+        for (const Shown &s : shown) {
+            const QString words = QCoreApplication::translate(s.context, s.text).remove(u'&');
+            EXPECT_TRUE(text.contains(words)) << nameOf(language) << ": " << words.toStdString();
+        }
+        QCoreApplication::removeTranslator(&program);
+        QCoreApplication::removeTranslator(&qt);
     }
 }
 

@@ -30,7 +30,7 @@ TEST(MainWindowDates, AGermanDesktopWritesDatesWithSlashes)
 
     MainWindowFixture f;
     // As the program's start builds it.
-    f.fakes.services.dateLocale = programDateLocale();
+    f.fakes.services.dateLocale = programDateLocale(QStringLiteral("de"));
     ASSERT_EQ(f.fakes.services.dateLocale.longMonthNames.value(11), QStringLiteral("Dezember"));
     f.fakes.clock.setDate(QDate(2027, 12, 20));
     // A settings file an earlier build wrote under de_DE.

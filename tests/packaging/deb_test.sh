@@ -32,6 +32,7 @@ for file in ./usr/bin/tavirel "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/tavirel/rappel.wav \
             ./usr/lib/tavirel/tavirel-window.so ./usr/share/man/man1/tavirel.1 \
+            ./usr/share/man/fr/man1/tavirel.1 ./usr/share/man/de/man1/tavirel.1 \
             ./usr/share/bash-completion/completions/tavirel; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -36,8 +36,14 @@ expected=(
 )
 # The translations of the shipped languages (the third argument, by semicolons).
 IFS=';' read -r -a languages <<<"${3:-}"
+# The manual page in French and in every shipped language beside English, which is in man1.
+manual_languages=(fr)
 for language in "${languages[@]}"; do
   expected+=("share/tavirel/translations/tavirel_$language.qm")
+  [ "$language" = en ] || manual_languages+=("$language")
+done
+for language in "${manual_languages[@]}"; do
+  expected+=("share/man/$language/man1/tavirel.1")
 done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
@@ -96,8 +102,19 @@ fi
 
 # The manual page renders without a warning; the completion is a bash script that completes
 # the program's options.
-warnings="$(groff -k -man -ww -Tutf8 -z "$prefix/share/man/man1/tavirel.1" 2>&1)"
-[ -z "$warnings" ] || fail "the installed manual page has warnings: $warnings"
+for page in "$prefix"/share/man/man1/tavirel.1 "$prefix"/share/man/*/man1/tavirel.1; do
+  warnings="$(groff -k -man -ww -Tutf8 -z "$page" 2>&1)"
+  [ -z "$warnings" ] || fail "the installed manual page $page has warnings: $warnings"
+done
+# man finds each reader the page in their language, and the English one for any other.
+if command -v man >/dev/null; then
+  for reader in en_US:man1 de_DE:de/man1 fr_FR:fr/man1 C:man1; do
+    found="$(env -u LANGUAGE -u LC_MESSAGES LC_ALL="${reader%%:*}.UTF-8" \
+      MANPATH="$prefix/share/man" man -w tavirel 2>&1)"
+    [ "$found" = "$prefix/share/man/${reader#*:}/tavirel.1" ] ||
+      fail "man under ${reader%%:*} finds $found"
+  done
+fi
 bash -n "$prefix/share/bash-completion/completions/tavirel" || fail "the completion is no bash script"
 grep -q 'complete -F _tavirel tavirel' "$prefix/share/bash-completion/completions/tavirel" ||
   fail "the completion is not for tavirel"

@@ -50,17 +50,31 @@ bool fitsWindows1252(const QStringList &texts)
     return true;
 }
 
+DateLocale namesOf(const QLocale &locale)
+{
+    DateLocale names;
+    names.shortMonthNames = monthNames(locale, QLocale::ShortFormat);
+    names.longMonthNames = monthNames(locale, QLocale::LongFormat);
+    names.shortDayNames = dayNames(locale, QLocale::ShortFormat);
+    names.longDayNames = dayNames(locale, QLocale::LongFormat);
+    return names;
+}
+
+// The names reach the calendar's header and the notes files' code page: a locale whose names
+// that code page cannot hold is not used at all, so that names stay in one language.
+bool fitsWindows1252(const DateLocale &names)
+{
+    return fitsWindows1252(names.shortMonthNames) && fitsWindows1252(names.longMonthNames) &&
+           fitsWindows1252(names.shortDayNames) && fitsWindows1252(names.longDayNames);
+}
+
 } // namespace
 
 DateLocale frenchDateLocale()
 {
-    const QLocale french(QLocale::French, QLocale::France);
-    DateLocale locale;
-    locale.shortMonthNames = monthNames(french, QLocale::ShortFormat);
-    locale.longMonthNames = monthNames(french, QLocale::LongFormat);
-    locale.shortDayNames = dayNames(french, QLocale::ShortFormat);
-    locale.longDayNames = dayNames(french, QLocale::LongFormat);
-    return locale;
+    // Every date field starts with these names: made once.
+    static const DateLocale french = namesOf(QLocale(QLocale::French, QLocale::France));
+    return french;
 }
 
 DateLocale dateLocaleFor(const QLocale &userLocale)
@@ -72,22 +86,31 @@ DateLocale dateLocaleFor(const QLocale &userLocale)
         !isNumericDayFirst(userLocale.dateFormat(QLocale::ShortFormat)))
         return frenchDateLocale();
 
-    DateLocale locale;
-    locale.shortMonthNames = monthNames(userLocale, QLocale::ShortFormat);
-    locale.longMonthNames = monthNames(userLocale, QLocale::LongFormat);
-    locale.shortDayNames = dayNames(userLocale, QLocale::ShortFormat);
-    locale.longDayNames = dayNames(userLocale, QLocale::LongFormat);
-    // The names reach the calendar's header and the notes files' code page: a locale
-    // whose names that code page cannot hold is not used at all, so names stay in one language.
-    if (!fitsWindows1252(locale.shortMonthNames) || !fitsWindows1252(locale.longMonthNames) ||
-        !fitsWindows1252(locale.shortDayNames) || !fitsWindows1252(locale.longDayNames))
-        return frenchDateLocale();
+    const DateLocale locale = namesOf(userLocale);
+    return fitsWindows1252(locale) ? locale : frenchDateLocale();
+}
+
+DateLocale interfaceDateLocale(const QString &language, const QLocale &userLocale)
+{
+    const DateLocale french = frenchDateLocale();
+    DateLocale locale = french;
+    if (!language.isEmpty()) {
+        const DateLocale names = namesOf(QLocale(language));
+        if (fitsWindows1252(names))
+            locale = names;
+    }
+    locale.typedMonthNames = {french.shortMonthNames};
+    for (const QStringList &names :
+         {locale.shortMonthNames, dateLocaleFor(userLocale).shortMonthNames}) {
+        if (!locale.typedMonthNames.contains(names))
+            locale.typedMonthNames << names;
+    }
     return locale;
 }
 
-DateLocale programDateLocale()
+DateLocale programDateLocale(const QString &language)
 {
-    return dateLocaleFor(QLocale::system());
+    return interfaceDateLocale(language, QLocale::system());
 }
 
 } // namespace tavirel

@@ -3,6 +3,8 @@
 #include "core/common/error.h"
 #include "core/text/decimal.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tavirel {
@@ -93,16 +95,22 @@ FieldReading readNumber(const QString &token, int low, int high)
 }
 
 // A month name is matched on its first three letters at most; the earliest month whose
-// abbreviated name starts with them wins, so a lone J is January.
+// abbreviated name starts with them wins, so a lone J is January. Each list of names is tried
+// in turn: a later one only reads letters that no earlier one knows.
 FieldReading readMonthName(QString &token, const DateLocale &locale)
 {
     token.truncate(3);
     FieldReading reading;
-    for (int month = 0; month < 12; ++month) {
-        const QString name = locale.shortMonthNames.value(month);
-        if (!name.isEmpty() && asciiUpper(name.left(token.size())) == token) {
-            reading.value = month + 1;
-            return reading;
+    const QList<QStringList> lists = locale.typedMonthNames.isEmpty()
+                                         ? QList<QStringList>{locale.shortMonthNames}
+                                         : locale.typedMonthNames;
+    for (const QStringList &names : lists) {
+        for (int month = 0; month < 12; ++month) {
+            const QString name = names.value(month);
+            if (!name.isEmpty() && asciiUpper(name.left(token.size())) == token) {
+                reading.value = month + 1;
+                return reading;
+            }
         }
     }
     reading.malformed = true;
@@ -122,20 +130,21 @@ FieldReading readYear(const QString &token, const QDate &today)
     return reading;
 }
 
-QString quoted(const QString &text)
+// The date field's messages are written in English, as its calendar's day names are.
+QString invalidDate(const QString &upperText)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QCoreApplication::translate("DateText", "Invalid Date \"%1\"").arg(upperText);
 }
 
 QString fieldError(Field field, const QString &token)
 {
     switch (field) {
     case Field::Day:
-        return QStringLiteral("Invalid Day ") + quoted(token);
+        return QCoreApplication::translate("DateText", "Invalid Day \"%1\"").arg(token);
     case Field::Month:
-        return QStringLiteral("Invalid Month ") + quoted(token);
+        return QCoreApplication::translate("DateText", "Invalid Month \"%1\"").arg(token);
     case Field::Year:
-        return QStringLiteral("Invalid Year ") + quoted(token);
+        return QCoreApplication::translate("DateText", "Invalid Year \"%1\"").arg(token);
     }
     return QString();
 }
@@ -186,7 +195,7 @@ ValidatedDate validateDateText(const QString &text, const DateTextSettings &sett
 {
     if (text.isEmpty()) {
         if (!settings.allowBlank)
-            throw Error(QStringLiteral("Blank Date not Allowed"));
+            throw Error(QCoreApplication::translate("DateText", "Blank Date not Allowed"));
         return {};
     }
     if (text == settings.todayString)
@@ -229,8 +238,7 @@ ValidatedDate validateDateText(const QString &text, const DateTextSettings &sett
             tokens.removeFirst();
         }
         if (inError || reading.malformed) {
-            throw Error(token.isEmpty() ? QStringLiteral("Invalid Date ") + quoted(upper)
-                                        : fieldError(field, token));
+            throw Error(token.isEmpty() ? invalidDate(upper) : fieldError(field, token));
         }
         switch (field) {
         case Field::Day:
@@ -246,7 +254,7 @@ ValidatedDate validateDateText(const QString &text, const DateTextSettings &sett
     }
 
     if (year < 1 || year > 9999 || !QDate::isValid(int(year), int(month), int(day)))
-        throw Error(QStringLiteral("Invalid Date ") + quoted(upper));
+        throw Error(invalidDate(upper));
     const QDate date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
     return {date, writeDateText(date, settings.dateFormat, locale)};
 }

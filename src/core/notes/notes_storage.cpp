@@ -78,8 +78,11 @@ constexpr int maximumWriteRounds = 3;
 void tellStandardError(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fputs((QStringLiteral("Tavirel : ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
-               stderr);
+    std::fputs(
+        (QCoreApplication::translate("NotesStorage", "Tavirel : %1").arg(text) + QLatin1Char('\n'))
+            .toLocal8Bit()
+            .constData(),
+        stderr);
     std::fflush(stderr);
 }
 

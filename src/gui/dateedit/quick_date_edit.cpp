@@ -13,7 +13,7 @@
 namespace tavirel {
 
 QuickDateEdit::QuickDateEdit(QWidget *parent)
-    : QLineEdit(parent), m_button(new DateButton(this)), m_locale(programDateLocale())
+    : QLineEdit(parent), m_button(new DateButton(this)), m_locale(frenchDateLocale())
 {
 }
 

@@ -20,8 +20,14 @@ const QColor kGray(0x80, 0x80, 0x80);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kBlack(0x00, 0x00, 0x00);
 
-// Fixed, whatever the locale.
-const char *const kDayNames[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+// Written in English, Sunday first, whatever the locale, and translated with the interface.
+const char *const kDayNames[7] = {QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Su"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Mo"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Tu"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "We"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Th"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Fr"),
+                                  QT_TRANSLATE_NOOP("tavirel::QuickDatePopup", "Sa")};
 
 QFont boldOf(const QFont &font)
 {
@@ -107,7 +113,9 @@ void QuickDatePopup::drawSelectedDay(int cell)
 
 QString QuickDatePopup::headerText() const
 {
-    return formatDate(m_currentDate, QStringLiteral("MMMM d, yyyy"), m_locale);
+    //: The calendar's header: the chosen day as a date pattern (d day, MMMM month's name, yyyy
+    //: year, 'quoted' words), short enough for the header between the month buttons.
+    return formatDate(m_currentDate, tr("MMMM d, yyyy"), m_locale);
 }
 
 bool QuickDatePopup::holdsDay(int cell) const
@@ -141,7 +149,7 @@ void QuickDatePopup::paintEvent(QPaintEvent *)
     for (int column = 1; column <= 7; ++column) {
         painter.drawText(m_layout.dayNameBox(column),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromLatin1(kDayNames[column - 1]));
+                         tr(kDayNames[column - 1]));
     }
     painter.setPen(kGray);
     painter.drawLine(4, 2 * rowHeight - 1, 21 * u + 3, 2 * rowHeight - 1);

@@ -1,6 +1,7 @@
 #include "gui/help/help_window.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,14 +13,22 @@
 
 namespace tavirel {
 
-const QString HelpWindow::guideSource = QStringLiteral("qrc:/help/guide.html");
+QString HelpWindow::guideSource(const QString &language)
+{
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral("/help/guide_%1.html").arg(language);
+        if (QFile::exists(QLatin1Char(':') + translated))
+            return QStringLiteral("qrc:") + translated;
+    }
+    return QStringLiteral("qrc:/help/guide.html");
+}
 
-HelpWindow *HelpWindow::showGuide(QWidget *owner)
+HelpWindow *HelpWindow::showGuide(QWidget *owner, const QString &language)
 {
     HelpWindow *window =
         owner ? owner->findChild<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window)
-        window = new HelpWindow(owner);
+        window = new HelpWindow(owner, language);
     window->show();
     if (window->isMinimized())
         window->showNormal();
@@ -28,7 +37,7 @@ HelpWindow *HelpWindow::showGuide(QWidget *owner)
     return window;
 }
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide de Tavirel"));
@@ -43,7 +52,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // The guide links only to its own sections.
     m_text->setOpenLinks(true);
     m_text->setOpenExternalLinks(false);
-    m_text->setSource(QUrl(guideSource));
+    m_text->setSource(QUrl(guideSource(language)));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({190, 490});

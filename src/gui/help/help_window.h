@@ -17,14 +17,15 @@ class HelpWindow final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpWindow)
 public:
-    // Where the guide lies in the resources.
-    static const QString guideSource;
+    // Where the guide in `language` ("de", "pt_BR"; empty for French) lies in the resources:
+    // the French guide when there is none in that language.
+    static QString guideSource(const QString &language);
 
     // The guide's window over `owner`, made the first time and brought forward afterwards:
     // one per owner, closed with it.
-    static HelpWindow *showGuide(QWidget *owner);
+    static HelpWindow *showGuide(QWidget *owner, const QString &language = QString());
 
-    explicit HelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr, const QString &language = QString());
     ~HelpWindow() override;
 
     // The contents' entries, in order, and the section each one goes to.

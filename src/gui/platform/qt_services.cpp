@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace tavirel {
 
 QString programTitle()
@@ -152,6 +154,8 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
     return FontColourDialog::getFontAndColour(initial, dialogParent());
 }
 
+QtShell::QtShell(QString language) : m_language(std::move(language)) {}
+
 void QtShell::openUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);
@@ -159,7 +163,7 @@ void QtShell::openUrl(const QUrl &url)
 
 void QtShell::showGuide(QWidget *owner)
 {
-    HelpWindow::showGuide(owner);
+    HelpWindow::showGuide(owner, m_language);
 }
 
 void QtPause::pause(int milliseconds)

@@ -42,8 +42,14 @@ private:
 class QtShell final : public Shell
 {
 public:
+    // The guide is shown in the interface's language ("de"; empty for French).
+    explicit QtShell(QString language = QString());
+
     void openUrl(const QUrl &url) override;
     void showGuide(QWidget *owner) override;
+
+private:
+    QString m_language;
 };
 
 class QtPause final : public Pause

@@ -1,4 +1,6 @@
+#include "core/common/error.h"
 #include "core/dates/date_locale.h"
+#include "core/dates/date_text.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -45,13 +47,87 @@ TEST(DateLocale, TakesDayFirstLocalesAndFallsBackToFrench)
     }
 }
 
-TEST(DateLocale, ProgramLocaleHasEveryName)
+// The interface's language names the calendar's months; a typed month reads in French first,
+// so that whatever reads in French means the same month in every language, then in the
+// interface's language, then in the user's own locale.
+TEST(DateLocale, TypedMonthsReadInFrenchThenTheInterfacesLanguage)
 {
-    const DateLocale locale = programDateLocale();
-    EXPECT_EQ(locale.shortMonthNames.size(), 12);
-    EXPECT_EQ(locale.longMonthNames.size(), 12);
-    EXPECT_EQ(locale.shortDayNames.size(), 7);
-    EXPECT_EQ(locale.longDayNames.size(), 7);
+    struct Case
+    {
+        const char *language; // the interface's; empty for French
+        const char *system;   // the user's locale
+        const char *typed;
+        int month; // 0: refused
+    };
+    const Case cases[] = {
+        {"", "fr_FR", "3 mars", 3},
+        {"", "fr_FR", "3 jul", 0},   // French has juin and juil. only
+        {"", "de_DE", "3 dez", 12},  // the user's own locale after French
+        {"", "de_DE", "3 ma", 3},    // mars, before the German Mai
+        {"en", "en_US", "3 jul", 7}, // July: French knows no "JUL"
+        {"en", "en_US", "3 ju", 6},  // June in both
+        {"en", "en_US", "3 aug 2027", 8},
+        {"en", "C", "3 mars", 3}, // French names in every language
+        {"de", "de_DE", "3 okt", 10},
+        {"de", "de_DE", "3 ma", 3}, // French mars comes first
+        {"de", "de_DE", "3 mai", 5},
+        {"de", "de_DE", "3 märz", 0}, // the accent ends the name: "M", then "RZ" for the year
+        {"es", "es_ES", "3 j", 1},    // janvier, although the Spanish J would be junio
+        {"es", "es_ES", "3 enero", 1},
+        {"es", "es_ES", "3 agosto", 8},
+        {"es", "en_US", "3 dic", 12},
+        {"it", "it_IT", "3 g", 1},
+        {"it", "it_IT", "3 giugno", 6},
+        {"it", "it_IT", "3 lug", 7},
+        {"pt_BR", "pt_BR", "3 set", 9},
+        {"pt_BR", "pt_BR", "3 out 2027", 10},
+        {"pt_BR", "pt_BR", "3 fev", 2},
+        {"pt_BR", "pt_BR", "3 março", 0},
+        {"ru", "ru_RU", "3 oct", 10}, // Cyrillic names: French alone
+    };
+    const QDate today(2027, 1, 15);
+    for (const Case &c : cases) {
+        const DateLocale locale = interfaceDateLocale(QString::fromLatin1(c.language),
+                                                      QLocale(QString::fromLatin1(c.system)));
+        const QString what = QStringLiteral("%1 on %2: %3")
+                                 .arg(QLatin1String(c.language), QLatin1String(c.system),
+                                      QString::fromUtf8(c.typed));
+        try {
+            const ValidatedDate date =
+                validateDateText(QString::fromUtf8(c.typed), DateTextSettings(), today, locale);
+            EXPECT_EQ(date.date.month(), c.month) << what.toStdString();
+            EXPECT_EQ(date.date.day(), 3) << what.toStdString();
+        } catch (const Error &) {
+            EXPECT_EQ(c.month, 0) << what.toStdString();
+        }
+    }
+}
+
+TEST(DateLocale, TheCalendarNamesMonthsInTheInterfacesLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *system;
+        const char *december;
+    };
+    const Case cases[] = {
+        {"", "fr_FR", "décembre"},      {"", "de_DE", "décembre"},   {"en", "fr_FR", "December"},
+        {"de", "en_US", "Dezember"},    {"es", "C", "diciembre"},    {"it", "it_IT", "dicembre"},
+        {"pt_BR", "pt_PT", "dezembro"}, {"ru", "ru_RU", "décembre"},
+    };
+    for (const Case &c : cases) {
+        const DateLocale locale = interfaceDateLocale(QString::fromLatin1(c.language),
+                                                      QLocale(QString::fromLatin1(c.system)));
+        EXPECT_EQ(locale.longMonthNames.value(11), QString::fromUtf8(c.december)) << c.language;
+        EXPECT_EQ(locale.shortMonthNames.size(), 12) << c.language;
+        EXPECT_EQ(locale.longDayNames.size(), 7) << c.language;
+        // Each list of names once, French first.
+        ASSERT_FALSE(locale.typedMonthNames.isEmpty());
+        EXPECT_EQ(locale.typedMonthNames.first(), frenchDateLocale().shortMonthNames);
+        for (qsizetype i = 0; i < locale.typedMonthNames.size(); ++i)
+            EXPECT_EQ(locale.typedMonthNames.indexOf(locale.typedMonthNames.at(i)), i);
+    }
 }
 
 } // namespace
