@@ -269,7 +269,7 @@ e 2 em caso de erro. Mais detalhes: man tavirel
     </message>
     <message>
         <source>Marron</source>
-        <translation>Castanho</translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>Vert</source>

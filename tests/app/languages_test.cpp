@@ -2,9 +2,12 @@
 // the files hold does not depend on the language.
 #include "app/fonts.h"
 #include "app/splash.h"
+#include "core/dates/date_locale.h"
 #include "core/language/language.h"
 #include "core/reminders/put_off.h"
 #include "gui/controls/page_control.h"
+#include "gui/dateedit/quick_date_edit.h"
+#include "gui/dateedit/quick_date_popup.h"
 #include "main_window_fixture.h"
 
 #include <QAbstractButton>
@@ -172,6 +175,8 @@ std::map<QString, QByteArray> filesAfterEdits(const QString &language)
 {
     const Language translations(language);
     MainWindowFixture fixture;
+    // The dates as the program's start reads them in that language.
+    fixture.fakes.services.dateLocale = tavirel::interfaceDateLocale(language, QLocale::system());
     fixture.writeQuietFiles();
     fixture.fakes.clock.set(QDateTime(QDate(2027, 1, 31), QTime(10, 30)));
     tavirel::MainWindow &window = fixture.start();
@@ -198,6 +203,49 @@ TEST_P(ShippedLanguage, FilesAreByteForByteTheFrenchOnes)
     ASSERT_TRUE(french.at(QStringLiteral("Tavirel.ini")).contains("RepN1=mois"));
     ASSERT_TRUE(french.at(QStringLiteral("Tavirel.ini")).contains("ReportN2=echeance"));
     EXPECT_EQ(filesAfterEdits(GetParam()), french);
+}
+
+// The widest of the calendar's headers over a year, and of its day names, in its bold font; and
+// the room the popup gives them.
+struct CalendarNeeds
+{
+    int header = 0;
+    int headerRoom = 0;
+    int dayName = 0;
+    int dayNameRoom = 0;
+};
+
+CalendarNeeds calendarNeeds(const QString &language)
+{
+    const Language translations(language);
+    tavirel::QuickDateEdit edit;
+    edit.setDateLocale(tavirel::interfaceDateLocale(language, QLocale::c()));
+    tavirel::QuickDatePopup popup(&edit);
+    QFont bold = tavirel::QuickDatePopup::calendarFont();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    CalendarNeeds needs;
+    needs.headerRoom = popup.layout().header(popup.width()).width();
+    needs.dayNameRoom = popup.layout().dayNameBox(1).width();
+    for (int month = 1; month <= 12; ++month) {
+        popup.goToDate(QDate(2027, month, 28));
+        needs.header = std::max(needs.header, metrics.horizontalAdvance(popup.headerText()));
+    }
+    for (int column = 1; column <= 7; ++column) {
+        needs.dayName = std::max(
+            needs.dayName, metrics.horizontalAdvance(tavirel::QuickDatePopup::dayName(column)));
+    }
+    return needs;
+}
+
+// The calendar keeps its size in every language: its header and day names need no more room
+// than the popup gives them, or than the French ones need.
+TEST_P(ShippedLanguage, TheCalendarsHeaderAndDayNamesFit)
+{
+    const CalendarNeeds french = calendarNeeds({});
+    const CalendarNeeds translated = calendarNeeds(GetParam());
+    EXPECT_LE(translated.header, std::max(translated.headerRoom, french.header));
+    EXPECT_LE(translated.dayName, std::max(translated.dayNameRoom, french.dayName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, ShippedLanguage,

@@ -118,6 +118,11 @@ QString QuickDatePopup::headerText() const
     return formatDate(m_currentDate, tr("MMMM d, yyyy"), m_locale);
 }
 
+QString QuickDatePopup::dayName(int column)
+{
+    return tr(kDayNames[column - 1]);
+}
+
 bool QuickDatePopup::holdsDay(int cell) const
 {
     return cell >= 1 && cell <= kCalendarCells && m_dayCells[cell - 1] != QStringLiteral("  ");
@@ -148,8 +153,7 @@ void QuickDatePopup::paintEvent(QPaintEvent *)
     painter.drawText(header, Qt::AlignCenter | Qt::TextSingleLine, headerText());
     for (int column = 1; column <= 7; ++column) {
         painter.drawText(m_layout.dayNameBox(column),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         tr(kDayNames[column - 1]));
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, dayName(column));
     }
     painter.setPen(kGray);
     painter.drawLine(4, 2 * rowHeight - 1, 21 * u + 3, 2 * rowHeight - 1);

@@ -59,6 +59,8 @@ public:
     bool isTracking() const { return m_tracking; }
     const std::array<QString, kCalendarCells> &dayCells() const { return m_dayCells; }
     QString headerText() const;
+    // The name over a column of days, 1 (Sunday) to 7.
+    static QString dayName(int column);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
