@@ -1122,7 +1122,7 @@ und 2 bei einem Fehler. Mehr dazu: man tavirel
     </message>
     <message>
         <source>Autres versions des notes…</source>
-        <translation>Andere Fassungen der Notizen …</translation>
+        <translation>Andere Fassungen der Notizen…</translation>
     </message>
     <message>
         <source>Quitter</source>

@@ -101,6 +101,25 @@ TEST(HelpWindow, EachLanguageHasItsGuideWithTheSameSections)
         EXPECT_EQ(window.contents().size(), frenchAnchors.size()) << nameOf(language);
         EXPECT_NE(window.contents(), french.contents()) << nameOf(language);
     }
+}
+
+// The contents' entries show whole in every language: the list is as wide as the longest.
+TEST(HelpWindow, EveryContentsEntryShowsWhole)
+{
+    for (const QString &language : guideLanguages()) {
+        HelpWindow window(nullptr, language);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QListWidget *contents = contentsOf(window);
+        for (int row = 0; row < contents->count(); ++row) {
+            const QRect entry = contents->visualItemRect(contents->item(row));
+            const int needed =
+                contents->fontMetrics().horizontalAdvance(contents->item(row)->text());
+            EXPECT_LE(needed, contents->viewport()->width() - entry.left())
+                << nameOf(language) << ": " << contents->item(row)->text().toStdString();
+        }
+        EXPECT_GE(textOf(window)->width(), 480) << nameOf(language);
+    }
     // A language without a guide of its own has the French one.
     EXPECT_EQ(HelpWindow::guideSource(QStringLiteral("nl")),
               QStringLiteral("qrc:/help/guide.html"));

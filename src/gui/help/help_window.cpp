@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace tavirel {
 
 QString HelpWindow::guideSource(const QString &language)
@@ -42,7 +44,6 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(paren
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide de Tavirel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(680, 460);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     m_contents = new QListWidget(splitter);
@@ -55,13 +56,19 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(paren
     m_text->setSource(QUrl(guideSource(language)));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({190, 490});
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
 
     fillContents();
+    // The contents as wide as their longest entry, whatever the guide's language; the text
+    // keeps its width beside them.
+    const int contentsWidth =
+        std::max(190, m_contents->sizeHintForColumn(0) + 2 * m_contents->frameWidth() + 8);
+    const int textWidth = 490;
+    splitter->setSizes({contentsWidth, textWidth});
+    resize(contentsWidth + textWidth + 2 * 4 + splitter->handleWidth(), 460);
     // Moving through the contents with the keyboard, or clicking an entry again after
     // scrolling away from it, both go to the entry's section.
     connect(m_contents, &QListWidget::currentRowChanged, this, &HelpWindow::showSection);
