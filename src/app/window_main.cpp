@@ -92,9 +92,8 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
 {
     QApplication app(start.argc, start.argv);
     // Another language than French is in place before any text is made; French, the texts as
-    // written, loads nothing here.
-    // When the program's translation is missing the window stays French, its guide and dates
-    // too.
+    // written, loads nothing here. Without the program's translation file the window stays
+    // French, its guide and its dates' names too.
     QTranslator programTexts;
     QTranslator qtTexts;
     const QString language =
@@ -122,9 +121,8 @@ extern "C" __attribute__((visibility("default"))) int tavirelRunWindow(WindowSta
     QtPause pause;
     QtTrayIcon tray;
     QtPrinting printing;
-    Services services{clock,    dialogs,    alarm,
-                      shell,    pause,      tray,
-                      printing, dataFolder, programDateLocale(language)};
+    const DateLocale dateNames = programDateLocale(language);
+    Services services{clock, dialogs, alarm, shell, pause, tray, printing, dataFolder, dateNames};
     // Help files are the program's, beside it wherever the notes are kept.
     services.helpFolder = start.programFolder;
     // Nothing of the session bus is touched before the window first hides.

@@ -78,11 +78,9 @@ constexpr int maximumWriteRounds = 3;
 void tellStandardError(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fputs(
-        (QCoreApplication::translate("NotesStorage", "Tavirel : %1").arg(text) + QLatin1Char('\n'))
-            .toLocal8Bit()
-            .constData(),
-        stderr);
+    const QString line =
+        QCoreApplication::translate("NotesStorage", "Tavirel : %1").arg(text) + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
