@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Reads the running program's due message, its buttons, the due list and the toolbar through
-AT-SPI and compares them with the texts of one language.
+"""Reads the running program's due message, its buttons, the due list, the toolbar and the user
+guide through AT-SPI and compares them with the texts of one language.
 
 Usage: languages_atspi_test.py de|en|C  (the program runs already, on $DISPLAY, with its note 3
 due tomorrow and titled "Demain")."""
@@ -19,6 +19,9 @@ TEXTS = {
         "due list": "Notes à échéance",
         "row": "Note 3 : Demain, à échéance",
         "toolbar": "Configurer le rappel avant échéance",
+        "help": "Aide du programme",
+        "guide": "Aide de Tavirel",
+        "sections": ["La fenêtre", "Les notes", "Échéances et rappel"],
     },
     "de": {
         "message": "Mindestens 1 Notiz ist fällig",
@@ -26,6 +29,9 @@ TEXTS = {
         "due list": "Fällige Notizen",
         "row": "Notiz 3: Demain, fällig",
         "toolbar": "Erinnerung vor Fälligkeit einstellen",
+        "help": "Programmhilfe",
+        "guide": "Tavirel-Hilfe",
+        "sections": ["Das Fenster", "Die Notizen", "Fälligkeit und Erinnerung"],
     },
     "en": {
         "message": "You have at least 1 note due",
@@ -33,6 +39,9 @@ TEXTS = {
         "due list": "Due notes",
         "row": "Note 3: Demain, due",
         "toolbar": "Set the reminder before the due date",
+        "help": "Program help",
+        "guide": "Tavirel Help",
+        "sections": ["The window", "The notes", "Due dates and reminders"],
     },
 }
 language = sys.argv[1]
@@ -89,6 +98,19 @@ if len(rows) != 7 or rows[2] != texts["row"]:
 if find(frame, texts["toolbar"], pyatspi.ROLE_PUSH_BUTTON) is None:
     names = [o.name for o in walk(frame) if role(o) == pyatspi.ROLE_PUSH_BUTTON and showing(o)]
     fail(f"no toolbar button '{texts['toolbar']}' among {names}")
+
+# The user guide, from the toolbar's help button, in the same language.
+helper = find(frame, texts["help"], pyatspi.ROLE_PUSH_BUTTON)
+if helper is None or not press(helper):
+    fail(f"no help button '{texts['help']}' to press")
+else:
+    guide = wait_for(lambda: find(app, texts["guide"]), 10)
+    if guide is None:
+        fail(f"no guide window '{texts['guide']}'")
+    else:
+        sections = [o.name for o in walk(guide) if role(o) == pyatspi.ROLE_LIST_ITEM]
+        if sections[:3] != texts["sections"]:
+            fail(f"the guide's contents read {sections}")
 if not failures:
-    print(f"{language}: the due message, the due list and the toolbar speak it")
+    print(f"{language}: the due message, the due list, the toolbar and the guide speak it")
 sys.exit(1 if failures else 0)

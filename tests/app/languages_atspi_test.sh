@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on the test display under a German, an English and a C locale, with the
 # translations beside it as a build has them, and reads through AT-SPI, as a screen reader does,
-# that its due message, the message's buttons, the due list and the toolbar speak the language.
+# that its due message, the message's buttons, the due list, the toolbar and the user guide speak
+# the language.
 # Usage: languages_atspi_test.sh <path of the tavirel executable>
 set -uo pipefail
 if [ "${TAVIREL_HAVE_DISPLAY:-}" != 1 ]; then
