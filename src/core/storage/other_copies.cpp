@@ -2,13 +2,10 @@
 
 #include "core/storage/name_reader.h"
 #include "core/storage/recovery.h"
-#include "core/storage/safe_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace tavirel {
 
@@ -48,7 +45,8 @@ bool isBracketedName(QStringView name, const QString &base, const QString &suffi
     return at > 0;
 }
 
-const QString settledMark = QStringLiteral(" (réglé");
+const QString settledWord = QStringLiteral("réglé");
+const QString settledMark = QStringLiteral(" (") + settledWord;
 
 // "X (réglé).not" and "X (réglé 2).not": settled already.
 bool isSettledName(QStringView name, const QString &suffix)
@@ -114,14 +112,7 @@ QStringList findOtherVersions(const QString &folder, const QStringList &fileName
 
 QString settledCopyName(const QString &fileName, int attempt)
 {
-    const QFileInfo file(fileName);
-    QString name = file.completeBaseName() + settledMark;
-    if (attempt > 1)
-        name += u' ' + QString::number(attempt);
-    name += u')';
-    if (!file.suffix().isEmpty())
-        name += u'.' + file.suffix();
-    return name;
+    return bracketedFileName(fileName, settledWord, attempt);
 }
 
 Trash desktopTrash()
@@ -133,26 +124,12 @@ PutAway putAwaySettledCopy(const QString &path, const Trash &trash)
 {
     if (trash(path))
         return {PutAway::Way::Trash, {}};
-    const QFileInfo file(path);
-    const QByteArray from = QFile::encodeName(file.absoluteFilePath());
-    for (int attempt = 1; attempt <= 999; ++attempt) {
-        const QString target =
-            file.absoluteDir().filePath(settledCopyName(file.fileName(), attempt));
-        const QByteArray to = QFile::encodeName(target);
-        bool linked = false;
-        int error = nameWithoutReplacing(from, to, linked);
-        if (error == 0 && linked && ::unlink(from.constData()) != 0) {
-            ::unlink(to.constData());
-            break;
-        }
-        if (error == 0) {
-            syncFolder(file.absolutePath());
-            return {PutAway::Way::Renamed, target};
-        }
-        if (error != EEXIST)
-            break;
-    }
-    return {};
+    const QString name = QFileInfo(path).fileName();
+    const QString renamed =
+        renameBeside(path, [&](int attempt) { return settledCopyName(name, attempt); });
+    if (renamed.isEmpty())
+        return {};
+    return {PutAway::Way::Renamed, renamed};
 }
 
 } // namespace tavirel

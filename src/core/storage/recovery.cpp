@@ -67,12 +67,12 @@ QString taggedFileName(const QString &fileName, const QString &tag, int attempt)
     return name;
 }
 
-QString renameBeside(const QString &path, const QString &fileName, const QString &tag)
+QString renameBeside(const QString &path, const std::function<QString(int attempt)> &nameFor)
 {
     const QFileInfo file(path);
     const QByteArray from = QFile::encodeName(file.absoluteFilePath());
     for (int attempt = 1; attempt <= maximumAttempts; ++attempt) {
-        const QString target = file.absoluteDir().filePath(taggedFileName(fileName, tag, attempt));
+        const QString target = file.absoluteDir().filePath(nameFor(attempt));
         const QByteArray to = QFile::encodeName(target);
         bool linked = false;
         int error = nameWithoutReplacing(from, to, linked);
@@ -91,16 +91,26 @@ QString renameBeside(const QString &path, const QString &fileName, const QString
     return QString();
 }
 
-QString conflictCopyName(const QString &fileName, const QString &minute, int attempt)
+QString renameBeside(const QString &path, const QString &fileName, const QString &tag)
+{
+    return renameBeside(path, [&](int attempt) { return taggedFileName(fileName, tag, attempt); });
+}
+
+QString bracketedFileName(const QString &fileName, const QString &words, int attempt)
 {
     const QFileInfo file(fileName);
-    QString name = file.completeBaseName() + QStringLiteral(" (conflit ") + minute;
+    QString name = file.completeBaseName() + QStringLiteral(" (") + words;
     if (attempt > 1)
         name += QLatin1Char(' ') + QString::number(attempt);
     name += QLatin1Char(')');
     if (!file.suffix().isEmpty())
         name += QLatin1Char('.') + file.suffix();
     return name;
+}
+
+QString conflictCopyName(const QString &fileName, const QString &minute, int attempt)
+{
+    return bracketedFileName(fileName, QStringLiteral("conflit ") + minute, attempt);
 }
 
 QString recoveryFileName(const QString &fileName, const QDate &day, int attempt)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavirel {
 
 // How reading one of the two data files at start-up went.
@@ -28,10 +30,16 @@ bool isThere(const QString &path);
 // file the program sets beside a data file is named this way.
 QString taggedFileName(const QString &fileName, const QString &tag, int attempt);
 
-// Moves the file at path, in its own folder, to the first name taggedFileName gives for
-// fileName and tag that nothing has yet, never replacing a file. Gives the new path, or an
-// empty text when the file could not be moved.
+// Moves the file at path, in its own folder, to the first name that nothing has yet among those
+// nameFor gives for attempts 1, 2..., never replacing a file. Gives the new path, or an empty
+// text when the file could not be moved.
+QString renameBeside(const QString &path, const std::function<QString(int attempt)> &nameFor);
+// The same with the names taggedFileName gives for fileName and tag.
 QString renameBeside(const QString &path, const QString &fileName, const QString &tag);
+
+// "fileName" with words in brackets before its suffix, and from the second attempt on a number
+// after them: ("Notes.not", "réglé", 2) gives "Notes (réglé 2).not".
+QString bracketedFileName(const QString &fileName, const QString &words, int attempt);
 
 // The name under which a run's version of the file "fileName" is kept when another program
 // changed the file meanwhile: ("Notes.not", "2026-12-16 14-03", 2) gives
