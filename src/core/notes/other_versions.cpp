@@ -138,9 +138,7 @@ void OtherVersions::find(bool knowCommon)
         if (ownFiles.contains(path))
             continue;
         there << path;
-        const auto known = std::find_if(m_copies.begin(), m_copies.end(),
-                                        [&path](const Copy &c) { return c.path == path; });
-        if (known != m_copies.end()) {
+        if (Copy *known = copyAt(path)) {
             const QFileInfo file(path);
             if (known->unreadable &&
                 (file.size() != known->unreadSize || file.lastModified() != known->unreadTime)) {
@@ -161,6 +159,13 @@ void OtherVersions::find(bool knowCommon)
     m_copies.removeIf([&there](const Copy &c) { return !there.contains(c.path); });
     if (m_copies.size() != before)
         Q_EMIT pendingChanged();
+}
+
+OtherVersions::Copy *OtherVersions::copyAt(const QString &path)
+{
+    const auto found = std::find_if(m_copies.begin(), m_copies.end(),
+                                    [&path](const Copy &c) { return c.path == path; });
+    return found == m_copies.end() ? nullptr : &*found;
 }
 
 OtherVersions::Contents OtherVersions::read(const Copy &copy) const
@@ -289,11 +294,6 @@ void OtherVersions::examine()
     for (const Copy &copy : std::as_const(m_copies))
         if (!copy.examined)
             toExamine << copy.path;
-    const auto copyAt = [this](const QString &path) -> Copy * {
-        const auto found = std::find_if(m_copies.begin(), m_copies.end(),
-                                        [&path](const Copy &c) { return c.path == path; });
-        return found == m_copies.end() ? nullptr : &*found;
-    };
     QStringList notices;
     bool waiting = false;
     bool tookSome = false;
@@ -376,9 +376,8 @@ void OtherVersions::examine()
 
 void OtherVersions::settle(const QString &path, const QHash<int, NoteChoice> &choices)
 {
-    const auto copy = std::find_if(m_copies.begin(), m_copies.end(),
-                                   [&path](const Copy &c) { return c.path == path; });
-    if (copy == m_copies.end())
+    Copy *copy = copyAt(path);
+    if (!copy)
         return;
     const Contents contents = read(*copy);
     if (!contents.read)

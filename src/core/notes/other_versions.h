@@ -151,6 +151,8 @@ private:
         Settings settings;
     };
     void find(bool knowCommon);
+    // The copy found at path; null when there is none (any more).
+    Copy *copyAt(const QString &path);
     Contents read(const Copy &copy) const;
     NoteComparisons compare(const Copy &copy, const Contents &contents) const;
     void take(const Copy &copy, const Contents &contents, int k);
