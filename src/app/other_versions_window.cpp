@@ -1,5 +1,6 @@
 #include "app/other_versions_window.h"
 
+#include "core/dates/date_text.h"
 #include "gui/platform/error_guard.h"
 #include "ui_other_versions_window.h"
 
@@ -45,7 +46,7 @@ QString versionTitle(const OtherVersions::Version &version)
              version.settings
                  ? QCoreApplication::translate("OtherVersionsWindow", "titres et échéances")
                  : QCoreApplication::translate("OtherVersionsWindow", "textes des notes"),
-             version.modified.toString(QStringLiteral("dd/MM/yyyy")),
+             version.modified.toString(storedDateFormat()),
              version.modified.toString(QStringLiteral("HH:mm")));
 }
 

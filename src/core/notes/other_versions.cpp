@@ -1,6 +1,7 @@
 #include "core/notes/other_versions.h"
 
 #include "core/common/error.h"
+#include "core/dates/date_text.h"
 #include "core/notes/notes_model.h"
 #include "core/storage/safe_file.h"
 
@@ -228,10 +229,9 @@ void OtherVersions::take(const Copy &copy, const Contents &contents, int k)
 void OtherVersions::keepBoth(const Copy &copy, const Contents &contents, int k)
 {
     const QFileInfo file(copy.path);
-    const QString from =
-        QCoreApplication::translate("OtherVersions", "%1, enregistrée le %2 à %3")
-            .arg(file.fileName(), file.lastModified().toString(QStringLiteral("dd/MM/yyyy")),
-                 file.lastModified().toString(QStringLiteral("HH:mm")));
+    const QString from = QCoreApplication::translate("OtherVersions", "%1, enregistrée le %2 à %3")
+                             .arg(file.fileName(), file.lastModified().toString(storedDateFormat()),
+                                  file.lastModified().toString(QStringLiteral("HH:mm")));
     QString line;
     QByteArray added;
     if (copy.settings) {

@@ -1,5 +1,7 @@
 #include "core/reminders/put_off.h"
 
+#include "core/dates/date_text.h"
+
 #include <QCoreApplication>
 
 namespace tavirel {
@@ -8,9 +10,9 @@ namespace {
 
 // Plain ASCII, one form whatever the locale: the file is read by other programs, and a value
 // typed by hand is easy to get right.
-const QString putOffFormat = QStringLiteral("dd/MM/yyyy HH:mm");
-const QString untilDateChangesValue = QStringLiteral("echeance");
 const QString timeFormat = QStringLiteral("HH:mm");
+const QString putOffFormat = storedDateFormat() + QLatin1Char(' ') + timeFormat;
+const QString untilDateChangesValue = QStringLiteral("echeance");
 
 } // namespace
 
@@ -50,7 +52,7 @@ std::optional<PutOff> putOffFromStored(QStringView stored)
     const QStringList parts = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2)
         return std::nullopt;
-    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("dd/MM/yyyy"));
+    const QDate date = QDate::fromString(parts.at(0), storedDateFormat());
     const QTime time = QTime::fromString(parts.at(1), timeFormat);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
@@ -73,7 +75,7 @@ QString putOffPhrase(const PutOff &putOff)
     if (putOff.untilDateChanges())
         return QCoreApplication::translate("PutOff", "rappel arrêté");
     const QDateTime until = putOff.until.toLocalTime();
-    const QString day = until.date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString day = until.date().toString(storedDateFormat());
     if (until == until.date().startOfDay())
         return QCoreApplication::translate("PutOff", "reporté au %1").arg(day);
     return QCoreApplication::translate("PutOff", "reporté au %1 à %2")

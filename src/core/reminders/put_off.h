@@ -47,13 +47,13 @@ bool putOffHolds(const PutOff &putOff, const QString &putOffDueDate, const QStri
 // 03/01/2027" for the start of a day, "rappel arrêté" until the due date changes.
 QString putOffPhrase(const PutOff &putOff);
 
-// The local moment of `time` on `date`; a time the clocks skip that night comes an hour later,
-// at the first valid time after the skip.
-QDateTime localMoment(const QDate &date, const QTime &time);
-
 // The same in the few letters a due-list row has room for, seen from `today`: "à 15:30" the
 // same day, "le 03/01" for the start of another day, "le 03/01 à 15:30", "arrêté".
 QString putOffShortPhrase(const PutOff &putOff, const QDate &today);
+
+// The local moment of `time` on `date`; a time the clocks skip that night comes an hour later,
+// at the first valid time after the skip.
+QDateTime localMoment(const QDate &date, const QTime &time);
 
 // A note's time of day on its due date, as the settings file keeps it: "HH:mm" (24 hours).
 // A value that does not read (an hour of 25, letters) reads as none.
