@@ -36,11 +36,10 @@ constexpr std::chrono::seconds quitLimit{30};
 
 void tell(const QString &text)
 {
-    for (const QString &line : text.split(u'\n'))
-        std::fputs((QCoreApplication::translate("Main", "tavirel : %1").arg(line) + u'\n')
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+    for (const QString &line : text.split(u'\n')) {
+        const QString said = QCoreApplication::translate("Main", "tavirel : %1").arg(line) + u'\n';
+        std::fputs(said.toLocal8Bit().constData(), stderr);
+    }
 }
 
 // Writes to standard output; false when that fails (a full disk, a closed pipe).
