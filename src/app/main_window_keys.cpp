@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/about_texts.h"
+#include "core/reminders/due_dates.h"
 #include "gui/controls/accessibility.h"
 #include "gui/controls/click_label.h"
 #include "gui/controls/page_control.h"
@@ -21,13 +22,6 @@
 namespace tavirel {
 
 namespace {
-
-QString noteName(int k, const QString &title)
-{
-    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k)
-                           : QCoreApplication::translate("MainWindow", "Note %1 : %2")
-                                 .arg(QString::number(k), title);
-}
 
 QString repeatsSaying(Repetition repetition)
 {
@@ -69,7 +63,7 @@ void MainWindow::connectKeys()
     QTabBar *tabs = m_ui->pages->tabBar();
     tabs->setAccessibleName(QCoreApplication::translate("MainWindow", "Notes"));
     const auto nameNote = [this, tabs](int k) {
-        const QString name = noteName(k, m_model.title(k));
+        const QString name = numberedNoteName(k, m_model.title(k));
         tabs->setAccessibleTabName(k - 1, name);
         m_ui->printChoice->button(k - 1)->setAccessibleName(
             QCoreApplication::translate("MainWindow", "Imprimer : %1").arg(name));
@@ -111,7 +105,7 @@ void MainWindow::connectKeys()
                         item->text().isEmpty()
                             ? QCoreApplication::translate("MainWindow", "Note %1 : pas à échéance")
                                   .arg(row + 1)
-                            : noteName(row + 1, m_model.title(row + 1)) +
+                            : numberedNoteName(row + 1, m_model.title(row + 1)) +
                                   QCoreApplication::translate("MainWindow", ", à échéance") +
                                   repeatsSaying(m_model.repetition(row + 1)) +
                                   putOffSaying(row + 1));

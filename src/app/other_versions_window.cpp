@@ -1,6 +1,7 @@
 #include "app/other_versions_window.h"
 
 #include "core/dates/date_text.h"
+#include "core/reminders/due_dates.h"
 #include "gui/platform/error_guard.h"
 #include "ui_other_versions_window.h"
 
@@ -104,12 +105,8 @@ void OtherVersionsWindow::showVersion(int index)
     const OtherVersions::Version &version = m_pending.at(index);
     for (const OtherVersions::DifferingNote &note : version.notes) {
         const int k = note.note;
-        const QString noteName = QCoreApplication::translate("DueDates", "Note %1").arg(k);
-        auto *box = new QGroupBox(note.current.title.isEmpty()
-                                      ? noteName
-                                      : QCoreApplication::translate("MainWindow", "Note %1 : %2")
-                                            .arg(QString::number(k), note.current.title),
-                                  m_ui->notesPanel);
+        const QString noteName = numberedNoteName(k, QString());
+        auto *box = new QGroupBox(numberedNoteName(k, note.current.title), m_ui->notesPanel);
         box->setObjectName(QStringLiteral("noteBox%1").arg(k));
         auto *grid = new QGridLayout(box);
         grid->addWidget(new QLabel(QCoreApplication::translate("OtherVersionsWindow", "Ici"), box),

@@ -4,6 +4,7 @@
 #include "core/dates/date_conversions.h"
 #include "core/notes/due_evaluation.h"
 #include "core/notes/notes_model.h"
+#include "core/reminders/due_dates.h"
 #include "core/storage/data_folder.h"
 #include "core/storage/notes_file.h"
 #include "core/storage/settings.h"
@@ -35,11 +36,6 @@ QString readingProblem(FileReading reading, const QString &path)
             .arg(native);
     }
     return {};
-}
-
-QString nameOf(int k, const QString &title)
-{
-    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k) : title;
 }
 
 } // namespace
@@ -80,8 +76,8 @@ DueReport dueReport(const QString &dataFolder, const QDate &today, const DateLoc
             continue;
         const QDate due = dateFromText(model.dueDateText(k), locale, today);
         const std::optional<QTime> time = model.dueTime(k);
-        report.due << DueReportEntry{k, nameOf(k, model.title(k)), textFromDate(due, locale),
-                                     *evaluation.daysLeft.at(k - 1),
+        report.due << DueReportEntry{k, noteTitleOrNumber(k, model.title(k)),
+                                     textFromDate(due, locale), *evaluation.daysLeft.at(k - 1),
                                      time ? storedDueTime(*time) : QString()};
     }
     return report;

@@ -54,15 +54,24 @@ bool anyNoteDue(const std::array<QString, noteCount> &dueDates, int leadIndex, c
     return false;
 }
 
+QString noteTitleOrNumber(int k, const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k) : title;
+}
+
+QString numberedNoteName(int k, const QString &title)
+{
+    return title.isEmpty() ? QCoreApplication::translate("DueDates", "Note %1").arg(k)
+                           : QCoreApplication::translate("MainWindow", "Note %1 : %2")
+                                 .arg(QString::number(k), title);
+}
+
 QString dueNotificationText(const QList<DueNote> &notes)
 {
     QStringList lines;
     for (const DueNote &note : notes) {
-        const QString name =
-            note.title.isEmpty()
-                ? QCoreApplication::translate("DueDates", "Note %1").arg(note.number)
-                : note.title;
-        lines << QCoreApplication::translate("DueDates", "%1 : %2").arg(name, note.dueDate);
+        lines << QCoreApplication::translate("DueDates", "%1 : %2")
+                     .arg(noteTitleOrNumber(note.number, note.title), note.dueDate);
     }
     return lines.join(QLatin1Char('\n'));
 }

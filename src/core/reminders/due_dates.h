@@ -60,6 +60,13 @@ struct DueNote
     QString dueDate;
 };
 
+// What names note k: its title, or "Note <k>" when it has none.
+QString noteTitleOrNumber(int k, const QString &title);
+
+// Note k named by its number first: "Note <k>", or "Note <k> : <title>" when it has a title
+// (its tab and its due row as a screen reader says them, the other versions' notes).
+QString numberedNoteName(int k, const QString &title);
+
 // The desktop notification's text for due notes, in note order: one line a note, its title
 // (or "Note <k>" when it has none), " : " and its due date.
 QString dueNotificationText(const QList<DueNote> &notes);
